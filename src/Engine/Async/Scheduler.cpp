@@ -16,16 +16,18 @@ namespace
 Scheduler* current = nullptr;
 } // namespace
 
-Scheduler::Scheduler()
+Scheduler::Scheduler(Runtime& runtime) : runtime_(runtime)
 {
     if (current)
         throw std::logic_error("a main-thread scheduler is already running");
+    pumpHandler_ = runtime.AddFrameHandler(FramePhase::Continuations, [this] { Pump(); });
     current = this;
     MainThread::Attach(this);
 }
 
 Scheduler::~Scheduler()
 {
+    runtime_.RemoveFrameHandler(pumpHandler_);
     MainThread::Attach(nullptr);
     current = nullptr;
     posted_.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Detail/IntrusiveList.h"
+#include "Engine/Core/Runtime.h"
 
 #include <functional>
 #include <vector>
@@ -26,7 +27,8 @@ class SchedulerWait;
 class Scheduler
 {
 public:
-    Scheduler();
+    // Hooks itself into the runtime's continuations phase.
+    explicit Scheduler(Runtime& runtime);
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -34,6 +36,7 @@ public:
     // The running scheduler, or nullptr. Main thread only.
     static Scheduler* Current();
 
+    // One pass; the runtime calls it once per frame.
     void Pump();
 
     void Register(Detail::SchedulerWait& wait);
@@ -45,6 +48,8 @@ private:
     void RunPosted();
     void ResumeDueWaits();
 
+    Runtime& runtime_;
+    Runtime::HandlerId pumpHandler_ = 0;
     Detail::IntrusiveList waiting_;
     Detail::IntrusiveList detached_;
     std::vector<std::function<void()>> posted_; // guarded by MainThread's mutex
