@@ -11,7 +11,7 @@ namespace
 {
 // Frame times are sums of float steps; a deadline this close counts as reached so that, say, eight
 // steps of 0.25 s end a 2 s wait on the eighth frame rather than the ninth.
-constexpr double DeadlineTolerance = 1e-5;
+constexpr double DeadlineTolerance = 1e-4;
 } // namespace
 
 void SchedulerWait::await_suspend(std::coroutine_handle<> waiting)

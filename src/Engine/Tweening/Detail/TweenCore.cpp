@@ -7,6 +7,12 @@
 
 namespace Engine::Tweening::Detail
 {
+namespace
+{
+// Elapsed time is a sum of float frame steps; this close to the end counts as the end, so that a
+// 2.95 s sequence stepped by 0.05 s completes on the 59th frame rather than the 60th.
+constexpr float EndTolerance = 1e-4f;
+} // namespace
 
 void TweenCore::SetTarget(const Object* target)
 {
@@ -88,7 +94,9 @@ void TweenCore::Advance(float dt)
         }
         return;
     }
-    elapsed_ = std::min(elapsed_ + dt, TotalDuration());
+    elapsed_ += dt;
+    if (elapsed_ >= TotalDuration() - EndTolerance)
+        elapsed_ = TotalDuration();
     if (Render() && elapsed_ >= TotalDuration() && !completed_)
         Finish();
 }
