@@ -20,9 +20,9 @@ void ImplementationRegistry<Interface>::Add()
     static_assert(std::is_base_of_v<Interface, T> && !std::is_abstract_v<T>,
                   "a registered implementation must be a concrete class derived from the interface");
     auto& entries = Storage();
-    if (std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return entry.type == typeid(T); }))
+    if (std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return *entry.type == typeid(T); }))
         return;
-    Entry entry{typeid(T), TypeName<T>(), [](DiContainer& container) -> Detail::BindStatement& {
+    Entry entry{&typeid(T), TypeName<T>(), [](DiContainer& container) -> Detail::BindStatement& {
                     return container.Bind<Interface>().template To<T>().Statement();
                 }};
     entries.insert(std::upper_bound(entries.begin(), entries.end(), entry,
@@ -44,7 +44,7 @@ public:
     AllImplementationsBuilder& Except()
     {
         for (auto at = statements_.begin(); at != statements_.end(); ++at)
-            if ((*at)->provider->concrete == typeid(Excluded))
+            if (*(*at)->provider->concrete == typeid(Excluded))
             {
                 Detail::ContainerAccess::RemoveStatement(*container_, **at);
                 statements_.erase(at);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine::Di::Detail
@@ -12,13 +12,13 @@ namespace Engine::Di::Detail
 class Arguments
 {
 public:
-    void Add(std::type_index type, void* address) { entries_.push_back({type, address, false}); }
+    void Add(const std::type_info& type, void* address) { entries_.push_back({&type, address, false}); }
 
     template <class T>
     T* Take()
     {
         for (auto& entry : entries_)
-            if (!entry.used && entry.type == typeid(T))
+            if (!entry.used && *entry.type == typeid(T))
             {
                 entry.used = true;
                 return static_cast<T*>(entry.address);
@@ -35,9 +35,9 @@ public:
 
     bool Empty() const { return entries_.empty(); }
 
-    std::vector<std::type_index> Unused() const
+    std::vector<const std::type_info*> Unused() const
     {
-        std::vector<std::type_index> unused;
+        std::vector<const std::type_info*> unused;
         for (const auto& entry : entries_)
             if (!entry.used)
                 unused.push_back(entry.type);
@@ -47,7 +47,7 @@ public:
 private:
     struct Entry
     {
-        std::type_index type;
+        const std::type_info* type;
         void* address;
         bool used;
     };

@@ -74,7 +74,7 @@ public:
         static_assert((Detail::Implements<Contracts, Concrete> && ...),
                       "the concrete type must derive from every contract");
         std::vector<Detail::Binding> bindings{
-            Detail::Binding{typeid(Contracts), &Detail::UpcastTo<Contracts, Concrete>, nullptr}...};
+            Detail::Binding{&typeid(Contracts), &Detail::UpcastTo<Contracts, Concrete>, nullptr}...};
         auto& statement = Detail::ContainerAccess::AddStatement(container, std::move(bindings), std::make_shared<Detail::Provider>());
         BindBuilder builder(container, statement);
         builder.FromNew();
@@ -121,7 +121,7 @@ public:
     template <class... Targets>
     BindBuilder& WhenInjectedInto()
     {
-        (statement_->injectedInto.push_back(typeid(Targets)), ...);
+        (statement_->injectedInto.push_back(&typeid(Targets)), ...);
         return *this;
     }
 
@@ -130,7 +130,7 @@ public:
     BindBuilder& WithArguments(Args&&... args)
     {
         (statement_->provider->arguments.push_back(
-             {typeid(Detail::StoredType<Args>),
+             {&typeid(Detail::StoredType<Args>),
               std::make_shared<Detail::StoredType<Args>>(std::forward<Args>(args))}),
          ...);
         return *this;
@@ -139,7 +139,7 @@ public:
     BindBuilder& FromNew()
     {
         auto& provider = *statement_->provider;
-        provider.concrete = typeid(Concrete);
+        provider.concrete = &typeid(Concrete);
         if constexpr (Detail::IsConstructible<Concrete>)
             provider.create = [](DiContainer& owner, const InjectContext& context, Detail::Arguments& args) {
                 return std::static_pointer_cast<void>(Detail::ContainerAccess::Construct<Concrete>(owner, context, args));
@@ -164,7 +164,7 @@ public:
             throw DiError("FromInstance of " + TypeName<Concrete>() + " in container \"" + container_->Name() +
                           "\" was given no object.");
         auto& provider = *statement_->provider;
-        provider.concrete = typeid(Concrete);
+        provider.concrete = &typeid(Concrete);
         provider.lifetime = Lifetime::Single;
         provider.create = [instance = std::move(instance)](DiContainer&, const InjectContext&, Detail::Arguments&) {
             return std::static_pointer_cast<void>(instance);
@@ -178,7 +178,7 @@ public:
     BindBuilder& FromMethod(Method method)
     {
         auto& provider = *statement_->provider;
-        provider.concrete = typeid(Concrete);
+        provider.concrete = &typeid(Concrete);
         provider.create = [method = std::move(method)](DiContainer& owner, const InjectContext&,
                                                        Detail::Arguments&) mutable {
             if constexpr (std::is_invocable_v<Method&, DiContainer&>)

@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine::Di::Detail
@@ -17,7 +17,7 @@ struct BindStatement;
 // One contract of a bind statement: the type it is found under.
 struct Binding
 {
-    std::type_index contract;
+    const std::type_info* contract;
     Upcast upcast;
     BindStatement* statement;
 };
@@ -29,7 +29,7 @@ struct BindStatement
     std::shared_ptr<Provider> provider;
     std::vector<Binding> bindings;
     std::string id;
-    std::vector<std::type_index> injectedInto;
+    std::vector<const std::type_info*> injectedInto;
     bool nonLazy = false;
     bool removed = false;
     std::size_t order = 0;

@@ -18,11 +18,12 @@ bool Conditional(const Detail::BindStatement& statement) { return !statement.inj
 
 bool AppliesTo(const Detail::BindStatement& statement, const InjectContext& context)
 {
-    return !Conditional(statement) || std::find(statement.injectedInto.begin(), statement.injectedInto.end(),
-                                                context.target) != statement.injectedInto.end();
+    return !Conditional(statement) ||
+           std::any_of(statement.injectedInto.begin(), statement.injectedInto.end(),
+                       [&context](const std::type_info* target) { return *target == *context.target; });
 }
 
-std::string Describe(std::type_index contract, std::string_view id)
+std::string Describe(const std::type_info& contract, std::string_view id)
 {
     std::string text = TypeName(contract);
     if (!id.empty())
@@ -35,8 +36,8 @@ std::string Requesters(const InjectContext& context)
 {
     std::string text;
     for (const auto* at = &context; at; at = at->parent)
-        if (at->target != typeid(void))
-            text += ", needed by " + TypeName(at->target);
+        if (*at->target != typeid(void))
+            text += ", needed by " + TypeName(*at->target);
     return text;
 }
 
@@ -87,7 +88,7 @@ Detail::BindStatement& DiContainer::AddStatement(std::vector<Detail::Binding> bi
     for (auto& binding : statement->bindings)
     {
         binding.statement = statement.get();
-        bindings_[binding.contract].push_back(&binding);
+        bindings_[std::type_index(*binding.contract)].push_back(&binding);
     }
     statements_.push_back(std::move(statement));
     return *statements_.back();
@@ -98,12 +99,12 @@ void DiContainer::RemoveStatement(Detail::BindStatement& statement)
     statement.removed = true;
     for (auto& binding : statement.bindings)
     {
-        auto& list = bindings_[binding.contract];
+        auto& list = bindings_[std::type_index(*binding.contract)];
         list.erase(std::remove(list.begin(), list.end(), &binding), list.end());
     }
 }
 
-const Detail::Binding* DiContainer::FindLocal(std::type_index contract, std::string_view id,
+const Detail::Binding* DiContainer::FindLocal(const std::type_info& contract, std::string_view id,
                                               const InjectContext& context) const
 {
     auto found = bindings_.find(contract);
@@ -131,7 +132,7 @@ const Detail::Binding* DiContainer::FindLocal(std::type_index contract, std::str
     {
         std::string candidates;
         for (const auto* binding : tied)
-            candidates += (candidates.empty() ? "" : ", ") + TypeName(binding->statement->provider->concrete);
+            candidates += (candidates.empty() ? "" : ", ") + TypeName(*binding->statement->provider->concrete);
         throw DiError("Cannot resolve " + Describe(contract, id) + " in container \"" + name_ + "\": " +
                       std::to_string(tied.size()) + " bindings match (" + candidates + ")" +
                       Requesters(context) + ". Bind it once, or tell the bindings apart with WithId.");
@@ -139,7 +140,7 @@ const Detail::Binding* DiContainer::FindLocal(std::type_index contract, std::str
     return best;
 }
 
-std::shared_ptr<void> DiContainer::ResolveShared(std::type_index contract, std::string_view id,
+std::shared_ptr<void> DiContainer::ResolveShared(const std::type_info& contract, std::string_view id,
                                                  const InjectContext& context, bool optional)
 {
     for (auto* container = this; container; container = container->parent_.get())
@@ -150,7 +151,7 @@ std::shared_ptr<void> DiContainer::ResolveShared(std::type_index contract, std::
     ThrowMissing(contract, id, context);
 }
 
-void DiContainer::ResolveAllShared(std::type_index contract, std::string_view id, const InjectContext& context,
+void DiContainer::ResolveAllShared(const std::type_info& contract, std::string_view id, const InjectContext& context,
                                    std::vector<std::shared_ptr<void>>& out)
 {
     if (parent_)
@@ -164,7 +165,7 @@ void DiContainer::ResolveAllShared(std::type_index contract, std::string_view id
             out.push_back(binding->upcast(Produce(*binding->statement->provider, context, nullptr)));
 }
 
-bool DiContainer::HasBinding(std::type_index contract, std::string_view id) const
+bool DiContainer::HasBinding(const std::type_info& contract, std::string_view id) const
 {
     for (const auto* container = this; container; container = container->parent_.get())
     {
@@ -184,17 +185,17 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
         return provider.instance;
     if (provider.creating)
     {
-        std::string chain = TypeName(provider.concrete);
+        std::string chain = TypeName(*provider.concrete);
         for (const auto* at = &context; at; at = at->parent)
-            if (at->target != typeid(void))
-                chain = TypeName(at->target) + " -> " + chain;
+            if (*at->target != typeid(void))
+                chain = TypeName(*at->target) + " -> " + chain;
         throw DiError("Circular dependency in container \"" + name_ + "\": " + chain);
     }
 
     // The binding's own arguments first, then the caller's (a factory's Create arguments).
     Detail::Arguments args;
     for (auto& stored : provider.arguments)
-        args.Add(stored.type, stored.value.get());
+        args.Add(*stored.type, stored.value.get());
     if (extra)
         args.Append(*extra);
 
@@ -206,7 +207,7 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
     provider.creating = true;
 
     std::shared_ptr<void> object = provider.create(*this, context, args);
-    CheckArgumentsUsed(args, provider.concrete);
+    CheckArgumentsUsed(args, *provider.concrete);
     if (provider.lifetime == Lifetime::Single)
     {
         provider.instance = object;
@@ -215,19 +216,19 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
     return object;
 }
 
-void DiContainer::CheckArgumentsUsed(const Detail::Arguments& args, std::type_index target) const
+void DiContainer::CheckArgumentsUsed(const Detail::Arguments& args, const std::type_info& target) const
 {
     const auto unused = args.Unused();
     if (unused.empty())
         return;
     std::string names;
     for (auto type : unused)
-        names += (names.empty() ? "" : ", ") + TypeName(type);
+        names += (names.empty() ? "" : ", ") + TypeName(*type);
     throw DiError("Arguments of " + TypeName(target) + " in container \"" + name_ +
                   "\" were not used by its constructor or injection method: " + names);
 }
 
-void DiContainer::ThrowMissing(std::type_index contract, std::string_view id, const InjectContext& context) const
+void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view id, const InjectContext& context) const
 {
     std::string chain = "\"" + name_ + "\"";
     for (const auto* container = parent_.get(); container; container = container->parent_.get())

@@ -21,6 +21,7 @@
 #include <tuple>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -107,7 +108,7 @@ public:
     {
         return HasBinding(typeid(T), id);
     }
-    bool HasBinding(std::type_index contract, std::string_view id = {}) const;
+    bool HasBinding(const std::type_info& contract, std::string_view id = {}) const;
 
     // --- Objects the container does not bind -----------------------------------------------
 
@@ -148,11 +149,11 @@ private:
                                         std::shared_ptr<Detail::Provider> provider);
     void RemoveStatement(Detail::BindStatement& statement);
 
-    std::shared_ptr<void> ResolveShared(std::type_index contract, std::string_view id,
+    std::shared_ptr<void> ResolveShared(const std::type_info& contract, std::string_view id,
                                         const InjectContext& context, bool optional);
-    void ResolveAllShared(std::type_index contract, std::string_view id, const InjectContext& context,
+    void ResolveAllShared(const std::type_info& contract, std::string_view id, const InjectContext& context,
                           std::vector<std::shared_ptr<void>>& out);
-    const Detail::Binding* FindLocal(std::type_index contract, std::string_view id,
+    const Detail::Binding* FindLocal(const std::type_info& contract, std::string_view id,
                                      const InjectContext& context) const;
     std::shared_ptr<void> Produce(Detail::Provider& provider, const InjectContext& context,
                                   Detail::Arguments* extra);
@@ -163,9 +164,9 @@ private:
     void InjectObject(T& object, const InjectContext& context, Detail::Arguments& args);
     template <class T>
     void ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out);
-    void CheckArgumentsUsed(const Detail::Arguments& args, std::type_index target) const;
+    void CheckArgumentsUsed(const Detail::Arguments& args, const std::type_info& target) const;
 
-    [[noreturn]] void ThrowMissing(std::type_index contract, std::string_view id,
+    [[noreturn]] void ThrowMissing(const std::type_info& contract, std::string_view id,
                                    const InjectContext& context) const;
 
     template <class... Forms>
@@ -206,12 +207,12 @@ struct ContainerAccess
     {
         container.RemoveStatement(statement);
     }
-    static std::shared_ptr<void> Resolve(DiContainer& container, std::type_index contract, std::string_view id,
+    static std::shared_ptr<void> Resolve(DiContainer& container, const std::type_info& contract, std::string_view id,
                                          const InjectContext& context, bool optional)
     {
         return container.ResolveShared(contract, id, context, optional);
     }
-    static void ResolveAll(DiContainer& container, std::type_index contract, std::string_view id,
+    static void ResolveAll(DiContainer& container, const std::type_info& contract, std::string_view id,
                            const InjectContext& context, std::vector<std::shared_ptr<void>>& out)
     {
         container.ResolveAllShared(contract, id, context, out);
@@ -308,7 +309,7 @@ std::shared_ptr<T> DiContainer::Construct(const InjectContext& context, Detail::
     static_assert(Detail::IsConstructible<T>,
                   "T needs `using Dependencies = Di::Ctor<...>;` naming its constructor's parameters, or a "
                   "default constructor");
-    InjectContext own{typeid(T), &context};
+    InjectContext own{&typeid(T), &context};
     std::shared_ptr<T> object;
     if constexpr (std::is_void_v<typename Detail::DependenciesOf<T>::Type>)
         object = std::make_shared<T>();
@@ -350,8 +351,8 @@ void DiContainer::InjectMethod(T* self, R (C::*method)(Params...))
 {
     static_assert(std::is_base_of_v<C, T>, "the injection method must belong to the object's class");
     Detail::Arguments none;
-    InjectContext fallback{typeid(*self), nullptr};
-    InjectContext context = injectContext_ ? InjectContext{typeid(*self), injectContext_->parent} : fallback;
+    InjectContext fallback{&typeid(*self), nullptr};
+    InjectContext context = injectContext_ ? InjectContext{&typeid(*self), injectContext_->parent} : fallback;
     Detail::Arguments& args = injectArgs_ ? *injectArgs_ : none;
 
     auto call = [&]<class... F>(std::tuple<F...>*) {
@@ -405,7 +406,7 @@ template <class T>
 void DiContainer::Inject(T& object)
 {
     Detail::Arguments none;
-    InjectObject(object, InjectContext{typeid(object), nullptr}, none);
+    InjectObject(object, InjectContext{&typeid(object), nullptr}, none);
 }
 
 template <class T>

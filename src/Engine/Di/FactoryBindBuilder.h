@@ -30,9 +30,9 @@ struct FactoryWiring<FactoryOf<P, A...>>
     using Pointer = ProductPointer<P>;
     using Recipe = std::function<Pointer(DiContainer&, A...)>;
 
-    static Recipe New(std::shared_ptr<Provider> provider, std::type_index factory)
+    static Recipe New(std::shared_ptr<Provider> provider, const std::type_info& factory)
     {
-        return [provider = std::move(provider), factory](DiContainer& owner, A... args) {
+        return [provider = std::move(provider), factory = &factory](DiContainer& owner, A... args) {
             Arguments list;
             (list.Add(typeid(std::remove_cvref_t<A>), const_cast<void*>(static_cast<const void*>(&args))), ...);
             return ProductTraits<P>::FromShared(
@@ -87,7 +87,7 @@ public:
     FactoryBindBuilder& FromNew()
     {
         auto provider = std::make_shared<Detail::Provider>();
-        provider->concrete = typeid(Product);
+        provider->concrete = &typeid(Product);
         provider->create = [](DiContainer& owner, const InjectContext& context, Detail::Arguments& args) {
             return std::static_pointer_cast<void>(Detail::ContainerAccess::Construct<Product>(owner, context, args));
         };

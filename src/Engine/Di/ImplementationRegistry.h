@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine::Di
@@ -31,7 +31,7 @@ public:
 
     struct Entry
     {
-        std::type_index type;
+        const std::type_info* type;
         std::string name;
         Bind bind;
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <typeindex>
+#include <typeinfo>
 
 namespace Engine::Di
 {
@@ -9,7 +9,7 @@ namespace Engine::Di
 // `target`, and errors print the chain of targets up to the outermost request.
 struct InjectContext
 {
-    std::type_index target = typeid(void);
+    const std::type_info* target = &typeid(void);
     const InjectContext* parent = nullptr;
 };
 

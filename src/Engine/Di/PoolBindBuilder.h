@@ -69,13 +69,13 @@ public:
     PoolBindBuilder& FromNew()
     {
         auto provider = std::make_shared<Detail::Provider>();
-        provider->concrete = typeid(Item);
+        provider->concrete = &typeid(Item);
         provider->create = [](DiContainer& owner, const InjectContext& context, Detail::Arguments& args) {
             return std::static_pointer_cast<void>(Detail::ContainerAccess::Construct<Item>(owner, context, args));
         };
         settings_->create = [provider](DiContainer& owner) {
             return std::static_pointer_cast<Item>(
-                Detail::ContainerAccess::Produce(owner, *provider, InjectContext{typeid(Pool), nullptr}, nullptr));
+                Detail::ContainerAccess::Produce(owner, *provider, InjectContext{&typeid(Pool), nullptr}, nullptr));
         };
         return *this;
     }

@@ -5,7 +5,7 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine::Di
@@ -31,11 +31,11 @@ struct Provider
 
     struct StoredArgument
     {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> value;
     };
 
-    std::type_index concrete = typeid(void);
+    const std::type_info* concrete = &typeid(void);
     Lifetime lifetime = Lifetime::Transient;
     Create create;
     std::vector<StoredArgument> arguments;

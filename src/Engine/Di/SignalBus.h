@@ -1,187 +1,108 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Di/DiError.h"
 #include "Engine/Di/TypeName.h"
 
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <vector>
 
 namespace Engine::Di
 {
 
 // Typed signals between modules that do not know each other. A signal type must be declared
 // before it is fired or subscribed to; firing an undeclared signal is an error, not a no-op.
-// Handlers run in subscription order; subscribing or unsubscribing during a fire is safe (a
-// handler removed during the fire is not called, one added is called from the next fire on).
+// Handlers run in subscription order; subscribing or unsubscribing during a fire is safe (the
+// rules of Engine::Event).
 class SignalBus
 {
 public:
-    using SubscriptionId = std::uint64_t;
+    template <class Signal>
+    using Handlers = Event<const Signal&>;
+    using Token = std::uint64_t;
 
     template <class Signal>
     void DeclareSignal()
     {
-        if (!handlers_.emplace(std::type_index(typeid(Signal)), Handlers{}).second)
+        if (!signals_.emplace(std::type_index(typeid(Signal)), std::make_shared<Handlers<Signal>>()).second)
             throw DiError("Signal " + TypeName<Signal>() + " is declared twice on the signal bus.");
     }
 
     template <class Signal>
     bool IsDeclared() const
     {
-        return handlers_.count(typeid(Signal)) != 0;
+        return signals_.count(typeid(Signal)) != 0;
     }
 
     template <class Signal>
     void Fire(const Signal& signal)
     {
-        const Handlers snapshot = HandlersOf<Signal>("Fire");
-        for (const auto& entry : snapshot)
-            if (entry->active)
-                entry->call(&signal);
+        Of<Signal>("Fire").Raise(signal);
     }
 
-    template <class Signal>
-    void Fire()
-    {
-        Fire(Signal{});
-    }
-
-    // A handler taking `const Signal&` or nothing; the returned id unsubscribes it.
+    // A handler taking `const Signal&` or nothing; the returned token unsubscribes it.
     template <class Signal, class Handler>
-    SubscriptionId Subscribe(Handler handler)
+    Token Subscribe(Handler handler)
     {
-        const SubscriptionId id = ++lastId_;
-        Add<Signal>(Key{nullptr, {}, id}, Wrap<Signal>(std::move(handler)));
-        return id;
+        static_assert(std::is_invocable_v<Handler&, const Signal&> || std::is_invocable_v<Handler&>,
+                      "a signal handler takes `const Signal&` or nothing");
+        if constexpr (std::is_invocable_v<Handler&, const Signal&>)
+            return Of<Signal>("Subscribe").Add(std::move(handler));
+        else
+            return Of<Signal>("Subscribe").Add([handler = std::move(handler)](const Signal&) mutable { handler(); });
     }
 
-    // A member handler; it is unsubscribed by the same object and method.
-    template <class Signal, class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Subscribe(T* object, Method method)
+    // A member handler, unsubscribed by the same object and method.
+    template <class Signal, class T>
+    void Subscribe(T* object, void (T::*method)(const Signal&))
     {
-        Add<Signal>(MemberKey(object, method),
-                    Wrap<Signal>([object, method](const Signal& signal) { Call(object, method, signal); }));
+        Of<Signal>("Subscribe").Add(object, method);
     }
 
     // Removes the most recently added equal handler; throws when it is not subscribed.
     template <class Signal>
-    void Unsubscribe(SubscriptionId id)
+    void Unsubscribe(Token token)
     {
-        Require<Signal>(TryUnsubscribe<Signal>(id));
+        Require<Signal>(TryUnsubscribe<Signal>(token));
     }
 
-    template <class Signal, class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Unsubscribe(T* object, Method method)
+    template <class Signal, class T>
+    void Unsubscribe(T* object, void (T::*method)(const Signal&))
     {
-        Require<Signal>(TryUnsubscribe<Signal>(object, method));
+        Require<Signal>(TryUnsubscribe(object, method));
     }
 
     template <class Signal>
-    bool TryUnsubscribe(SubscriptionId id)
+    bool TryUnsubscribe(Token token)
     {
-        return Remove(HandlersOf<Signal>("Unsubscribe"), Key{nullptr, {}, id});
+        return Of<Signal>("Unsubscribe").Remove(token);
     }
 
-    template <class Signal, class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    bool TryUnsubscribe(T* object, Method method)
+    template <class Signal, class T>
+    bool TryUnsubscribe(T* object, void (T::*method)(const Signal&))
     {
-        return Remove(HandlersOf<Signal>("Unsubscribe"), MemberKey(object, method));
+        return Of<Signal>("Unsubscribe").Remove(object, method);
     }
 
     template <class Signal>
     std::size_t SubscriberCount() const
     {
-        auto found = handlers_.find(typeid(Signal));
-        return found == handlers_.end() ? 0 : found->second.size();
+        auto found = signals_.find(typeid(Signal));
+        return found == signals_.end() ? 0 : std::static_pointer_cast<Handlers<Signal>>(found->second)->Count();
     }
 
 private:
-    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
-
-    struct Key
-    {
-        const void* object;
-        MethodBytes method;
-        SubscriptionId id;
-
-        bool operator==(const Key&) const = default;
-    };
-
-    struct Entry
-    {
-        Key key;
-        std::function<void(const void*)> call;
-        bool active = true;
-    };
-    using Handlers = std::vector<std::shared_ptr<Entry>>;
-
-    template <class T, class Method>
-    static Key MemberKey(T* object, Method method)
-    {
-        static_assert(sizeof(Method) <= sizeof(MethodBytes));
-        Key key{object, {}, 0};
-        std::memcpy(key.method.data(), &method, sizeof(Method));
-        return key;
-    }
-
-    template <class Signal, class T, class Method>
-    static void Call(T* object, Method method, const Signal& signal)
-    {
-        if constexpr (std::is_invocable_v<Method, T*, const Signal&>)
-            (object->*method)(signal);
-        else
-            (object->*method)();
-    }
-
-    template <class Signal, class Handler>
-    static std::function<void(const void*)> Wrap(Handler handler)
-    {
-        static_assert(std::is_invocable_v<Handler&, const Signal&> || std::is_invocable_v<Handler&>,
-                      "a signal handler takes `const Signal&` or nothing");
-        return [handler = std::move(handler)](const void* signal) mutable {
-            if constexpr (std::is_invocable_v<Handler&, const Signal&>)
-                handler(*static_cast<const Signal*>(signal));
-            else
-                handler();
-        };
-    }
-
     template <class Signal>
-    Handlers& HandlersOf(const char* operation)
+    Handlers<Signal>& Of(const char* operation)
     {
-        auto found = handlers_.find(typeid(Signal));
-        if (found == handlers_.end())
+        auto found = signals_.find(typeid(Signal));
+        if (found == signals_.end())
             throw DiError(std::string(operation) + " of signal " + TypeName<Signal>() +
                           ", which was never declared on the signal bus (DeclareSignal).");
-        return found->second;
-    }
-
-    template <class Signal>
-    void Add(Key key, std::function<void(const void*)> call)
-    {
-        HandlersOf<Signal>("Subscribe").push_back(std::make_shared<Entry>(Entry{key, std::move(call)}));
-    }
-
-    static bool Remove(Handlers& handlers, const Key& key)
-    {
-        for (auto at = handlers.rbegin(); at != handlers.rend(); ++at)
-            if ((*at)->key == key)
-            {
-                (*at)->active = false;
-                handlers.erase(std::next(at).base());
-                return true;
-            }
-        return false;
+        return *std::static_pointer_cast<Handlers<Signal>>(found->second);
     }
 
     template <class Signal>
@@ -192,8 +113,7 @@ private:
                           " of a handler that is not subscribed to it.");
     }
 
-    std::unordered_map<std::type_index, Handlers> handlers_;
-    SubscriptionId lastId_ = 0;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> signals_;
 };
 
 } // namespace Engine::Di

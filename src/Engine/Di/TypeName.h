@@ -1,18 +1,20 @@
 #pragma once
 
+#include "Engine/Core/TypeName.h"
+
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 
 namespace Engine::Di
 {
 
-// Readable (demangled) name of a runtime type, for error messages and logs.
-std::string TypeName(std::type_index type);
+// Readable (demangled) type names for the container's errors.
+inline std::string TypeName(const std::type_info& type) { return Engine::TypeName(type); }
 
 template <class T>
 const std::string& TypeName()
 {
-    static const std::string name = TypeName(std::type_index(typeid(T)));
+    static const std::string name = Engine::TypeName(typeid(T));
     return name;
 }
 

@@ -433,3 +433,47 @@ TEST(DiContainer, FromMethodAcceptsSharedPointerOrBorrowedObject)
 }
 
 } // namespace
+
+namespace
+{
+struct IAnalyticsNetwork
+{
+    virtual ~IAnalyticsNetwork() = default;
+    virtual std::string Name() const = 0;
+};
+struct Amplitude : IAnalyticsNetwork
+{
+    std::string Name() const override { return "amplitude"; }
+};
+struct AppMetrica : IAnalyticsNetwork
+{
+    std::string Name() const override { return "appmetrica"; }
+};
+struct AnalyticsFanOut : IAnalyticsNetwork
+{
+    using Dependencies = Di::Ctor<std::vector<std::shared_ptr<IAnalyticsNetwork>>>;
+    explicit AnalyticsFanOut(std::vector<std::shared_ptr<IAnalyticsNetwork>> all) : networks(std::move(all)) {}
+    std::string Name() const override { return "fan-out"; }
+    std::vector<std::shared_ptr<IAnalyticsNetwork>> networks;
+};
+
+// Registered out of name order, twice for one of them.
+const Di::RegisterImplementation<IAnalyticsNetwork, AppMetrica> appMetrica;
+const Di::RegisterImplementation<IAnalyticsNetwork, AnalyticsFanOut> fanOut;
+const Di::RegisterImplementation<IAnalyticsNetwork, Amplitude> amplitude;
+const Di::RegisterImplementation<IAnalyticsNetwork, Amplitude> amplitudeAgain;
+
+TEST(DiContainer, EveryRegisteredImplementationButOne)
+{
+    Di::DiContainer container("Application");
+    EXPECT_EQ(container.BindAllImplementationsOf<IAnalyticsNetwork>().Except<AnalyticsFanOut>().AsSingle().Count(),
+              2u);
+    container.Bind<AnalyticsFanOut>().AsSingle();
+
+    auto fan = container.Resolve<AnalyticsFanOut>();
+    ASSERT_EQ(fan->networks.size(), 2u);
+    EXPECT_EQ(fan->networks[0]->Name(), "amplitude");
+    EXPECT_EQ(fan->networks[1]->Name(), "appmetrica");
+    EXPECT_EQ(container.ResolveAll<IAnalyticsNetwork>()[0], fan->networks[0]);
+}
+} // namespace
