@@ -1,26 +1,61 @@
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/AtomicFile.h"
 #include "QuorvelCommon/SaveSystem/RecordFormatError.h"
 
-#include <exception>
+#include <chrono>
+#include <cstdio>
 
 namespace QuorvelCommon::SaveSystem
 {
-
-DataContainer::DataContainer(const std::filesystem::path& persistentDataPath, std::unique_ptr<SaveFileStore> store)
-    : saveLocation_(persistentDataPath / SaveFolderName), store_(std::move(store))
+namespace
 {
-    if (store_ == nullptr)
-        store_ = std::make_unique<SaveFileStore>();
+bool Exists(const std::filesystem::path& file)
+{
+    return std::filesystem::exists(std::filesystem::symlink_status(file));
+}
+
+std::string UtcStamp()
+{
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto day = std::chrono::floor<std::chrono::days>(now);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(now - day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02ld%02ld%02ld", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long>(time.seconds().count()));
+    return text;
+}
+
+// Moves an unreadable file aside under a name not taken yet and returns that name.
+std::filesystem::path Quarantine(const std::filesystem::path& file)
+{
+    auto base = file;
+    base += std::string(DataContainer::QuarantineMarker) + UtcStamp();
+    auto target = base;
+    for (int attempt = 2; Exists(target); ++attempt)
+    {
+        target = base;
+        target += "-" + std::to_string(attempt);
+    }
+    std::filesystem::rename(file, target);
+    return target;
+}
+} // namespace
+
+DataContainer::DataContainer() : DataContainer(Engine::Application::PersistentDataPath()) {}
+
+DataContainer::DataContainer(const std::filesystem::path& persistentDataPath)
+    : saveLocation_(persistentDataPath / SaveFolderName)
+{
 }
 
 void DataContainer::Save()
 {
-    // The folder normally exists since every record was loaded; it is made again in case it was
-    // removed while the game ran, so that the save does not fail for it.
-    if (!registeredSaveable_.empty())
-        store_->CreateFolder(saveLocation_);
     for (const auto& entry : registeredSaveable_)
         SaveContainer(*entry.record);
 }
@@ -52,48 +87,49 @@ SaveableBase* DataContainer::Find(std::type_index type) const
 void DataContainer::Load(SaveableBase& record)
 {
     const auto path = GetContainerPath(record);
-    if (store_->Exists(path))
+    if (Exists(path))
         LoadSaveFile(record, path);
     else
-        CreateNewSaveFile(record, path);
+        CreateNewSaveFile(record);
 }
 
 void DataContainer::LoadSaveFile(SaveableBase& record, const std::filesystem::path& path)
 {
     record.InitDefaultData();
     std::string reason;
-    try
+    if (const auto text = Engine::IO::AtomicFile::Read(path))
     {
-        record.PopulateFrom(store_->Read(path));
-        return;
+        try
+        {
+            record.PopulateFrom(*text);
+            return;
+        }
+        catch (const RecordFormatError& error)
+        {
+            reason = error.what();
+        }
     }
-    catch (const RecordFormatError& error)
-    {
-        reason = error.what();
-    }
-    catch (const std::system_error& error)
-    {
-        reason = error.what();
-    }
-    // The file is kept for recovery and the record starts over from its defaults, which may have been
-    // partly overwritten by the failed read.
-    const auto kept = store_->Quarantine(path);
+    else
+        reason = "cannot open it";
+    // The file is kept for recovery and the record starts over from its defaults, which the failed
+    // read may have overwritten in part.
+    const auto kept = Quarantine(path);
     Engine::Log::Error("Save file '" + path.string() + "' cannot be read (" + reason + "); kept it as '" +
                        kept.string() + "' and wrote a new file with default values");
     record.InitDefaultData();
-    store_->Write(path, record.SerializeData());
+    SaveContainer(record);
 }
 
-void DataContainer::CreateNewSaveFile(SaveableBase& record, const std::filesystem::path& path)
+void DataContainer::CreateNewSaveFile(SaveableBase& record)
 {
-    store_->CreateFolder(saveLocation_);
     record.InitDefaultData();
-    store_->Write(path, record.SerializeData());
+    SaveContainer(record);
 }
 
+// The write makes the save folder when it is missing (first start, or removed while the game ran).
 void DataContainer::SaveContainer(const SaveableBase& record)
 {
-    store_->Write(GetContainerPath(record), record.SerializeData());
+    Engine::IO::AtomicFile::Write(GetContainerPath(record), record.SerializeData());
 }
 
 } // namespace QuorvelCommon::SaveSystem

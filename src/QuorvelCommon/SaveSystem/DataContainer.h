@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QuorvelCommon/SaveSystem/SaveFileStore.h"
 #include "QuorvelCommon/SaveSystem/SaveableBase.h"
 
 #include <concepts>
@@ -31,9 +30,9 @@ public:
     static constexpr std::string_view FileExtension = ".sav";
     static constexpr std::string_view SaveFolderName = "Saves";
 
-    // The save folder is persistentDataPath/"Saves".
-    explicit DataContainer(const std::filesystem::path& persistentDataPath,
-                           std::unique_ptr<SaveFileStore> store = std::make_unique<SaveFileStore>());
+    // The save folder is "Saves" under the application's persistent data folder.
+    DataContainer();
+    explicit DataContainer(const std::filesystem::path& persistentDataPath);
     DataContainer(const DataContainer&) = delete;
     DataContainer& operator=(const DataContainer&) = delete;
 
@@ -65,8 +64,9 @@ public:
         return static_cast<T&>(*record);
     }
 
-    // Writes every record, in registration order. A failure ends the save with the exception; records
-    // after the failing one are not written this time, and the records in memory stay as they are.
+    // Writes every record, in registration order; each file is replaced atomically, so an interrupted
+    // save leaves the previous file whole. A failure ends the save with the exception; records after
+    // the failing one are not written this time, and the records in memory stay as they are.
     void Save();
     // Reads every record again from its file, in registration order.
     void LoadAll();
@@ -74,6 +74,8 @@ public:
     const std::filesystem::path& SaveLocation() const { return saveLocation_; }
     std::filesystem::path GetContainerPath(const SaveableBase& record) const;
     static std::string GetContainerName(const SaveableBase& record);
+    // The names given to unreadable files kept for recovery: "<file>.corrupt-<UTC time>[-n]".
+    static constexpr std::string_view QuarantineMarker = ".corrupt-";
 
 private:
     struct Entry
@@ -85,11 +87,10 @@ private:
     SaveableBase* Find(std::type_index type) const;
     void Load(SaveableBase& record);
     void LoadSaveFile(SaveableBase& record, const std::filesystem::path& path);
-    void CreateNewSaveFile(SaveableBase& record, const std::filesystem::path& path);
+    void CreateNewSaveFile(SaveableBase& record);
     void SaveContainer(const SaveableBase& record);
 
     std::filesystem::path saveLocation_;
-    std::unique_ptr<SaveFileStore> store_;
     std::vector<Entry> registeredSaveable_;
 };
 

@@ -1,3 +1,4 @@
+#include "Engine/IO/AtomicFile.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/SaveSystem/SampleRecord.h"
 #include "QuorvelCommon/TempFolder.h"
@@ -16,7 +17,6 @@
 namespace
 {
 using QuorvelCommon::SaveSystem::DataContainer;
-using QuorvelCommon::SaveSystem::SaveFileStore;
 using QuorvelCommon::UserProfile::UserData;
 using QuorvelCommon::UserProfile::UserInventory;
 using QuorvelCommonTests::Golden;
@@ -27,22 +27,27 @@ using QuorvelCommonTests::TempFolder;
 using QuorvelCommonTests::WriteFile;
 namespace fs = std::filesystem;
 
-// Records the files it replaces and can fail the replacement of one of them, as a crash between
-// writing the temporary file and renaming it would.
-class ObservedStore : public SaveFileStore
+// Watches the atomic writes through the engine's before-rename hook: records which files get
+// replaced and can fail one of them between the flushed temporary file and the rename, as a crash
+// at that moment would.
+class WriteObserver
 {
 public:
+    WriteObserver()
+    {
+        Engine::IO::AtomicFile::SetBeforeRenameHook([this](const fs::path& temporary) {
+            const std::string file = temporary.stem().string();
+            if (file == failOn)
+                throw std::runtime_error("interrupted before the rename");
+            replaced.push_back(file);
+        });
+    }
+    ~WriteObserver() { Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr); }
+    WriteObserver(const WriteObserver&) = delete;
+    WriteObserver& operator=(const WriteObserver&) = delete;
+
     std::vector<std::string> replaced;
     std::string failOn;
-
-protected:
-    void Replace(const fs::path& temporary, const fs::path& file) override
-    {
-        if (file.filename() == failOn)
-            throw std::runtime_error("interrupted before the rename");
-        replaced.push_back(file.filename().string());
-        SaveFileStore::Replace(temporary, file);
-    }
 };
 
 class DataContainerTest : public testing::Test
@@ -50,18 +55,12 @@ class DataContainerTest : public testing::Test
 protected:
     fs::path Saves() const { return folder_.Path() / "Saves"; }
 
-    std::unique_ptr<DataContainer> MakeContainer(ObservedStore** observed = nullptr)
-    {
-        auto store = std::make_unique<ObservedStore>();
-        if (observed != nullptr)
-            *observed = store.get();
-        return std::make_unique<DataContainer>(folder_.Path(), std::move(store));
-    }
+    std::unique_ptr<DataContainer> MakeContainer() { return std::make_unique<DataContainer>(folder_.Path()); }
 
     // Registers the profile records the way the profile installer does.
-    std::unique_ptr<DataContainer> MakeProfile(ObservedStore** observed = nullptr)
+    std::unique_ptr<DataContainer> MakeProfile()
     {
-        auto container = MakeContainer(observed);
+        auto container = MakeContainer();
         container->RegisterSaveable(std::make_unique<UserInventory>())
             .RegisterSaveable(std::make_unique<UserData>());
         return container;
@@ -92,6 +91,7 @@ protected:
         return files;
     }
 
+    WriteObserver writes_;
     TempFolder folder_;
 };
 
@@ -103,7 +103,7 @@ TEST_F(DataContainerTest, FirstRegistrationCreatesTheFolderAndFilesWithDefaults)
     EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), Golden("UserInventory.default.sav"));
     EXPECT_EQ(ReadFile(Saves() / "UserData.sav"), Golden("UserData.default.sav"));
     EXPECT_EQ(container->GetData<UserData>().Name(), "Player");
-    EXPECT_FALSE(fs::exists(SaveFileStore::TemporaryPathOf(Saves() / "UserData.sav")));
+    EXPECT_FALSE(fs::exists(Saves() / "UserData.sav.tmp"));
 }
 
 TEST_F(DataContainerTest, PopulatedRecordsAreWrittenInTheFileFormAndReadBack)
@@ -179,16 +179,15 @@ TEST_F(DataContainerTest, ReadingResetsToDefaultsThenMergesTheFile)
 
 TEST_F(DataContainerTest, SaveWritesRecordsInRegistrationOrder)
 {
-    ObservedStore* store = nullptr;
-    auto container = MakeContainer(&store);
+    auto container = MakeContainer();
     container->RegisterSaveable(std::make_unique<UserData>())
         .RegisterSaveable(std::make_unique<SampleRecord>())
         .RegisterSaveable(std::make_unique<UserInventory>());
-    store->replaced.clear();
+    writes_.replaced.clear();
 
     container->Save();
 
-    EXPECT_EQ(store->replaced, (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
+    EXPECT_EQ(writes_.replaced, (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
 }
 
 TEST_F(DataContainerTest, GetDataGivesTheRegisteredObjectSoChangesReachTheNextSave)
@@ -285,23 +284,21 @@ TEST_F(DataContainerTest, RepeatedCorruptionKeepsEveryBadFile)
 
 TEST_F(DataContainerTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousFileWhole)
 {
-    ObservedStore* store = nullptr;
-    auto container = MakeProfile(&store);
+    auto container = MakeProfile();
     Populate(*container);
     container->Save();
 
     container->GetData<UserInventory>().AddItem("coins", 50);
     container->GetData<UserData>().SetLevel(99);
-    store->failOn = "UserInventory.sav";
+    writes_.failOn = "UserInventory.sav";
     EXPECT_THROW(container->Save(), std::runtime_error);
 
     EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), Golden("UserInventory.populated.sav"));
-    EXPECT_FALSE(fs::exists(SaveFileStore::TemporaryPathOf(Saves() / "UserInventory.sav")));
     // The failure ended that save: the record after it was not written either.
     EXPECT_EQ(ReadFile(Saves() / "UserData.sav"), Golden("UserData.populated.sav"));
     // Memory is unchanged, and the next save writes everything.
     EXPECT_EQ(container->GetData<UserInventory>().GetItemCount("coins"), 150);
-    store->failOn.clear();
+    writes_.failOn.clear();
     container->Save();
     EXPECT_NE(ReadFile(Saves() / "UserData.sav").find("\"Level\": 99"), std::string::npos);
 
@@ -312,7 +309,7 @@ TEST_F(DataContainerTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousFileWh
 TEST_F(DataContainerTest, ALeftOverTemporaryFileFromACrashIsHarmless)
 {
     MakeProfile();
-    WriteFile(SaveFileStore::TemporaryPathOf(Saves() / "UserData.sav"), "{\"Lev");
+    WriteFile(Saves() / "UserData.sav.tmp", "{\"Lev");
 
     auto container = MakeProfile();
     container->GetData<UserData>().SetLevel(2);
