@@ -34,14 +34,11 @@ std::string UtcStamp()
 // Moves an unreadable file aside under a name not taken yet and returns that name.
 std::filesystem::path Quarantine(const std::filesystem::path& file)
 {
-    auto base = file;
-    base += std::string(DataContainer::QuarantineMarker) + UtcStamp();
-    auto target = base;
+    std::string base = file.string();
+    base.append(DataContainer::QuarantineMarker).append(UtcStamp());
+    std::filesystem::path target = base;
     for (int attempt = 2; Exists(target); ++attempt)
-    {
-        target = base;
-        target += "-" + std::to_string(attempt);
-    }
+        target = std::string(base).append("-").append(std::to_string(attempt));
     std::filesystem::rename(file, target);
     return target;
 }
