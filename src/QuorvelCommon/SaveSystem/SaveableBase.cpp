@@ -23,9 +23,9 @@ void SaveableBase::PopulateFrom(std::string_view text)
     {
         root = nlohmann::ordered_json::parse(text.begin(), text.end());
     }
-    catch (const nlohmann::ordered_json::parse_error& error)
+    catch (const nlohmann::ordered_json::exception& error) // parse errors, and numbers out of range
     {
-        throw RecordFormatError(std::string("not JSON: ") + error.what());
+        throw RecordFormatError(std::string("unreadable JSON: ") + error.what());
     }
     if (!root.is_object())
         throw RecordFormatError(std::string("expected a JSON object, found ") + root.type_name());

@@ -173,6 +173,7 @@ TEST(RecordFormat, TextsOfTheWrongShapeAreRejected)
         "{\"count\": -3000000000}",
         "{\"stamp\": 9223372036854775808}",
         "{\"stamp\": 1e30}",
+        "{\"ratio\": 1e999}",
         "{\"flag\": 1}",
         "{\"text\": null}",
         "{\"text\": \"a\xFFz\"}",
