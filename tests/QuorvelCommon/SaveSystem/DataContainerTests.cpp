@@ -270,6 +270,7 @@ TEST_F(DataContainerTest, UnreadableFilesAreKeptAsideAndReplacedWithDefaults)
 
 TEST_F(DataContainerTest, RepeatedCorruptionKeepsEveryBadFile)
 {
+    TestSupport::LogCapture log;
     WriteFile(Saves() / "UserData.sav", "first");
     MakeProfile();
     WriteFile(Saves() / "UserData.sav", "second");
