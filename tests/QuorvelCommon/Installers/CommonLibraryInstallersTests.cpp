@@ -37,8 +37,8 @@ protected:
     ApplicationContainerTest() : previousPath_(Engine::Application::PersistentDataPath())
     {
         Engine::Application::SetPersistentDataPath(folder_.Path().string());
-        Engine::IO::AtomicFile::SetBeforeRenameHook(
-            [this](const std::filesystem::path& temporary) { written_.push_back(temporary.stem().string()); });
+        Engine::IO::AtomicFile::SetBeforeRenameHook([this](const std::filesystem::path& temporary)
+                                                    { written_.push_back(temporary.stem().string()); });
     }
     ~ApplicationContainerTest() override
     {

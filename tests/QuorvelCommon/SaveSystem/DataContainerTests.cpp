@@ -187,7 +187,8 @@ TEST_F(DataContainerTest, SaveWritesRecordsInRegistrationOrder)
 
     container->Save();
 
-    EXPECT_EQ(writes_.replaced, (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
+    EXPECT_EQ(writes_.replaced,
+              (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
 }
 
 TEST_F(DataContainerTest, GetDataGivesTheRegisteredObjectSoChangesReachTheNextSave)

@@ -20,7 +20,8 @@ class AppController : public Engine::Di::IInitializable, public Engine::Di::IDis
 {
 public:
     using Dependencies = Engine::Di::Ctor<MonoEventsBroadcaster&, QuorvelCommon::SaveSystem::DataContainer&>;
-    AppController(MonoEventsBroadcaster& monoEventsBroadcaster, QuorvelCommon::SaveSystem::DataContainer& dataContainer);
+    AppController(MonoEventsBroadcaster& monoEventsBroadcaster,
+                  QuorvelCommon::SaveSystem::DataContainer& dataContainer);
 
     void Initialize() override;
     void Dispose() override;

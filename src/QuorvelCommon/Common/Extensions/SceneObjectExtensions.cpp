@@ -24,7 +24,8 @@ Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string 
                 break;
             }
     if (clip == nullptr)
-        throw std::runtime_error("Not found clip : " + clipName + " in animator : " + animator.GetSceneObject().Name());
+        throw std::runtime_error("Not found clip : " + clipName +
+                                 " in animator : " + animator.GetSceneObject().Name());
     // The length is multiplied by the speed, as callers' timings expect.
     const float milliseconds = clip->Length() * animator.Speed() * 1000.0f;
     constexpr float longest = static_cast<float>(std::numeric_limits<int>::max() / 2);

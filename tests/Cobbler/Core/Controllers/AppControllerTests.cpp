@@ -33,10 +33,12 @@ protected:
         Engine::IO::AtomicFile::SetBeforeRenameHook(
             [this](const std::filesystem::path& temporary) { saves_.push_back(temporary.stem().string()); });
 
-        broadcaster_ = &Engine::SceneObject::Create("MonoEventsBroadcaster")->AddComponent<MonoEventsBroadcaster>();
+        broadcaster_ =
+            &Engine::SceneObject::Create("MonoEventsBroadcaster")->AddComponent<MonoEventsBroadcaster>();
         container_.Bind<MonoEventsBroadcaster>().FromInstance(*broadcaster_);
         container_.Bind<DataContainer>().FromInstance(std::make_shared<DataContainer>(folder_));
-        container_.Resolve<DataContainer>()->RegisterSaveable(std::make_unique<QuorvelCommon::UserProfile::UserData>());
+        container_.Resolve<DataContainer>()->RegisterSaveable(
+            std::make_unique<QuorvelCommon::UserProfile::UserData>());
         container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
         container_.Start();
         saves_.clear();

@@ -107,7 +107,8 @@ TEST(PlayAwaitable, WaitsTheClipLengthTimesTheAnimatorSpeed)
         runtime.Step(0.01f);
 
         auto task = PlayAwaitable(*shoe.animator, "FixParts");
-        EXPECT_EQ(shoe.animator->GetCurrentAnimatorStateInfo().nameHash, Engine::Animator::StringToHash("FixParts"));
+        EXPECT_EQ(shoe.animator->GetCurrentAnimatorStateInfo().nameHash,
+                  Engine::Animator::StringToHash("FixParts"));
         const int done = FramesUntilDone(runtime, task, 1000);
         EXPECT_NEAR(done, frames, 1) << speed;
         EXPECT_FALSE(task.IsFaulted());
