@@ -58,7 +58,8 @@ TEST(Path, WalksByArcLengthAndCurvesThroughItsPoints)
     // Symmetric about x = 1, so the middle of its length is the middle point.
     const Path smooth({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, PathType::CatmullRom);
     ExpectNear(smooth.PointAt(0.5f), {1, 1, 0}, 1e-3f);
-    EXPECT_GT(smooth.Length(), 2.0f * std::sqrt(2.0f)) << "a curve through the points is longer than the chords";
+    EXPECT_GT(smooth.Length(), 2.0f * std::sqrt(2.0f))
+        << "a curve through the points is longer than the chords";
     EXPECT_GT(smooth.PointAt(0.25f).y, 0.5f) << "it bulges outward like a curve, not along the chord";
     EXPECT_EQ(smooth.PointAt(0.0f), Vector3(0.0f));
     EXPECT_EQ(smooth.PointAt(1.0f), Vector3(2, 0, 0));

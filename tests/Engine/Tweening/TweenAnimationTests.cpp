@@ -105,8 +105,9 @@ TEST_F(TweenAnimationTest, KindsRelativeValuesAndAutoplay)
 
     Run(4);
     EXPECT_EQ(object->GetTransform().LocalScale(), Vector3(3.0f));
-    EXPECT_NEAR(std::abs(glm::dot(other->GetTransform().Rotation(), Transform::EulerToQuaternion({0, 90, 0}))), 1.0f,
-                1e-6f);
+    EXPECT_NEAR(
+        std::abs(glm::dot(other->GetTransform().Rotation(), Transform::EulerToQuaternion({0, 90, 0}))), 1.0f,
+        1e-6f);
     EXPECT_EQ(alpha, 0.0f);
 }
 
