@@ -5,7 +5,6 @@
 #include <coroutine>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
 namespace Engine::Async

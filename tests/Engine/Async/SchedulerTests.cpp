@@ -7,7 +7,6 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
-#include "Support/LogCapture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
