@@ -7,8 +7,11 @@
 //     container.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
 //     container.Bind<IAdsAdapter>().To<AdsAdapter>().AsSingle().WithArguments(iosKey, androidKey);
 
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Resources.h"
 #include "Engine/Di/DiContainer.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -140,6 +143,7 @@ public:
     {
         auto& provider = *statement_->provider;
         provider.concrete = &typeid(Concrete);
+        provider.alive = nullptr;
         if constexpr (Detail::IsConstructible<Concrete>)
             provider.create = [](DiContainer& owner, const InjectContext& context, Detail::Arguments& args) {
                 return std::static_pointer_cast<void>(Detail::ContainerAccess::Construct<Concrete>(owner, context, args));
@@ -165,7 +169,10 @@ public:
                           "\" was given no object.");
         auto& provider = *statement_->provider;
         provider.concrete = &typeid(Concrete);
+        provider.alive = nullptr;
         provider.lifetime = Lifetime::Single;
+        if constexpr (std::is_base_of_v<Object, Concrete>)
+            provider.alive = [ref = Ref<Concrete>(instance.get())] { return static_cast<bool>(ref); };
         provider.create = [instance = std::move(instance)](DiContainer&, const InjectContext&, Detail::Arguments&) {
             return std::static_pointer_cast<void>(instance);
         };
@@ -179,6 +186,7 @@ public:
     {
         auto& provider = *statement_->provider;
         provider.concrete = &typeid(Concrete);
+        provider.alive = nullptr;
         provider.create = [method = std::move(method)](DiContainer& owner, const InjectContext&,
                                                        Detail::Arguments&) mutable {
             if constexpr (std::is_invocable_v<Method&, DiContainer&>)
@@ -189,10 +197,93 @@ public:
         return *this;
     }
 
+    // A new object read from the settings asset `assets/settings/<assetName>.json` through its
+    // nlohmann `from_json`, then injected (its Construct runs).
+    BindBuilder& FromSettingsAsset(std::string assetName)
+    {
+        static_assert(std::is_default_constructible_v<Concrete>, "a settings type must be default-constructible");
+        auto& provider = *statement_->provider;
+        provider.concrete = &typeid(Concrete);
+        provider.alive = nullptr;
+        provider.create = [assetName = std::move(assetName)](DiContainer& owner, const InjectContext& context,
+                                                             Detail::Arguments& args) {
+            auto object = std::make_shared<Concrete>();
+            ReadSettingsAsset(assetName, *object);
+            Detail::ContainerAccess::InjectObject(owner, *object, InjectContext{&typeid(Concrete), &context}, args);
+            return std::static_pointer_cast<void>(object);
+        };
+        return *this;
+    }
+
+    // The Concrete component of a new instance of the template, the whole tree injected.
+    BindBuilder& FromComponentInNewPrefabResource(std::string templateName)
+    {
+        return FromComponent([templateName = std::move(templateName)](DiContainer& owner, const InjectContext& context,
+                                                                      Detail::Arguments& args) {
+            return Detail::ContainerAccess::InstantiateForComponent<Concrete>(owner, templateName, nullptr, context,
+                                                                              args);
+        });
+    }
+
+    // The first Concrete component of the container's scene, depth first; the scene injects it.
+    BindBuilder& FromComponentInHierarchy(bool includeInactive = true)
+    {
+        return FromComponent([includeInactive](DiContainer& owner, const InjectContext&, Detail::Arguments&) {
+            return &Detail::ContainerAccess::FindInHierarchy<Concrete>(owner, includeInactive);
+        });
+    }
+
+    // A new scene object (named after the type unless named here) in the container's scene,
+    // carrying a new, injected Concrete component.
+    BindBuilder& FromNewComponentOnNewSceneObject(std::string objectName = {})
+    {
+        return FromComponent([objectName = std::move(objectName)](DiContainer& owner, const InjectContext& context,
+                                                                  Detail::Arguments& args) {
+            DeferredLifecycle defer;
+            SceneObject* object = SceneObject::Create(objectName.empty() ? TypeName<Concrete>() : objectName);
+            Detail::ContainerAccess::PlaceInScene(owner, *object);
+            Concrete& component = object->AddComponent<Concrete>();
+            Detail::ContainerAccess::InjectObject(owner, component, InjectContext{&typeid(Concrete), &context}, args);
+            return &component;
+        });
+    }
+
     DiContainer& Container() const { return *container_; }
     Detail::BindStatement& Statement() const { return *statement_; }
 
 private:
+    static void ReadSettingsAsset(const std::string& assetName, Concrete& object)
+    {
+        try
+        {
+            Resources::LoadSettings(assetName).get_to(object);
+        }
+        catch (const std::exception& error)
+        {
+            throw DiError("Settings asset \"" + assetName + "\" could not be read into " + TypeName<Concrete>() +
+                          ": " + error.what());
+        }
+    }
+
+    // The scene object owns the component; a single is refused once that object is gone.
+    template <class Find>
+    BindBuilder& FromComponent(Find find)
+    {
+        static_assert(std::is_base_of_v<Component, Concrete>, "this binding makes components");
+        auto& provider = *statement_->provider;
+        auto made = std::make_shared<Ref<Concrete>>();
+        provider.concrete = &typeid(Concrete);
+        provider.alive = nullptr;
+        provider.create = [find = std::move(find), made](DiContainer& owner, const InjectContext& context,
+                                                        Detail::Arguments& args) {
+            Concrete* component = find(owner, context, args);
+            *made = Ref<Concrete>(component);
+            return std::static_pointer_cast<void>(Detail::Borrow(component));
+        };
+        provider.alive = [made] { return static_cast<bool>(*made); };
+        return *this;
+    }
+
     template <class R>
     static std::shared_ptr<void> Share(R&& result)
     {

@@ -1,6 +1,9 @@
 #include "Engine/Di/DiContainer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
 
 #include <algorithm>
 #include <exception>
@@ -182,7 +185,12 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
                                            Detail::Arguments* extra)
 {
     if (provider.lifetime == Lifetime::Single && provider.instance)
+    {
+        if (provider.alive && !provider.alive())
+            throw DiError("The " + TypeName(*provider.concrete) + " bound in container \"" + name_ +
+                          "\" was destroyed; it can no longer be injected" + Requesters(context) + ".");
         return provider.instance;
+    }
     if (provider.creating)
     {
         std::string chain = TypeName(*provider.concrete);
@@ -237,6 +245,70 @@ void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view 
                   chain + Requesters(context) + ".");
 }
 
+Scene* DiContainer::GetScene() const
+{
+    for (const auto* container = this; container; container = container->parent_.get())
+        if (container->scene_)
+            return container->scene_;
+    return SceneManager::Instance().GetActiveScene();
+}
+
+SceneObject* DiContainer::BuildTemplate(const std::string& name, Transform* parent)
+{
+    SceneObject* root = Resources::BuildTemplate(name, parent);
+    if (!root)
+        throw DiError("Template \"" + name + "\" built nothing (container \"" + name_ + "\").");
+    if (!parent)
+        PlaceInScene(*root);
+    return root;
+}
+
+void DiContainer::PlaceInScene(SceneObject& root) const
+{
+    Scene* scene = GetScene();
+    if (scene && root.GetScene() != scene)
+        root.MoveToScene(*scene);
+}
+
+SceneObject* DiContainer::InstantiatePrefabResource(const std::string& name, Transform* parent)
+{
+    DeferredLifecycle defer;
+    SceneObject* root = BuildTemplate(name, parent);
+    Detail::Arguments none;
+    try
+    {
+        InjectTree(*root, nullptr, InjectContext{}, none);
+    }
+    catch (...)
+    {
+        Object::DestroyImmediate(root);
+        throw;
+    }
+    return root;
+}
+
+void DiContainer::InjectGameObject(SceneObject& root)
+{
+    Detail::Arguments none;
+    InjectTree(root, nullptr, InjectContext{}, none);
+}
+
+void DiContainer::InjectTree(SceneObject& root, Component* product, const InjectContext& context,
+                             Detail::Arguments& args)
+{
+    // Collected first: a Construct that adds components must not change what is visited.
+    Detail::Arguments none;
+    for (Component* component : root.GetComponentsInChildren<Component>(true))
+        InjectObject(*component, InjectContext{&typeid(*component), &context}, component == product ? args : none);
+}
+
+void DiContainer::ThrowNotFound(const std::type_info& type, const std::string& where) const
+{
+    const Scene* scene = GetScene();
+    throw DiError("No " + TypeName(type) + " component in " + where + " (scene \"" +
+                  (scene ? scene->Name() : std::string("none")) + "\", container \"" + name_ + "\").");
+}
+
 void DiContainer::Start()
 {
     if (started_)
@@ -281,6 +353,7 @@ void DiContainer::Dispose()
     if (disposed_)
         return;
     disposed_ = true;
+    scene_ = nullptr;
     std::vector<std::shared_ptr<IDisposable>> reversed(disposables_.rbegin(), disposables_.rend());
     RunEach(reversed, &IDisposable::Dispose, "Dispose", name_);
 }

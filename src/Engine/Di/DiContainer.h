@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Engine/Core/DeferredLifecycle.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Di/Arguments.h"
 #include "Engine/Di/BindStatement.h"
 #include "Engine/Di/Ctor.h"
@@ -25,6 +28,12 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+namespace Engine
+{
+class Scene;
+class Transform;
+} // namespace Engine
 
 namespace Engine::Di
 {
@@ -127,6 +136,28 @@ public:
     template <class... Forms, class T, class C, class R, class... Params>
     void InjectMethod(T* self, R (C::*method)(Params...));
 
+    // Keeps an object alive as long as the container (an installer whose fields are bound).
+    void Retain(std::shared_ptr<void> object) { created_.push_back(std::move(object)); }
+
+    // --- Scene objects ---------------------------------------------------------------------
+
+    // The scene that receives this container's new root objects and that hierarchy bindings
+    // search: its own, else the nearest ancestor's (the application container's is the scene
+    // that survives loads), else the active scene.
+    void SetScene(Scene* scene) { scene_ = scene; }
+    Scene* GetScene() const;
+
+    // Builds the template, injects every component of the new tree (inactive ones included),
+    // then lets the tree wake. Without a parent the new root goes to this container's scene.
+    SceneObject* InstantiatePrefabResource(const std::string& name, Transform* parent = nullptr);
+
+    // Adds T to the object and injects it (with the extra arguments) before it wakes.
+    template <class T, class... Args>
+    T& InstantiateComponent(SceneObject& object, Args&&... extraArgs);
+
+    // Injects every component of the tree, inactive ones included, depth first.
+    void InjectGameObject(SceneObject& root);
+
     // --- Lifecycle -------------------------------------------------------------------------
 
     // Once all installers ran: creates the eager bindings in binding order, then calls
@@ -164,6 +195,16 @@ private:
     void InjectObject(T& object, const InjectContext& context, Detail::Arguments& args);
     template <class T>
     void ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out);
+    template <class T>
+    T* InstantiateForComponent(const std::string& name, Transform* parent, const InjectContext& context,
+                               Detail::Arguments& args);
+    template <class T>
+    T* FindInHierarchy(bool includeInactive) const;
+    // Builds a template (the caller holds the lifecycle back) and places a new root in GetScene().
+    SceneObject* BuildTemplate(const std::string& name, Transform* parent);
+    void PlaceInScene(SceneObject& root) const;
+    void InjectTree(SceneObject& root, Component* product, const InjectContext& context, Detail::Arguments& args);
+    [[noreturn]] void ThrowNotFound(const std::type_info& type, const std::string& where) const;
     void CheckArgumentsUsed(const Detail::Arguments& args, const std::type_info& target) const;
 
     [[noreturn]] void ThrowMissing(const std::type_info& contract, std::string_view id,
@@ -174,6 +215,7 @@ private:
 
     std::string name_;
     std::shared_ptr<DiContainer> parent_;
+    Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Detail::BindStatement>> statements_;
     std::unordered_map<std::type_index, std::vector<Detail::Binding*>> bindings_;
     // Singles in creation order, released in reverse so late objects go before what they use.
@@ -232,6 +274,20 @@ struct ContainerAccess
     {
         container.InjectObject(object, context, args);
     }
+    template <class T>
+    static T* InstantiateForComponent(DiContainer& container, const std::string& name, Transform* parent,
+                                      const InjectContext& context, Arguments& args)
+    {
+        return container.InstantiateForComponent<T>(name, parent, context, args);
+    }
+    template <class T>
+    static T& FindInHierarchy(DiContainer& container, bool includeInactive)
+    {
+        if (T* found = container.FindInHierarchy<T>(includeInactive))
+            return *found;
+        container.ThrowNotFound(typeid(T), "the hierarchy");
+    }
+    static void PlaceInScene(DiContainer& container, SceneObject& root) { container.PlaceInScene(root); }
 };
 } // namespace Detail
 
@@ -422,6 +478,51 @@ void DiContainer::ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out)
             auto object = binding->upcast(Produce(*binding->statement->provider, InjectContext{}, nullptr));
             out.push_back(std::static_pointer_cast<T>(std::move(object)));
         }
+}
+
+template <class T, class... Args>
+T& DiContainer::InstantiateComponent(SceneObject& object, Args&&... extraArgs)
+{
+    static_assert(std::is_base_of_v<Component, T>, "InstantiateComponent makes components; use Instantiate");
+    std::tuple<std::decay_t<Args>...> values{std::forward<Args>(extraArgs)...};
+    Detail::Arguments args;
+    std::apply([&](auto&... value) { (args.Add(typeid(value), &value), ...); }, values);
+    DeferredLifecycle defer;
+    T& component = object.AddComponent<T>();
+    InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
+    CheckArgumentsUsed(args, typeid(T));
+    return component;
+}
+
+template <class T>
+T* DiContainer::InstantiateForComponent(const std::string& name, Transform* parent, const InjectContext& context,
+                                        Detail::Arguments& args)
+{
+    DeferredLifecycle defer;
+    SceneObject* root = BuildTemplate(name, parent);
+    T* product = root->GetComponentInChildren<T>(true);
+    try
+    {
+        if (!product)
+            ThrowNotFound(typeid(T), "the template \"" + name + "\"");
+        InjectTree(*root, product, context, args);
+    }
+    catch (...)
+    {
+        Object::DestroyImmediate(root);
+        throw;
+    }
+    return product;
+}
+
+template <class T>
+T* DiContainer::FindInHierarchy(bool includeInactive) const
+{
+    if (Scene* scene = GetScene())
+        for (SceneObject* root : scene->RootObjects())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                return found;
+    return nullptr;
 }
 
 } // namespace Engine::Di

@@ -95,6 +95,22 @@ public:
         return *this;
     }
 
+    // Each product is the Product component of a new instance of the template; the whole tree
+    // is injected, and Create's arguments go to the product's injection method.
+    FactoryBindBuilder& FromComponentInNewPrefabResource(std::string templateName)
+    {
+        static_assert(std::is_base_of_v<Component, Product>, "FromComponentInNewPrefabResource makes components");
+        auto provider = std::make_shared<Detail::Provider>();
+        provider->concrete = &typeid(Product);
+        provider->create = [templateName = std::move(templateName)](DiContainer& owner, const InjectContext& context,
+                                                                    Detail::Arguments& args) {
+            return std::static_pointer_cast<void>(Detail::Borrow(
+                Detail::ContainerAccess::InstantiateForComponent<Product>(owner, templateName, nullptr, context, args)));
+        };
+        *recipe_ = Wiring::New(std::move(provider), typeid(Factory));
+        return *this;
+    }
+
     // `method(container, args...)` makes each product.
     template <class Method>
     FactoryBindBuilder& FromMethod(Method method)

@@ -46,6 +46,11 @@ public:
             throw DiError("Despawn of a " + TypeName<Item>() + " that is not spawned from this " +
                           TypeName(typeid(*this)) + " (despawned twice, or from another pool).");
         active_.erase(found);
+        if (alive_ && !alive_(item))
+        {
+            Forget(item);
+            return;
+        }
         OnDespawned(*item);
         inactive_.push_back(item);
     }
@@ -66,8 +71,6 @@ protected:
     virtual void OnSpawned(Item&) {}
     virtual void OnDespawned(Item&) {}
     virtual void Reinitialize(Args..., Item&) {}
-    // False for an item that died outside the pool (a destroyed scene object); it is dropped.
-    virtual bool IsUsable(const Item*) const { return true; }
 
 private:
     template <class, class>
@@ -90,15 +93,21 @@ private:
         {
             Item* item = inactive_.back();
             inactive_.pop_back();
-            if (IsUsable(item))
+            if (!alive_ || alive_(item))
                 return item;
-            items_.erase(std::find_if(items_.begin(), items_.end(),
-                                      [item](const std::shared_ptr<Item>& owned) { return owned.get() == item; }));
+            Forget(item);
         }
         return nullptr;
     }
 
+    void Forget(Item* item)
+    {
+        std::erase_if(items_, [item](const std::shared_ptr<Item>& owned) { return owned.get() == item; });
+    }
+
     std::function<std::shared_ptr<Item>()> create_;
+    // False for an item that died outside the pool (a destroyed scene object); it is dropped.
+    std::function<bool(const Item*)> alive_;
     std::vector<std::shared_ptr<Item>> items_;
     std::vector<Item*> inactive_;
     std::vector<Item*> active_;

@@ -5,12 +5,18 @@
 //
 //     container.BindMemoryPool<Bullet, BulletPool>().WithInitialSize(20);
 
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/MemoryPool.h"
+#include "Engine/Di/MonoMemoryPool.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Engine::Di
 {
@@ -20,13 +26,19 @@ namespace Detail
 template <class I, class... A>
 MemoryPoolOf<I, A...>* PoolBase(MemoryPoolOf<I, A...>*);
 
+template <class I, class... A>
+std::true_type IsMonoPool(const MonoMemoryPoolOf<I, A...>*);
+std::false_type IsMonoPool(const void*);
+
 template <class Item>
 struct PoolSettings
 {
     std::size_t initialSize = 0;
     std::function<std::shared_ptr<Item>(DiContainer&)> create;
-    // Runs on the new pool before its initial items are made (component pools set their holder).
-    std::function<void(DiContainer&, void* pool)> prepare;
+    std::function<bool(const Item*)> alive;
+    // Where new component items are made and idle ones wait.
+    Ref<Transform> holder;
+    std::string holderGroup;
 };
 } // namespace Detail
 
@@ -50,8 +62,11 @@ public:
             Base& base = *pool;
             // The pool lives in the container that binds it and must not outlive it.
             base.create_ = [&owner, settings] { return settings->create(owner); };
-            if (settings->prepare)
-                settings->prepare(owner, pool.get());
+            base.alive_ = settings->alive;
+            if (!settings->holderGroup.empty())
+                settings->holder = &Group(owner, settings->holderGroup);
+            if constexpr (decltype(Detail::IsMonoPool(pool.get()))::value)
+                pool->holder_ = settings->holder;
             base.ExpandBy(settings->initialSize);
             return std::static_pointer_cast<void>(pool);
         };
@@ -94,6 +109,45 @@ public:
         return *this;
     }
 
+    // Items are the Item component of new instances of the template, each tree injected.
+    PoolBindBuilder& FromComponentInNewPrefabResource(std::string templateName)
+    {
+        static_assert(std::is_base_of_v<Component, Item>, "FromComponentInNewPrefabResource makes components");
+        auto settings = settings_;
+        auto refs = std::make_shared<std::unordered_map<const Item*, Ref<Item>>>();
+        settings_->create = [settings, refs, templateName = std::move(templateName)](DiContainer& owner) {
+            // Deactivated before the new tree wakes, so an idle item is never enabled.
+            DeferredLifecycle defer;
+            Detail::Arguments none;
+            Item* item = Detail::ContainerAccess::InstantiateForComponent<Item>(
+                owner, templateName, settings->holder.Get(), InjectContext{&typeid(Pool), nullptr}, none);
+            item->GetSceneObject().SetActive(false);
+            (*refs)[item] = Ref<Item>(item);
+            return Detail::Borrow(item);
+        };
+        settings_->alive = [refs](const Item* item) {
+            auto found = refs->find(item);
+            return found != refs->end() && static_cast<bool>(found->second);
+        };
+        return *this;
+    }
+
+    // New items are made under this transform, and idle ones go back under it.
+    PoolBindBuilder& UnderTransform(Transform& holder)
+    {
+        settings_->holder = &holder;
+        settings_->holderGroup.clear();
+        return *this;
+    }
+
+    // As UnderTransform, with the root object of this name in the container's scene (made when
+    // the scene has none).
+    PoolBindBuilder& UnderTransformGroup(std::string name)
+    {
+        settings_->holderGroup = std::move(name);
+        return *this;
+    }
+
     PoolBindBuilder& WithId(std::string id)
     {
         binding_.WithId(std::move(id));
@@ -101,6 +155,17 @@ public:
     }
 
 protected:
+    static Transform& Group(DiContainer& owner, const std::string& name)
+    {
+        if (Scene* scene = owner.GetScene())
+            for (SceneObject* root : scene->RootObjects())
+                if (root->Name() == name)
+                    return root->GetTransform();
+        SceneObject* group = SceneObject::Create(name);
+        Detail::ContainerAccess::PlaceInScene(owner, *group);
+        return group->GetTransform();
+    }
+
     explicit PoolBindBuilder(BindBuilder<Pool, Pool> binding)
         : binding_(binding), settings_(std::make_shared<Detail::PoolSettings<Item>>())
     {

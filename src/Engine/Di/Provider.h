@@ -40,6 +40,10 @@ struct Provider
     Create create;
     std::vector<StoredArgument> arguments;
 
+    // For objects the container does not own (components): false once the object is gone, so
+    // that a single is not handed out after its scene object was destroyed.
+    std::function<bool()> alive;
+
     std::shared_ptr<void> instance;
     bool creating = false;
 };
