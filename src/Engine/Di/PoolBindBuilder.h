@@ -113,9 +113,9 @@ public:
     PoolBindBuilder& FromComponentInNewPrefabResource(std::string templateName)
     {
         static_assert(std::is_base_of_v<Component, Item>, "FromComponentInNewPrefabResource makes components");
-        auto settings = settings_;
         auto refs = std::make_shared<std::unordered_map<const Item*, Ref<Item>>>();
-        settings_->create = [settings, refs, templateName = std::move(templateName)](DiContainer& owner) {
+        // The settings own this function, so a plain pointer back to them cannot dangle.
+        settings_->create = [settings = settings_.get(), refs, templateName = std::move(templateName)](DiContainer& owner) {
             // Deactivated before the new tree wakes, so an idle item is never enabled.
             DeferredLifecycle defer;
             Detail::Arguments none;

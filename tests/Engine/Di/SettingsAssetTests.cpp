@@ -16,13 +16,13 @@ namespace
 struct LevelReward
 {
     int coins = 0;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(LevelReward, coins)
+    friend void from_json(const nlohmann::ordered_json& json, LevelReward& value) { json.at("coins").get_to(value.coins); }
 };
 
 struct Atlases
 {
     std::vector<std::string> atlases;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Atlases, atlases)
+    friend void from_json(const nlohmann::ordered_json& json, Atlases& value) { json.at("atlases").get_to(value.atlases); }
 };
 
 struct Provider
@@ -36,7 +36,10 @@ struct RemoteConfig
     int minimalVersion = 0;
     Provider* provider = nullptr;
     void Construct(Provider& p) { provider = &p; }
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(RemoteConfig, minimalVersion)
+    friend void from_json(const nlohmann::ordered_json& json, RemoteConfig& value)
+    {
+        json.at("minimalVersion").get_to(value.minimalVersion);
+    }
 };
 
 class SettingsInstaller : public Di::SettingsAssetInstaller<SettingsInstaller>
