@@ -26,10 +26,8 @@ void CallConstruct(DiContainer& container, T* self, R (C::*method)(Params...))
 
 namespace Detail
 {
-template <class M>
-struct MethodClass;
-template <class C, class R, class... P>
-struct MethodClass<R (C::*)(P...)>
+template <class M> struct MethodClass;
+template <class C, class R, class... P> struct MethodClass<R (C::*)(P...)>
 {
     using Type = C;
 };
@@ -37,8 +35,7 @@ struct MethodClass<R (C::*)(P...)>
 
 // The same without writing the override: `class HudView : public Di::Injected<HudView, Component>`
 // runs Base's injection, then `HudView::Construct`. Self must declare its own Construct.
-template <class Self, class Base>
-class Injected : public Base
+template <class Self, class Base> class Injected : public Base
 {
 public:
     using Base::Base;

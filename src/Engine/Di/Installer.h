@@ -14,12 +14,10 @@ public:
 
 // A plain installer that other installers run: `SignalInstaller::Install(container)`; its
 // constructor arguments follow the container.
-template <class Derived>
-class Installer : public IInstaller
+template <class Derived> class Installer : public IInstaller
 {
 public:
-    template <class... Args>
-    static void Install(DiContainer& container, Args&&... args)
+    template <class... Args> static void Install(DiContainer& container, Args&&... args)
     {
         Derived installer(static_cast<Args&&>(args)...);
         installer.InstallBindings(container);

@@ -20,17 +20,19 @@ public:
     // A scene installer component.
     void Add(MonoInstaller& installer)
     {
-        entries_.push_back([ref = Ref<MonoInstaller>(&installer)](DiContainer& container) {
-            MonoInstaller* live = ref.Get();
-            if (!live)
-                throw DiError("A scene installer of the context was destroyed before the container was built.");
-            live->InstallBindings(container);
-        });
+        entries_.push_back(
+            [ref = Ref<MonoInstaller>(&installer)](DiContainer& container)
+            {
+                MonoInstaller* live = ref.Get();
+                if (!live)
+                    throw DiError(
+                        "A scene installer of the context was destroyed before the container was built.");
+                live->InstallBindings(container);
+            });
     }
 
     // A plain or settings-asset installer type, run through its static Install.
-    template <class T>
-    void Add()
+    template <class T> void Add()
     {
         entries_.push_back([](DiContainer& container) { T::Install(container); });
     }

@@ -13,13 +13,11 @@
 namespace Engine::Di
 {
 
-template <class Item, class Pool>
-class PoolBindBuilder;
+template <class Item, class Pool> class PoolBindBuilder;
 
 namespace Detail
 {
-template <class Item, class... Args>
-class MemoryPoolOf
+template <class Item, class... Args> class MemoryPoolOf
 {
 public:
     using ItemType = Item;
@@ -31,8 +29,7 @@ public:
     Item* Spawn(Args... args)
     {
         Item* item = TakeInactive();
-        if (!item)
-            item = CreateItem();
+        if (!item) item = CreateItem();
         active_.push_back(item);
         OnSpawned(*item);
         Reinitialize(args..., *item);
@@ -73,13 +70,13 @@ protected:
     virtual void Reinitialize(Args..., Item&) {}
 
 private:
-    template <class, class>
-    friend class Engine::Di::PoolBindBuilder;
+    template <class, class> friend class Engine::Di::PoolBindBuilder;
 
     Item* CreateItem()
     {
         if (!create_)
-            throw DiError(TypeName(typeid(*this)) + " was not made by a BindMemoryPool binding, so it cannot create " +
+            throw DiError(TypeName(typeid(*this)) +
+                          " was not made by a BindMemoryPool binding, so it cannot create " +
                           TypeName<Item>() + ".");
         std::shared_ptr<Item> item = create_();
         items_.push_back(item);
@@ -93,8 +90,7 @@ private:
         {
             Item* item = inactive_.back();
             inactive_.pop_back();
-            if (!alive_ || alive_(item))
-                return item;
+            if (!alive_ || alive_(item)) return item;
             Forget(item);
         }
         return nullptr;

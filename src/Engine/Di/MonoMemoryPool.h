@@ -13,8 +13,7 @@ namespace Engine::Di
 
 namespace Detail
 {
-template <class Item, class... Args>
-class MonoMemoryPoolOf : public MemoryPoolOf<Item, Args...>
+template <class Item, class... Args> class MonoMemoryPoolOf : public MemoryPoolOf<Item, Args...>
 {
     static_assert(std::is_base_of_v<Component, Item>, "a MonoMemoryPool holds components");
 
@@ -30,13 +29,11 @@ protected:
     {
         item.GetSceneObject().SetActive(false);
         Transform* holder = holder_.Get();
-        if (holder && item.GetTransform().GetParent() != holder)
-            item.GetTransform().SetParent(holder, false);
+        if (holder && item.GetTransform().GetParent() != holder) item.GetTransform().SetParent(holder, false);
     }
 
 private:
-    template <class, class>
-    friend class Engine::Di::PoolBindBuilder;
+    template <class, class> friend class Engine::Di::PoolBindBuilder;
 
     Ref<Transform> holder_;
 };

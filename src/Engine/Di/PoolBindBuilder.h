@@ -23,15 +23,12 @@ namespace Engine::Di
 
 namespace Detail
 {
-template <class I, class... A>
-MemoryPoolOf<I, A...>* PoolBase(MemoryPoolOf<I, A...>*);
+template <class I, class... A> MemoryPoolOf<I, A...>* PoolBase(MemoryPoolOf<I, A...>*);
 
-template <class I, class... A>
-std::true_type IsMonoPool(const MonoMemoryPoolOf<I, A...>*);
+template <class I, class... A> std::true_type IsMonoPool(const MonoMemoryPoolOf<I, A...>*);
 std::false_type IsMonoPool(const void*);
 
-template <class Item>
-struct PoolSettings
+template <class Item> struct PoolSettings
 {
     std::size_t initialSize = 0;
     std::function<std::shared_ptr<Item>(DiContainer&)> create;
@@ -42,8 +39,7 @@ struct PoolSettings
 };
 } // namespace Detail
 
-template <class Item, class Pool>
-class PoolBindBuilder
+template <class Item, class Pool> class PoolBindBuilder
 {
     using Base = std::remove_pointer_t<decltype(Detail::PoolBase(static_cast<Pool*>(nullptr)))>;
     static_assert(std::is_same_v<typename Base::ItemType, Item>,
@@ -56,17 +52,16 @@ public:
         binding.AsSingle().NonLazy();
         PoolBindBuilder builder(binding);
         auto settings = builder.settings_;
-        binding.Statement().provider->create = [settings](DiContainer& owner, const InjectContext& context,
-                                                         Detail::Arguments& args) {
+        binding.Statement().provider->create =
+            [settings](DiContainer& owner, const InjectContext& context, Detail::Arguments& args)
+        {
             auto pool = Detail::ContainerAccess::Construct<Pool>(owner, context, args);
             Base& base = *pool;
             // The pool lives in the container that binds it and must not outlive it.
             base.create_ = [&owner, settings] { return settings->create(owner); };
             base.alive_ = settings->alive;
-            if (!settings->holderGroup.empty())
-                settings->holder = &Group(owner, settings->holderGroup);
-            if constexpr (decltype(Detail::IsMonoPool(pool.get()))::value)
-                pool->holder_ = settings->holder;
+            if (!settings->holderGroup.empty()) settings->holder = &Group(owner, settings->holderGroup);
+            if constexpr (decltype(Detail::IsMonoPool(pool.get()))::value) pool->holder_ = settings->holder;
             base.ExpandBy(settings->initialSize);
             return std::static_pointer_cast<void>(pool);
         };
@@ -86,20 +81,22 @@ public:
         auto provider = std::make_shared<Detail::Provider>();
         provider->concrete = &typeid(Item);
         provider->create = [](DiContainer& owner, const InjectContext& context, Detail::Arguments& args) {
-            return std::static_pointer_cast<void>(Detail::ContainerAccess::Construct<Item>(owner, context, args));
+            return std::static_pointer_cast<void>(
+                Detail::ContainerAccess::Construct<Item>(owner, context, args));
         };
-        settings_->create = [provider](DiContainer& owner) {
-            return std::static_pointer_cast<Item>(
-                Detail::ContainerAccess::Produce(owner, *provider, InjectContext{&typeid(Pool), nullptr}, nullptr));
+        settings_->create = [provider](DiContainer& owner)
+        {
+            return std::static_pointer_cast<Item>(Detail::ContainerAccess::Produce(
+                owner, *provider, InjectContext{&typeid(Pool), nullptr}, nullptr));
         };
         return *this;
     }
 
     // `method(container)` makes each item: a std::shared_ptr, or a pointer the pool does not own.
-    template <class Method>
-    PoolBindBuilder& FromMethod(Method method)
+    template <class Method> PoolBindBuilder& FromMethod(Method method)
     {
-        settings_->create = [method = std::move(method)](DiContainer& owner) mutable -> std::shared_ptr<Item> {
+        settings_->create = [method = std::move(method)](DiContainer& owner) mutable -> std::shared_ptr<Item>
+        {
             auto made = method(owner);
             if constexpr (std::is_pointer_v<decltype(made)>)
                 return Detail::Borrow<Item>(made);
@@ -112,10 +109,13 @@ public:
     // Items are the Item component of new instances of the template, each tree injected.
     PoolBindBuilder& FromComponentInNewPrefabResource(std::string templateName)
     {
-        static_assert(std::is_base_of_v<Component, Item>, "FromComponentInNewPrefabResource makes components");
+        static_assert(std::is_base_of_v<Component, Item>,
+                      "FromComponentInNewPrefabResource makes components");
         auto refs = std::make_shared<std::unordered_map<const Item*, Ref<Item>>>();
         // The settings own this function, so a plain pointer back to them cannot dangle.
-        settings_->create = [settings = settings_.get(), refs, templateName = std::move(templateName)](DiContainer& owner) {
+        settings_->create =
+            [settings = settings_.get(), refs, templateName = std::move(templateName)](DiContainer& owner)
+        {
             // Deactivated before the new tree wakes, so an idle item is never enabled.
             DeferredLifecycle defer;
             Detail::Arguments none;
@@ -125,7 +125,8 @@ public:
             (*refs)[item] = Ref<Item>(item);
             return Detail::Borrow(item);
         };
-        settings_->alive = [refs](const Item* item) {
+        settings_->alive = [refs](const Item* item)
+        {
             auto found = refs->find(item);
             return found != refs->end() && static_cast<bool>(found->second);
         };
@@ -159,8 +160,7 @@ protected:
     {
         if (Scene* scene = owner.GetScene())
             for (SceneObject* root : scene->RootObjects())
-                if (root->Name() == name)
-                    return root->GetTransform();
+                if (root->Name() == name) return root->GetTransform();
         SceneObject* group = SceneObject::Create(name);
         Detail::ContainerAccess::PlaceInScene(owner, *group);
         return group->GetTransform();
@@ -175,8 +175,7 @@ protected:
     std::shared_ptr<Detail::PoolSettings<Item>> settings_;
 };
 
-template <class Item, class Pool>
-PoolBindBuilder<Item, Pool> DiContainer::BindMemoryPool()
+template <class Item, class Pool> PoolBindBuilder<Item, Pool> DiContainer::BindMemoryPool()
 {
     return PoolBindBuilder<Item, Pool>::Create(*this);
 }

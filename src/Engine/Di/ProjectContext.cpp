@@ -13,29 +13,30 @@ namespace Engine::Di
 
 ProjectContext::ProjectContext(std::string name) : name_(std::move(name)) {}
 
-ProjectContext::~ProjectContext() { Dispose(); }
+ProjectContext::~ProjectContext()
+{
+    Dispose();
+}
 
 void ProjectContext::Build()
 {
-    if (container_)
-        throw DiError("ProjectContext \"" + name_ + "\" was built twice.");
+    if (container_) throw DiError("ProjectContext \"" + name_ + "\" was built twice.");
     auto& scenes = SceneManager::Instance();
-    container_ = std::make_shared<DiContainer>(name_);
-    container_->SetScene(&scenes.PersistentScene());
+    auto container = std::make_shared<DiContainer>(name_);
+    container->SetScene(&scenes.PersistentScene());
+    installers_.Run(*container);
+    container->Start();
+    container_ = std::move(container);
+    ticks_ = std::make_unique<FrameTicks>(container_);
     builtToken_ = scenes.SceneBuilt.Add([this](Scene& scene) { OnSceneBuilt(scene); });
     unloadingToken_ = scenes.SceneUnloading.Add([this](Scene& scene) { OnSceneUnloading(scene); });
-    installers_.Run(*container_);
-    container_->Start();
-    ticks_ = std::make_unique<FrameTicks>(container_);
 }
 
 void ProjectContext::Dispose()
 {
-    if (!container_)
-        return;
+    if (!container_) return;
     for (auto at = scenes_.rbegin(); at != scenes_.rend(); ++at)
-        if (SceneContext* context = at->Get())
-            context->Dispose();
+        if (SceneContext* context = at->Get()) context->Dispose();
     scenes_.clear();
     if (Runtime::Exists())
     {
@@ -57,8 +58,8 @@ std::shared_ptr<DiContainer> ProjectContext::SceneContainer(const std::string& s
 SceneContext* ProjectContext::FindBuilt(const std::string& sceneName) const
 {
     for (const auto& ref : scenes_)
-        if (SceneContext* context = ref.Get(); context && context->Container() &&
-                                               context->GetSceneObject().GetScene()->Name() == sceneName)
+        if (SceneContext* context = ref.Get();
+            context && context->Container() && context->GetSceneObject().GetScene()->Name() == sceneName)
             return context;
     return nullptr;
 }
@@ -69,8 +70,7 @@ void ProjectContext::OnSceneBuilt(Scene& scene)
     for (SceneObject* root : scene.RootObjects())
         for (SceneContext* context : root->GetComponentsInChildren<SceneContext>(true))
             found.push_back(context);
-    if (found.empty())
-        return;
+    if (found.empty()) return;
     if (found.size() > 1)
         throw DiError("Scene \"" + scene.Name() + "\" has " + std::to_string(found.size()) +
                       " SceneContext components; a scene has one container.");
@@ -84,21 +84,21 @@ void ProjectContext::OnSceneBuilt(Scene& scene)
             throw DiError("Scene \"" + scene.Name() + "\" names scene \"" + context.ParentSceneName() +
                           "\" as the parent of its container, but that scene has no built container.");
     }
-    scenes_.emplace_back(&context);
     context.Build(std::move(parent));
+    scenes_.emplace_back(&context);
 }
 
 void ProjectContext::OnSceneUnloading(Scene& scene)
 {
-    std::erase_if(scenes_, [&scene](const Ref<SceneContext>& ref) {
-        SceneContext* context = ref.Get();
-        if (!context)
-            return true;
-        if (context->GetSceneObject().GetScene() != &scene)
-            return false;
-        context->Dispose();
-        return true;
-    });
+    std::erase_if(scenes_,
+                  [&scene](const Ref<SceneContext>& ref)
+                  {
+                      SceneContext* context = ref.Get();
+                      if (!context) return true;
+                      if (context->GetSceneObject().GetScene() != &scene) return false;
+                      context->Dispose();
+                      return true;
+                  });
 }
 
 } // namespace Engine::Di

@@ -37,11 +37,7 @@ public:
     ProjectContext& operator=(const ProjectContext&) = delete;
 
     void AddInstaller(MonoInstaller& installer) { installers_.Add(installer); }
-    template <class T>
-    void AddInstaller()
-    {
-        installers_.Add<T>();
-    }
+    template <class T> void AddInstaller() { installers_.Add<T>(); }
     void AddInstaller(InstallerList::Install install) { installers_.Add(std::move(install)); }
 
     // Installs, creates the eager bindings, runs Initialize, starts the ticks, and from now on

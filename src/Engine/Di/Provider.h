@@ -26,8 +26,8 @@ namespace Engine::Di::Detail
 // void); the statement's bindings cast it to their contracts.
 struct Provider
 {
-    using Create =
-        std::function<std::shared_ptr<void>(DiContainer& owner, const InjectContext& context, Arguments& args)>;
+    using Create = std::function<std::shared_ptr<void>(DiContainer& owner, const InjectContext& context,
+                                                       Arguments& args)>;
 
     struct StoredArgument
     {

@@ -13,10 +13,12 @@ namespace Engine::Di
 void SceneContext::Build(std::shared_ptr<DiContainer> parent)
 {
     if (container_)
-        throw DiError("The SceneContext of scene \"" + GetSceneObject().GetScene()->Name() + "\" was built twice.");
+        throw DiError("The SceneContext of scene \"" + GetSceneObject().GetScene()->Name() +
+                      "\" was built twice.");
     Scene& scene = *GetSceneObject().GetScene();
-    container_ = std::make_shared<DiContainer>(scene.Name(), std::move(parent));
-    container_->SetScene(&scene);
+    // Published only once it started, so no child scene builds on a half-made container.
+    auto container = std::make_shared<DiContainer>(scene.Name(), std::move(parent));
+    container->SetScene(&scene);
 
     // The scene as its builder made it: what installers instantiate is injected by the container
     // that instantiates it, and must not be injected twice.
@@ -25,19 +27,18 @@ void SceneContext::Build(std::shared_ptr<DiContainer> parent)
         for (Component* component : root->GetComponentsInChildren<Component>(true))
             components.emplace_back(component);
 
-    installers_.Run(*container_);
+    installers_.Run(*container);
     for (const auto& ref : components)
-        if (Component* component = ref.Get())
-            container_->Inject(*component);
-    container_->Start();
+        if (Component* component = ref.Get()) container->Inject(*component);
+    container->Start();
+    container_ = std::move(container);
     ticks_ = std::make_unique<FrameTicks>(container_);
 }
 
 void SceneContext::Dispose()
 {
     ticks_.reset();
-    if (!container_)
-        return;
+    if (!container_) return;
     auto container = std::move(container_);
     container->Dispose();
 }

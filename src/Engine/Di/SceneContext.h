@@ -19,11 +19,7 @@ class SceneContext : public Component
 {
 public:
     void AddInstaller(MonoInstaller& installer) { installers_.Add(installer); }
-    template <class T>
-    void AddInstaller()
-    {
-        installers_.Add<T>();
-    }
+    template <class T> void AddInstaller() { installers_.Add<T>(); }
     void AddInstaller(InstallerList::Install install) { installers_.Add(std::move(install)); }
 
     // The loaded scene whose container is this one's parent (the Ui scene names "Game");

@@ -19,11 +19,11 @@ namespace Engine::Di
 //     {
 //     public:
 //         static constexpr const char* AssetName = "SettingsInstaller";
-//         void Read(const nlohmann::ordered_json& asset) override { asset.at("LevelReward").get_to(reward_); }
-//         void InstallBindings(Di::DiContainer& c) override { c.Bind<LevelReward>().FromInstance(reward_); }
+//         void Read(const nlohmann::ordered_json& asset) override { asset.at("LevelReward").get_to(reward_);
+//         } void InstallBindings(Di::DiContainer& c) override { c.Bind<LevelReward>().FromInstance(reward_);
+//         }
 //     };
-template <class Derived>
-class SettingsAssetInstaller : public IInstaller
+template <class Derived> class SettingsAssetInstaller : public IInstaller
 {
 public:
     // Reads Derived::AssetName (or the given asset) into a new installer, which then installs.

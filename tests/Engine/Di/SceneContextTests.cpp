@@ -12,7 +12,6 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -113,7 +112,11 @@ public:
 class BadgeView : public Di::Injected<BadgeView, HudView>
 {
 public:
-    void Construct(Journal& j) { base = controller; journal = &j; }
+    void Construct(Journal& j)
+    {
+        base = controller;
+        journal = &j;
+    }
     LevelController* base = nullptr;
     Journal* journal = nullptr;
 };
@@ -144,28 +147,35 @@ class ContextTest : public ::testing::Test
 protected:
     ContextTest()
     {
-        Engine::Resources::RegisterTemplate("Broadcaster", [](Engine::Transform* parent) {
-            auto* root = SceneObject::Create("Broadcaster", parent);
-            root->AddComponent<Broadcaster>();
-            return root;
-        });
-        scenes().RegisterScene("Game", [](Engine::Scene&) {
-            auto* context = SceneObject::Create("SceneContext");
-            auto& scene = context->AddComponent<Di::SceneContext>();
-            scene.AddInstaller(context->AddComponent<GameInstaller>());
-            auto* shoe = SceneObject::Create("Shoe");
-            shoe->SetActive(false);
-            SceneObject::Create("Body", &shoe->GetTransform())->AddComponent<ShoeView>();
-        });
-        scenes().RegisterScene("Ui", [](Engine::Scene&) {
-            auto* context = SceneObject::Create("SceneContext");
-            auto& scene = context->AddComponent<Di::SceneContext>();
-            scene.SetParentSceneName("Game");
-            scene.AddInstaller(context->AddComponent<UiInstaller>());
-            auto* hud = SceneObject::Create("Hud");
-            hud->AddComponent<BadgeView>();
-            hud->SetActive(false);
-        });
+        Engine::Resources::RegisterTemplate("Broadcaster",
+                                            [](Engine::Transform* parent)
+                                            {
+                                                auto* root = SceneObject::Create("Broadcaster", parent);
+                                                root->AddComponent<Broadcaster>();
+                                                return root;
+                                            });
+        scenes().RegisterScene(
+            "Game",
+            [](Engine::Scene&)
+            {
+                auto* context = SceneObject::Create("SceneContext");
+                auto& scene = context->AddComponent<Di::SceneContext>();
+                scene.AddInstaller(context->AddComponent<GameInstaller>());
+                auto* shoe = SceneObject::Create("Shoe");
+                shoe->SetActive(false);
+                SceneObject::Create("Body", &shoe->GetTransform())->AddComponent<ShoeView>();
+            });
+        scenes().RegisterScene("Ui",
+                               [](Engine::Scene&)
+                               {
+                                   auto* context = SceneObject::Create("SceneContext");
+                                   auto& scene = context->AddComponent<Di::SceneContext>();
+                                   scene.SetParentSceneName("Game");
+                                   scene.AddInstaller(context->AddComponent<UiInstaller>());
+                                   auto* hud = SceneObject::Create("Hud");
+                                   hud->AddComponent<BadgeView>();
+                                   hud->SetActive(false);
+                               });
         project.AddInstaller<ProjectInstaller>();
     }
     ~ContextTest() override { Engine::Resources::ClearTemplates(); }
@@ -253,8 +263,8 @@ TEST_F(ContextTest, DisposingTheProjectDisposesScenesFirstThenTheApplication)
     LoadGameAndUi();
     auto journal = project.Container()->Resolve<Journal>();
     project.Dispose();
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"app init", "hud init", "hud dispose", "level dispose",
-                                                        "app dispose"}));
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"app init", "hud init", "hud dispose",
+                                                        "level dispose", "app dispose"}));
     EXPECT_EQ(project.Container(), nullptr);
 }
 
@@ -321,25 +331,32 @@ class TemplateTest : public ContextTest
 protected:
     TemplateTest()
     {
-        Engine::Resources::RegisterTemplate("Window", [](Engine::Transform* parent) {
-            auto* root = SceneObject::Create("Window", parent);
-            root->AddComponent<Label>();
-            auto* child = SceneObject::Create("Hidden", &root->GetTransform());
-            child->AddComponent<Label>();
-            child->SetActive(false);
-            return root;
-        });
-        Engine::Resources::RegisterTemplate("Tile", [](Engine::Transform* parent) {
-            auto* root = SceneObject::Create("Tile", parent);
-            root->AddComponent<Label>();
-            root->AddComponent<Tile>();
-            return root;
-        });
-        Engine::Resources::RegisterTemplate("Slot", [](Engine::Transform* parent) {
-            auto* root = SceneObject::Create("Slot", parent);
-            root->AddComponent<Slot>();
-            return root;
-        });
+        Engine::Resources::RegisterTemplate("Window",
+                                            [](Engine::Transform* parent)
+                                            {
+                                                auto* root = SceneObject::Create("Window", parent);
+                                                root->AddComponent<Label>();
+                                                auto* child =
+                                                    SceneObject::Create("Hidden", &root->GetTransform());
+                                                child->AddComponent<Label>();
+                                                child->SetActive(false);
+                                                return root;
+                                            });
+        Engine::Resources::RegisterTemplate("Tile",
+                                            [](Engine::Transform* parent)
+                                            {
+                                                auto* root = SceneObject::Create("Tile", parent);
+                                                root->AddComponent<Label>();
+                                                root->AddComponent<Tile>();
+                                                return root;
+                                            });
+        Engine::Resources::RegisterTemplate("Slot",
+                                            [](Engine::Transform* parent)
+                                            {
+                                                auto* root = SceneObject::Create("Slot", parent);
+                                                root->AddComponent<Slot>();
+                                                return root;
+                                            });
         project.Build();
         scenes().LoadSceneAsync("Game", Engine::LoadSceneMode::Additive);
         Frames(5);
@@ -370,7 +387,8 @@ TEST_F(TemplateTest, InstantiatedTreesAreInjectedBeforeTheyWakeAndLandInTheConta
     }
     catch (const Di::DiError& error)
     {
-        EXPECT_NE(std::string(error.what()).find("Tile component in the template \"Window\""), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("Tile component in the template \"Window\""),
+                  std::string::npos)
             << error.what();
     }
     EXPECT_EQ(scenes().GetSceneByName("Game")->RootObjects().size(), roots);

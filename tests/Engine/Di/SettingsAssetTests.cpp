@@ -2,10 +2,9 @@
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/SettingsAssetInstaller.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -16,13 +15,19 @@ namespace
 struct LevelReward
 {
     int coins = 0;
-    friend void from_json(const nlohmann::ordered_json& json, LevelReward& value) { json.at("coins").get_to(value.coins); }
+    friend void from_json(const nlohmann::ordered_json& json, LevelReward& value)
+    {
+        json.at("coins").get_to(value.coins);
+    }
 };
 
 struct Atlases
 {
     std::vector<std::string> atlases;
-    friend void from_json(const nlohmann::ordered_json& json, Atlases& value) { json.at("atlases").get_to(value.atlases); }
+    friend void from_json(const nlohmann::ordered_json& json, Atlases& value)
+    {
+        json.at("atlases").get_to(value.atlases);
+    }
 };
 
 struct Provider
@@ -48,7 +53,10 @@ public:
     static constexpr const char* AssetName = "SettingsInstaller";
 
     void Read(const nlohmann::ordered_json& asset) override { asset.at("LevelReward").get_to(reward_); }
-    void InstallBindings(Di::DiContainer& container) override { container.Bind<LevelReward>().FromInstance(reward_); }
+    void InstallBindings(Di::DiContainer& container) override
+    {
+        container.Bind<LevelReward>().FromInstance(reward_);
+    }
 
 private:
     LevelReward reward_;
