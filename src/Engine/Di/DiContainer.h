@@ -186,8 +186,6 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& contract, std::string_view id,
                                    const InjectContext& context) const;
 
-    template <class... Forms> static constexpr bool NoIdForms();
-
     std::string name_;
     std::shared_ptr<DiContainer> parent_;
     Scene* scene_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace Engine::Di
 {
 class DiContainer;
@@ -19,7 +21,7 @@ template <class Derived> class Installer : public IInstaller
 public:
     template <class... Args> static void Install(DiContainer& container, Args&&... args)
     {
-        Derived installer(static_cast<Args&&>(args)...);
+        Derived installer(std::forward<Args>(args)...);
         installer.InstallBindings(container);
     }
 };
