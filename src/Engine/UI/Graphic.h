@@ -16,6 +16,7 @@ namespace Engine::UI
 {
 
 class Canvas;
+struct LayoutPass;
 
 // Base of everything the UI draws: a colour, whether it catches pointers, and the triangles it
 // makes for its rectangle. A graphic draws only on an object with a RectTransform under a
@@ -44,8 +45,15 @@ public:
     // Whether a point inside the rectangle (local units) counts as a hit.
     virtual bool IsRaycastLocationValid(Vector2, const Rect&) const { return true; }
 
+protected:
+    // Screen pixels per canvas unit of the canvas the last layout pass found the graphic in.
+    float CanvasScale() const { return canvasScale_; }
+
 private:
+    friend struct LayoutPass;
+
     Color tint_ = Color::White();
+    float canvasScale_ = 1.0f;
 };
 
 // Multiplies two colours channel by channel.

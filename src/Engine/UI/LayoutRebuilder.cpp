@@ -7,7 +7,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutController.h"
 #include "Engine/UI/ILayoutSelfController.h"
-#include "Engine/UI/LiveComponents.h"
+#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -61,9 +61,13 @@ Vector2 Place(RectTransform& rect, Vector2 pivotPosition)
     return pivotPosition;
 }
 
-struct Pass
+} // namespace
+
+// One walk down a root canvas (a friend of Graphic, to note the canvas scale).
+struct LayoutPass
 {
     std::vector<CanvasBatch>& batches;
+    float scale; // screen pixels per canvas unit
 
     std::size_t NewBatch(Canvas& canvas)
     {
@@ -78,13 +82,49 @@ struct Pass
             Visit(*child, matrix, rect, clipped, clip, batch);
     }
 
+    // The object's UI components, found in one walk over its components.
+    struct Roles
+    {
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        Canvas* canvas = nullptr;
+        std::vector<ILayoutController*> controllers;
+        std::vector<ILayoutSelfController*> selfControllers;
+    };
+
+    static void Collect(const SceneObject& object, Roles& roles)
+    {
+        roles = {};
+        ComponentRoles::ForEach(object, [&roles](const ComponentRoles& r) {
+            if (r.graphic && !roles.graphic)
+                roles.graphic = r.graphic;
+            if (r.mask && !roles.mask)
+                roles.mask = r.mask;
+            if (r.canvas && !roles.canvas)
+                roles.canvas = r.canvas;
+            if (r.layoutController)
+                roles.controllers.push_back(r.layoutController);
+            if (r.layoutSelfController)
+                roles.selfControllers.push_back(r.layoutSelfController);
+        });
+    }
+
+    void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped, const Rect& clip,
+                    std::size_t batch, const Mask* mask)
+    {
+        graphic.canvasScale_ = scale;
+        batches[batch].nodes.push_back({&graphic, matrix, own, clipped, clip, !mask || mask->showMaskGraphic});
+    }
+
     void Visit(SceneObject& object, const Matrix4x4& parentMatrix, const Rect& parentRect, bool clipped, Rect clip,
                std::size_t batch)
     {
         RectTransform* rect = object.GetRectTransform();
         if (!object.IsActiveSelf() || !rect)
             return;
-        for (ILayoutSelfController* self : LiveComponents<ILayoutSelfController>(object))
+        Roles roles;
+        Collect(object, roles);
+        for (ILayoutSelfController* self : roles.selfControllers)
             self->SetLayoutSelf();
 
         const Rect inParent = rect->RectIn(parentRect);
@@ -93,25 +133,21 @@ struct Pass
         const Rect own{-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
         const Matrix4x4 matrix = parentMatrix * rect->LocalMatrix();
 
-        if (Canvas* nested = LiveComponent<Canvas>(object); nested && nested->overrideSorting)
-            batch = NewBatch(*nested);
-
-        Mask* mask = LiveComponent<Mask>(object);
-        if (Graphic* graphic = LiveComponent<Graphic>(object))
-            batches[batch].nodes.push_back(
-                {graphic, matrix, own, clipped, clip, !mask || mask->showMaskGraphic});
-        if (mask)
+        if (roles.canvas && roles.canvas->overrideSorting)
+            batch = NewBatch(*roles.canvas);
+        if (roles.graphic)
+            AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
+        if (roles.mask)
         {
             const Rect bounds = RectTransformUtility::Bounds(matrix, own);
             clip = clipped ? RectTransformUtility::Intersect(clip, bounds) : bounds;
             clipped = true;
         }
-        for (ILayoutController* controller : LiveComponents<ILayoutController>(object))
+        for (ILayoutController* controller : roles.controllers)
             controller->SetLayout(own);
         VisitChildren(object, matrix, own, clipped, clip, batch);
     }
 };
-} // namespace
 
 void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batches)
 {
@@ -128,13 +164,15 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
     rect->SetLocalRotation(Quaternion(1, 0, 0, 0));
     rect->SetLocalScale({scale, scale, 1.0f});
 
-    Pass pass{batches};
+    LayoutPass pass{batches, scale};
     const std::size_t batch = pass.NewBatch(rootCanvas);
     const Rect own{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     const Matrix4x4 matrix = rect->LocalMatrix();
-    if (Graphic* graphic = LiveComponent<Graphic>(object))
-        batches[batch].nodes.push_back({graphic, matrix, own, false, {}, true});
-    for (ILayoutController* controller : LiveComponents<ILayoutController>(object))
+    LayoutPass::Roles roles;
+    LayoutPass::Collect(object, roles);
+    if (roles.graphic)
+        pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
+    for (ILayoutController* controller : roles.controllers)
         controller->SetLayout(own);
     pass.VisitChildren(object, matrix, own, false, {}, batch);
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Engine/UI/LiveComponents.h"
+#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/RectTransformUtility.h"
 
 #include <algorithm>
@@ -14,14 +14,15 @@ namespace
 {
 template <class Read> float Query(const RectTransform& rect, Read read, float fallback)
 {
-    const SceneObject& object = rect.GetSceneObject();
-    if (const LayoutElement* element = LiveComponent<LayoutElement>(object))
-        if (const float value = read(*element); value >= 0.0f)
-            return value;
-    float best = -1.0f;
-    for (const ILayoutElement* element : LiveComponents<ILayoutElement>(object))
-        if (!dynamic_cast<const LayoutElement*>(element))
-            best = std::max(best, read(*element));
+    float given = -1.0f, best = -1.0f;
+    ComponentRoles::ForEach(rect.GetSceneObject(), [&](const ComponentRoles& roles) {
+        if (roles.layoutElementComponent && given < 0.0f)
+            given = read(*roles.layoutElementComponent);
+        else if (roles.layoutElement && !roles.layoutElementComponent)
+            best = std::max(best, read(*roles.layoutElement));
+    });
+    if (given >= 0.0f)
+        return given;
     return best >= 0.0f ? best : fallback;
 }
 } // namespace
@@ -49,8 +50,12 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect)
     const SceneObject& object = rect.GetSceneObject();
     if (!object.IsActiveSelf() || object.IsDestroyPending())
         return false;
-    const LayoutElement* element = LiveComponent<LayoutElement>(object);
-    return !element || !element->ignoreLayout;
+    bool ignored = false;
+    ComponentRoles::ForEach(object, [&ignored](const ComponentRoles& roles) {
+        if (roles.layoutElementComponent && roles.layoutElementComponent->ignoreLayout)
+            ignored = true;
+    });
+    return !ignored;
 }
 
 } // namespace Engine::UI

@@ -4,6 +4,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ComponentRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,12 @@ const RectTransform* ParentRect(const RectTransform& rect)
 
 const Canvas* RootCanvasOf(const RectTransform& rect)
 {
-    const Canvas* canvas = rect.GetSceneObject().GetComponent<Canvas>();
-    if (canvas && canvas->IsEnabled() && canvas->IsRootCanvas())
-        return canvas;
-    return nullptr;
+    const Canvas* canvas = nullptr;
+    ComponentRoles::ForEach(rect.GetSceneObject(), [&canvas](const ComponentRoles& roles) {
+        if (roles.canvas && !canvas)
+            canvas = roles.canvas;
+    });
+    return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
 Vector2 SizeOf(const RectTransform& rect)

@@ -87,7 +87,7 @@ const TextLayout& Text::LayoutFor(const Rect& rect, float pixelsPerUnit)
 
 void Text::PopulateMesh(UiMesh& mesh, const Rect& rect)
 {
-    const float pixelsPerUnit = CanvasPixelsPerUnit();
+    const float pixelsPerUnit = CanvasScale();
     const TextLayout& layout = LayoutFor(rect, pixelsPerUnit);
     const Color32 vertexColor = VertexColor();
     const Vector2 origin = rect.Min();

@@ -6,7 +6,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutRebuilder.h"
-#include "Engine/UI/LiveComponents.h"
+#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/MeshModifier.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -154,13 +154,17 @@ void UiSystem::BuildDrawList(UiDrawList& list)
             if (!node.drawn || !graphic || !graphic->IsActiveAndEnabled())
                 continue;
             const Rect bounds = RectTransformUtility::Bounds(node.localToScreen, node.rect);
-            if (node.clipped && RectTransformUtility::Intersect(bounds, node.clip).width <= 0.0f)
-                continue;
+            if (node.clipped)
+                if (const Rect visible = RectTransformUtility::Intersect(bounds, node.clip);
+                    visible.width <= 0.0f || visible.height <= 0.0f)
+                    continue;
             const Matrix4x4& m = node.localToScreen;
             s.mesh.Clear();
             graphic->PopulateMesh(s.mesh, node.rect);
-            for (IMeshModifier* modifier : LiveComponents<IMeshModifier>(graphic->GetSceneObject()))
-                modifier->ModifyMesh(s.mesh);
+            ComponentRoles::ForEach(graphic->GetSceneObject(), [&s](const ComponentRoles& roles) {
+                if (roles.meshModifier)
+                    roles.meshModifier->ModifyMesh(s.mesh);
+            });
             if (s.mesh.Empty() ||
                 std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(), [](const UiVertex& v) { return v.color.a; }))
                 continue;

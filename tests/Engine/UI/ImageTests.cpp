@@ -164,6 +164,7 @@ TEST_F(DrawList, MasksScissorTheirChildrenAndCanvasesDrawInSortingOrder)
     Image& wide = AddImage("Wide", *viewport.GetRectTransform(), {0, 0}, {1000, 100});
     wide.sprite = BuiltinSprites::Get("rounded");
     wide.type = ImageType::Sliced;
+    AddImage("Below", *viewport.GetRectTransform(), {0, -300}, {1000, 100}).sprite = wide.sprite; // masked out
     Image& hidden = AddImage("Hidden", bottom, {0, 0}, {100, 100});
     hidden.GetSceneObject().SetActive(false);
     Step();
@@ -179,7 +180,7 @@ TEST_F(DrawList, MasksScissorTheirChildrenAndCanvasesDrawInSortingOrder)
     EXPECT_EQ(list.commands[1].clip.width, 200);
     EXPECT_EQ(list.commands[1].clip.height, 100);
     EXPECT_EQ(list.commands[1].texture, wide.sprite->Texture());
-    EXPECT_EQ(list.commands[1].indexCount, 9u * 6u);
+    EXPECT_EQ(list.commands[1].indexCount, 9u * 6u) << "the bar, not the one wholly outside the mask";
     EXPECT_EQ(list.vertices[list.indices[list.commands[2].firstIndex]].color, (Color32{0, 0, 255, 255}));
 
     // What reaches the screen: the wide bar only inside its mask.
