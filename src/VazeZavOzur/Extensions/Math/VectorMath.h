@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace VazeZavOzur::Extensions::Math
+{
+
+// Vector and rotation helpers with the engine's conventions for degenerate input.
+class VectorMath
+{
+public:
+    // Unit vector along v, or zero for vectors shorter than 1e-5, so degenerate handles never turn into NaN.
+    static Engine::Vector3 Normalize(const Engine::Vector3& v);
+    static Engine::Vector2 Normalize(const Engine::Vector2& v);
+    // Linear blend of two rotations along the shorter arc, normalized; t is clamped to 0..1.
+    static Engine::Quaternion Nlerp(const Engine::Quaternion& a, const Engine::Quaternion& b, float t);
+    // Rotation turning +z onto forward with +y as close to up as possible; identity for a zero forward.
+    static Engine::Quaternion LookRotation(const Engine::Vector3& forward, const Engine::Vector3& up);
+};
+
+} // namespace VazeZavOzur::Extensions::Math
