@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine
+{
+
+// A multicast event. Handlers are removed by identity: free functions by pointer, member
+// functions by object and method, lambdas by the token Add returned. Adding or removing
+// during a raise is safe: a raise calls the handlers present when it began, minus those
+// removed meanwhile.
+template <class... Args> class Event
+{
+public:
+    using Handler = std::function<void(Args...)>;
+    using Token = std::uint64_t;
+
+    Token Add(Handler handler) { return Push(std::move(handler), Identity{}); }
+
+    Token Add(void (*function)(Args...)) { return Push(function, Identity::Of(function)); }
+
+    template <class T> Token Add(T* object, void (T::*method)(Args...))
+    {
+        return Push([object, method](Args... args) { (object->*method)(args...); }, Identity::Of(object, method));
+    }
+
+    // Removes the most recently added handler with this identity; false when there is none.
+    bool Remove(Token token)
+    {
+        return RemoveLast([token](const Entry& e) { return e.token == token; });
+    }
+
+    bool Remove(void (*function)(Args...))
+    {
+        const Identity id = Identity::Of(function);
+        return RemoveLast([&id](const Entry& e) { return e.identity == id; });
+    }
+
+    template <class T> bool Remove(T* object, void (T::*method)(Args...))
+    {
+        const Identity id = Identity::Of(object, method);
+        return RemoveLast([&id](const Entry& e) { return e.identity == id; });
+    }
+
+    // Replaces every handler by this one.
+    Token Set(Handler handler)
+    {
+        Clear();
+        return Add(std::move(handler));
+    }
+
+    void Clear()
+    {
+        for (auto& entry : entries_)
+            entry->alive = false;
+        entries_.clear();
+    }
+
+    void Raise(Args... args) const
+    {
+        if (entries_.empty())
+            return;
+        const auto snapshot = entries_;
+        for (const auto& entry : snapshot)
+            if (entry->alive)
+                entry->handler(args...);
+    }
+
+    void operator()(Args... args) const { Raise(args...); }
+
+    std::size_t Count() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+
+private:
+    struct Identity
+    {
+        const void* object = nullptr;
+        unsigned char method[2 * sizeof(void*)] = {};
+        bool set = false;
+
+        static Identity Of(void (*function)(Args...))
+        {
+            Identity id;
+            id.object = reinterpret_cast<const void*>(function);
+            id.set = true;
+            return id;
+        }
+
+        template <class T> static Identity Of(T* object, void (T::*method)(Args...))
+        {
+            static_assert(sizeof(method) <= sizeof(Identity::method));
+            Identity id;
+            id.object = object;
+            std::memcpy(id.method, &method, sizeof(method));
+            id.set = true;
+            return id;
+        }
+
+        bool operator==(const Identity& other) const
+        {
+            return set && other.set && object == other.object &&
+                   std::memcmp(method, other.method, sizeof(method)) == 0;
+        }
+    };
+
+    struct Entry
+    {
+        Handler handler;
+        Identity identity;
+        Token token = 0;
+        bool alive = true;
+    };
+
+    Token Push(Handler handler, Identity identity)
+    {
+        auto entry = std::make_shared<Entry>();
+        entry->handler = std::move(handler);
+        entry->identity = identity;
+        entry->token = ++lastToken_;
+        entries_.push_back(entry);
+        return entry->token;
+    }
+
+    template <class Match> bool RemoveLast(Match match)
+    {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        {
+            if (match(**it))
+            {
+                (*it)->alive = false;
+                entries_.erase(std::next(it).base());
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+    Token lastToken_ = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "Engine/Core/Prefs.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/AtomicFile.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace Engine
+{
+namespace
+{
+constexpr const char* FileName = "prefs.json";
+
+struct Store
+{
+    std::optional<nlohmann::ordered_json> values;
+    std::string loadedFrom;
+};
+
+Store& S()
+{
+    static Store store;
+    return store;
+}
+
+std::filesystem::path FilePath() { return std::filesystem::path(Application::PersistentDataPath()) / FileName; }
+
+nlohmann::ordered_json& Values()
+{
+    Store& s = S();
+    const std::string path = FilePath().string();
+    if (s.values && s.loadedFrom == path)
+        return *s.values;
+    s.loadedFrom = path;
+    s.values = nlohmann::ordered_json::object();
+    if (auto text = IO::AtomicFile::Read(path))
+    {
+        try
+        {
+            auto parsed = nlohmann::ordered_json::parse(*text);
+            if (!parsed.is_object())
+                throw std::runtime_error("not an object");
+            s.values = std::move(parsed);
+        }
+        catch (const std::exception& e)
+        {
+            const std::string kept = path + ".corrupt";
+            std::error_code ignored;
+            std::filesystem::rename(path, kept, ignored);
+            Log::Error("Stored preferences '" + path + "' are unreadable (" + e.what() + "); kept as '" + kept +
+                       "', starting with defaults");
+        }
+    }
+    return *s.values;
+}
+
+void Persist()
+{
+    try
+    {
+        IO::AtomicFile::Write(FilePath(), Values().dump(2));
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string("Stored preferences not written: ") + e.what());
+    }
+}
+} // namespace
+
+int Prefs::GetInt(const std::string& key, int fallback)
+{
+    const auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+void Prefs::SetInt(const std::string& key, int value)
+{
+    Values()[key] = value;
+    Persist();
+}
+
+float Prefs::GetFloat(const std::string& key, float fallback)
+{
+    const auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+void Prefs::SetFloat(const std::string& key, float value)
+{
+    Values()[key] = value;
+    Persist();
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback)
+{
+    const auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value)
+{
+    Values()[key] = value;
+    Persist();
+}
+
+bool Prefs::HasKey(const std::string& key) { return Values().contains(key); }
+
+void Prefs::DeleteKey(const std::string& key)
+{
+    if (Values().erase(key) > 0)
+        Persist();
+}
+
+void Prefs::DeleteAll()
+{
+    Values() = nlohmann::ordered_json::object();
+    Persist();
+}
+
+void Prefs::Reload() { S() = Store{}; }
+
+} // namespace Engine

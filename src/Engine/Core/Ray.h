@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace Engine
+{
+
+struct Ray
+{
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f, 0.0f, 1.0f}; // unit length
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+
+class Component;
+class Object;
+class SceneObject;
+class SceneManager;
+
+// The stages of one frame, in order. Subsystems (tasks, tweens, animators, containers,
+// renderers) hook into them; components' own passes run at Update and LateUpdate.
+enum class FramePhase
+{
+    HostEvents,
+    FixedStep,
+    Input,
+    Tick,
+    Update,
+    Continuations,
+    Animate,
+    LateUpdate,
+    LateTick,
+    EndOfFrame,
+    Render,
+    Count,
+};
+
+// Owns the engine state of one run: scenes, live components, the destroy queue and the
+// frame loop. Exactly one exists at a time; the static facades (Time, Input, Application,
+// SceneManager) reach it through Current().
+class Runtime
+{
+public:
+    using HandlerId = std::uint64_t;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // Runs one frame of dt seconds (unscaled).
+    void Step(float dt);
+
+    HandlerId AddFrameHandler(FramePhase phase, std::function<void()> handler);
+    void RemoveFrameHandler(HandlerId id);
+
+    SceneManager& Scenes() { return *scenes_; }
+
+    // Runs fn, logging at error level whatever it throws; the frame goes on.
+    template <class F> static void Guard(const char* where, F&& fn)
+    {
+        try
+        {
+            fn();
+        }
+        catch (const std::exception& e)
+        {
+            LogEscaped(where, e.what());
+        }
+        catch (...)
+        {
+            LogEscaped(where, "unknown error");
+        }
+    }
+
+    // Lifecycle plumbing used by SceneObject, Component and DeferredLifecycle.
+    void OnComponentAttached(Component& component);
+    void RefreshSubtree(SceneObject& object);
+    void RefreshComponent(Component& component);
+    void BeginDeferLifecycle();
+    void EndDeferLifecycle();
+    void QueueDestroy(Object& object);
+    void DestroyNow(Object& object);
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastPause(bool paused);
+
+    // Components currently live (enabled on an active object), in the order they became live.
+    std::size_t LiveComponentCount() const;
+
+private:
+    static void LogEscaped(const char* where, const char* what);
+    template <class F> static void GuardHook(Component& component, const char* hook, F&& fn);
+
+    struct Handler
+    {
+        HandlerId id;
+        std::function<void()> fn;
+    };
+
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    template <class F> void ForEachLive(const char* hook, F&& f);
+    void Compact();
+    static void Forget(std::vector<Component*>& list, Component* component);
+    void MakeLive(Component& component);
+    void MakeNotLive(Component& component);
+    void TearDownComponent(Component& component);
+    void TearDownObject(SceneObject& object);
+    void FlushDestroyQueue();
+
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<Handler> handlers_[static_cast<int>(FramePhase::Count)];
+    HandlerId lastHandlerId_ = 0;
+    std::vector<Component*> live_;
+    int iterating_ = 0;
+    bool needsCompact_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> deferred_;
+    int deferDepth_ = 0;
+    std::vector<std::pair<Object*, std::uint32_t>> destroyQueue_;
+    float fixedAccumulator_ = 0.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Engine::Host
+{
+
+// What the command line asked for.
+struct LaunchOptions
+{
+    bool headless = false;
+    bool offscreen = false;
+    bool autoplay = false;
+    float dt = 1.0f / 60.0f;           // fixed step of headless runs
+    std::optional<int> frames;         // stop after this many frames
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+    std::optional<std::string> demo;
+    std::optional<std::string> screenshotPath;
+    int screenshotEvery = 0;
+    std::string screenshotDir = "screenshots";
+    int width = 540;                   // window size, portrait
+    int height = 960;
+};
+
+} // namespace Engine::Host

@@ -1,0 +1,78 @@
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneObject.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace
+{
+class SceneManagerTest : public ::testing::Test
+{
+protected:
+    SceneManagerTest()
+    {
+        for (const char* name : {"A", "B", "C"})
+            scenes().RegisterScene(name, [](Engine::Scene& scene) {
+                Engine::SceneObject::Create(scene.Name() + "-root");
+            });
+    }
+    Engine::SceneManager& scenes() { return runtime.Scenes(); }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            runtime.Step(1.0f / 60.0f);
+    }
+    Engine::Runtime runtime;
+};
+} // namespace
+
+TEST_F(SceneManagerTest, ProgressHoldsAtNineTenthsUntilActivationIsAllowed)
+{
+    TestSupport::LogCapture log;
+    auto op = scenes().LoadSceneAsync("A", Engine::LoadSceneMode::Additive);
+    op->SetAllowSceneActivation(false);
+    Frames(10);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(scenes().GetSceneByName("A"), nullptr);
+    op->SetAllowSceneActivation(true);
+    Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    ASSERT_NE(scenes().GetSceneByName("A"), nullptr);
+    EXPECT_NE(scenes().GetSceneByName("A")->Find("A-root"), nullptr);
+    EXPECT_TRUE(log.Contains("Scene loaded: A (Additive)"));
+}
+
+TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsPersistentObjects)
+{
+    TestSupport::LogCapture log;
+    scenes().LoadScene("A");
+    Frames(5);
+    auto* keeper = Engine::SceneObject::Create("keeper");
+    Engine::Object::DontDestroyOnLoad(keeper);
+    scenes().LoadSceneAsync("B", Engine::LoadSceneMode::Additive);
+    Frames(5);
+    scenes().LoadScene("C");
+    Frames(5);
+    EXPECT_EQ(scenes().GetSceneByName("A"), nullptr);
+    EXPECT_EQ(scenes().GetSceneByName("B"), nullptr);
+    EXPECT_EQ(scenes().GetActiveScene()->Name(), "C");
+    EXPECT_EQ(keeper->GetScene(), &scenes().PersistentScene());
+    EXPECT_TRUE(log.Contains("Scene unloaded: A"));
+    EXPECT_TRUE(log.Contains("Scene loaded: C (Single)"));
+    EXPECT_FALSE(log.Contains("Untitled"));
+
+    auto unload = scenes().UnloadSceneAsync("C");
+    Frames(1);
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_TRUE(log.Contains("Scene unloaded: C"));
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIsAnError)
+{
+    EXPECT_THROW(scenes().LoadSceneAsync("Nope", Engine::LoadSceneMode::Single), std::runtime_error);
+}
