@@ -1,7 +1,5 @@
 #include "VazeZavOzur/Extensions/Math/VectorMath.h"
 
-#include <glm/gtx/quaternion.hpp>
-
 namespace VazeZavOzur::Extensions::Math
 {
 
@@ -32,19 +30,6 @@ Quaternion VectorMath::Nlerp(const Quaternion& a, const Quaternion& b, float t)
     const Quaternion blended(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
                              a.z + (target.z - a.z) * t);
     return glm::normalize(blended);
-}
-
-Quaternion VectorMath::LookRotation(const Vector3& forward, const Vector3& up)
-{
-    const Vector3 f = Normalize(forward);
-    if (f == Vector3(0.0f))
-        return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
-    const Vector3 side = glm::cross(up, f);
-    if (glm::length(side) < 1e-6f)
-        return glm::rotation(Vector3(0.0f, 0.0f, 1.0f), f);
-    const Vector3 right = glm::normalize(side);
-    const Vector3 trueUp = glm::cross(f, right);
-    return glm::quat_cast(glm::mat3(right, trueUp, f));
 }
 
 } // namespace VazeZavOzur::Extensions::Math

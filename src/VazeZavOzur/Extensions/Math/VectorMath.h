@@ -14,8 +14,6 @@ public:
     static Engine::Vector2 Normalize(const Engine::Vector2& v);
     // Linear blend of two rotations along the shorter arc, normalized; t is clamped to 0..1.
     static Engine::Quaternion Nlerp(const Engine::Quaternion& a, const Engine::Quaternion& b, float t);
-    // Rotation turning +z onto forward with +y as close to up as possible; identity for a zero forward.
-    static Engine::Quaternion LookRotation(const Engine::Vector3& forward, const Engine::Vector3& up);
 };
 
 } // namespace VazeZavOzur::Extensions::Math
