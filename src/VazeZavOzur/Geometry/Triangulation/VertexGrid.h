@@ -23,12 +23,20 @@ private:
     const std::vector<Engine::Vector3>& points_;
     float minX_ = 0.0f;
     float minY_ = 0.0f;
+    float magnitude_ = 0.0f;
     float cellsPerX_ = 0.0f;
     float cellsPerY_ = 0.0f;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<int> cellStart_;
-    std::vector<int> items_;
+    // Points in cell order, with their coordinates at hand for the cheap box checks.
+    struct Item
+    {
+        float x;
+        float y;
+        int index;
+    };
+    std::vector<Item> items_;
 };
 
 } // namespace VazeZavOzur::Geometry::Triangulation

@@ -116,7 +116,7 @@ std::vector<Convexer::Triangle> Convexer::ShellTriangles(const std::vector<Vecto
         bool found = false;
         for (const auto& [b, c] : candidates)
         {
-            if (TriangleOnShell(vertices, a, b, c))
+            if (TriangleOnShell(vertices, a, b, c, &filter.TestOrder()))
             {
                 triangles.push_back({a, b, c});
                 found = true;
@@ -150,11 +150,18 @@ std::vector<Convexer::Triangle> Convexer::LookForTrianglesOnShell(const std::vec
 
 bool Convexer::TriangleOnShell(const std::vector<Vector3>& vertices, int a, int b, int c)
 {
+    return TriangleOnShell(vertices, a, b, c, nullptr);
+}
+
+bool Convexer::TriangleOnShell(const std::vector<Vector3>& vertices, int a, int b, int c,
+                               const std::vector<int>* order)
+{
     const Vector3 p = vertices[a];
     const Vector3 normal = ShellNormal(p, vertices[b], vertices[c]);
     const int n = static_cast<int>(vertices.size());
-    for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k)
     {
+        const int i = order ? (*order)[k] : k;
         if (i == a || i == b || i == c)
             continue;
         if (glm::dot(vertices[i] - p, normal) > kShellTolerance)

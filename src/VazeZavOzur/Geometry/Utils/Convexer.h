@@ -41,6 +41,12 @@ public:
     static bool TriangleOnShell(const std::vector<Engine::Vector3>& vertices, int a, int b, int c);
     // normalize(q - p) x normalize(r - p): not normalized again, its length is the sine of the angle at p.
     static Engine::Vector3 ShellNormal(const Engine::Vector3& p, const Engine::Vector3& q, const Engine::Vector3& r);
+
+private:
+    // The shell test visiting the other points in `order` (every index once); the answer does not depend
+    // on the order, only how soon a disqualifying point is met.
+    static bool TriangleOnShell(const std::vector<Engine::Vector3>& vertices, int a, int b, int c,
+                                const std::vector<int>* order);
 };
 
 } // namespace VazeZavOzur::Geometry::Utils

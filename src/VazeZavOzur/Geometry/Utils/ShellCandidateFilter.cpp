@@ -44,6 +44,10 @@ ShellCandidateFilter::ShellCandidateFilter(const std::vector<Vector3>& points) :
     // worst case), so that pruning never drops a triple the test would accept.
     bound_ = kShellTolerance + static_cast<float>(1e-4 + 2e-5 * scale_);
     ComputeDepths();
+    testOrder_.resize(points.size());
+    for (int i = 0; i < n; ++i)
+        testOrder_[i] = i;
+    std::stable_sort(testOrder_.begin(), testOrder_.end(), [this](int l, int r) { return depth_[l] < depth_[r]; });
 }
 
 void ShellCandidateFilter::ComputeDepths()

@@ -27,6 +27,8 @@ public:
 
     // The lower bound on the depth of point i inside the hull used for pruning (0 near the boundary).
     float Depth(int i) const { return depth_[i]; }
+    // Every point index, shallowest first: the order in which a shell test meets a disqualifying point soonest.
+    const std::vector<int>& TestOrder() const { return testOrder_; }
 
 private:
     struct Plane
@@ -42,6 +44,7 @@ private:
 
     const std::vector<Engine::Vector3>& points_;
     std::vector<float> depth_;
+    std::vector<int> testOrder_;
     double scale_ = 0.0;
     float bound_ = 0.0f;
 
