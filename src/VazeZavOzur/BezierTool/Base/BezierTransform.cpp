@@ -63,7 +63,7 @@ Quaternion BezierTransform::GetWorldRotation(int from, float t) const
 Vector3 BezierTransform::GetWorldScale(int from, float t) const
 {
     const std::size_t k = static_cast<std::size_t>(from / 3);
-    return transform_.TransformVector(BezierCurve::Lerp(scales_.at(k), scales_.at(k + 1), t));
+    return transform_.TransformVector(VectorMath::Lerp(scales_.at(k), scales_.at(k + 1), t));
 }
 
 } // namespace VazeZavOzur::BezierTool::Base

@@ -1,5 +1,7 @@
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 
+#include "VazeZavOzur/Extensions/Math/VectorMath.h"
+
 #include <limits>
 
 namespace VazeZavOzur::Extensions::Math
@@ -7,19 +9,14 @@ namespace VazeZavOzur::Extensions::Math
 
 using Engine::Vector3;
 
-Vector3 BezierCurve::Lerp(const Vector3& a, const Vector3& b, float t)
-{
-    return a + (b - a) * Engine::Math::Clamp01(t);
-}
-
 Vector3 BezierCurve::Square(const Vector3& v0, const Vector3& v1, const Vector3& v2, float t)
 {
-    return Lerp(Lerp(v0, v1, t), Lerp(v1, v2, t), t);
+    return VectorMath::Lerp(VectorMath::Lerp(v0, v1, t), VectorMath::Lerp(v1, v2, t), t);
 }
 
 Vector3 BezierCurve::Cube(const Vector3& v0, const Vector3& v1, const Vector3& v2, const Vector3& v3, float t)
 {
-    return Lerp(Square(v0, v1, v2, t), Square(v1, v2, v3, t), t);
+    return VectorMath::Lerp(Square(v0, v1, v2, t), Square(v1, v2, v3, t), t);
 }
 
 Vector3 BezierCurve::Tangent(const Vector3& v0, const Vector3& v1, const Vector3& v2, const Vector3& v3, float t)

@@ -9,8 +9,6 @@ namespace VazeZavOzur::Extensions::Math
 class BezierCurve
 {
 public:
-    static Engine::Vector3 Lerp(const Engine::Vector3& a, const Engine::Vector3& b, float t);
-
     static Engine::Vector3 Square(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,
                                   float t);
     static Engine::Vector3 Cube(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,

@@ -23,6 +23,11 @@ Engine::Vector2 VectorMath::Normalize(const Engine::Vector2& v)
     return length > kNormalizeEpsilon ? v / length : Engine::Vector2(0.0f);
 }
 
+Vector3 VectorMath::Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return a + (b - a) * Engine::Math::Clamp01(t);
+}
+
 Quaternion VectorMath::Nlerp(const Quaternion& a, const Quaternion& b, float t)
 {
     t = Engine::Math::Clamp01(t);

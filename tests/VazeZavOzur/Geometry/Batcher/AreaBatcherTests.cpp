@@ -210,14 +210,18 @@ TEST_F(AreaBatcherTest, InactiveSourcesAndPatchesAreNotSources)
 {
     auto* hidden = AddSource("hidden", {-2, 0, -2}, Strip(4), {stone});
     hidden->SetActive(false);
-    AddSource("shown", {-2, 0, -2}, Strip(4), {stone});
+    auto* shown = AddSource("shown", {-2, 0, -2}, Strip(4), {stone});
     batcher->Init();
     ASSERT_EQ(batcher->Cells()[0].MaterialMapping().size(), 1u);
     EXPECT_EQ(batcher->Cells()[0].MaterialMapping()[0].second.size(), 1u);
     batcher->Batch();
     // Patches live under the patches root, which lies under the batching root: re-initialising skips them.
+    shown->SetActive(true);
     batcher->Init();
-    EXPECT_TRUE(batcher->Cells()[0].MaterialMapping().empty());
+    ASSERT_EQ(batcher->Cells()[0].MaterialMapping().size(), 1u);
+    ASSERT_EQ(batcher->Cells()[0].MaterialMapping()[0].second.size(), 1u);
+    EXPECT_EQ(batcher->Cells()[0].MaterialMapping()[0].second[0].Filter.Get(),
+              shown->GetComponent<Engine::MeshFilter>());
     // Disposing switches every mesh object under the root back on, the inactive one included.
     batcher->Dispose();
     EXPECT_TRUE(hidden->IsActiveSelf());
