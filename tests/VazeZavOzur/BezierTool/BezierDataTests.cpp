@@ -65,7 +65,7 @@ TEST_F(BezierDataTest, ResetGivesTwoSegmentsAlongZ)
     EXPECT_EQ(Zs(data->Points()), (std::vector<float>{-1, 1, 2, 4, 6, 7, 9}));
     EXPECT_EQ(data->Rotations().size(), 3u);
     EXPECT_EQ(data->Scales(), std::vector<Vector3>(3, Vector3(1.0f)));
-    EXPECT_EQ(data->Start(), Vector3(0, 0, -1));
+    EXPECT_EQ(data->StartPoint(), Vector3(0, 0, -1));
     EXPECT_TRUE(data->HasValidLayout());
 }
 

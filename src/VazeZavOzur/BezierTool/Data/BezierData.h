@@ -37,7 +37,8 @@ public:
     std::vector<Engine::Quaternion>& Rotations() { return rotations_; }
     std::vector<Engine::Vector3>& Scales() { return scales_; }
     const std::vector<Engine::Vector3>& Scales() const { return scales_; }
-    const Engine::Vector3& Start() const { return points_.at(0); }
+    // The first point (named apart from the component hook Start).
+    const Engine::Vector3& StartPoint() const { return points_.at(0); }
     const Base::BezierTransform& GetBezierTransform();
     Base::BezierButificator& GetBezierButificator() { return butificator_; }
 
