@@ -170,6 +170,9 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     std::vector<std::uint32_t> pixel;
     std::vector<Vector3> position;
     std::vector<Vector3> normal;
+    pixel.reserve(entryOf.size());
+    position.reserve(entryOf.size());
+    normal.reserve(entryOf.size());
 
     // Texel centres inside a triangle: exact barycentric points.
     for (const UvTriangle& t : triangles)
