@@ -128,6 +128,7 @@ TEST(TexelSurface, RejectsWhatCannotBeBaked)
     EXPECT_THROW(TexelSurface::Bake(*noUv, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*shortUv, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 0, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 16384, 8192), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 8), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 1), std::invalid_argument); // channel 1 is empty
 }
