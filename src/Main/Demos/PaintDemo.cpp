@@ -31,11 +31,15 @@ using Engine::Vector3;
 namespace Math = Engine::Math;
 
 constexpr int TextureSize = 512;
+// The dirt shell sits on its own layer so that water washes only the dirt and the spray
+// paints only the body under it.
+constexpr int BodyLayer = 0;
+constexpr int DirtLayer = 9;
 constexpr int Sections = 72;
 constexpr int Segments = 64;
 const Color Coral{0.95f, 0.36f, 0.38f, 1.0f};
 const Color WaterBlue{0.55f, 0.8f, 1.0f, 1.0f};
-const Color Mud{0.45f, 0.34f, 0.22f, 1.0f};
+const Color Mud{0.58f, 0.46f, 0.32f, 1.0f};
 
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
@@ -43,24 +47,25 @@ float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 float Squircle(float c, float exponent) { return std::copysign(std::pow(std::abs(c), 2.0f / exponent), c); }
 
 // The body as a loft along x: s runs from the heel (0) to the toe (1), theta around the
-// section starting at the bottom. The ends close in rounded caps.
+// section starting at the bottom. A high, narrow heel falls to a low, wide toe box; the ends
+// close in rounded caps.
 Vector3 BodyPoint(float s, float theta, float inflate)
 {
     const float length = 3.0f;
-    const float end = std::pow(std::max(0.0f, 1.0f - std::pow(std::abs(2.0f * s - 1.0f), 2.6f)), 1.0f / 2.6f);
-    const float height = Math::Lerp(1.15f, 0.55f, Smooth(std::pow(s, 0.85f)));
-    const float halfWidth = (0.44f + 0.1f * std::sin(Math::Pi * std::pow(s, 1.4f))) * end + inflate;
-    const float halfHeight = 0.5f * height * std::sqrt(end) + inflate;
-    const float centreY = 0.2f + 0.5f * height;
-    return {(s - 0.5f) * length, centreY + halfHeight * Squircle(std::sin(theta), 2.8f),
-            halfWidth * Squircle(std::cos(theta), 2.8f)};
+    const float end = std::pow(std::max(0.0f, 1.0f - std::pow(std::abs(2.0f * s - 1.0f), 2.2f)), 1.0f / 2.2f);
+    const float height = 0.5f + 0.72f * (1.0f - Smooth(Math::Clamp01((s - 0.18f) / 0.55f)));
+    const float halfWidth = (0.4f + 0.16f * Smooth(Math::Clamp01((s - 0.1f) / 0.6f))) * std::sqrt(end) + inflate;
+    const float halfHeight = 0.5f * height * std::pow(end, 0.35f) + inflate;
+    const float centreY = 0.22f + 0.5f * height;
+    return {(s - 0.5f) * length, centreY + halfHeight * Squircle(std::sin(theta), 2.6f),
+            halfWidth * Squircle(std::cos(theta), 2.6f)};
 }
 
 // A sole under the body: flat, wide, boxier.
 Vector3 SolePoint(float s, float theta)
 {
     const float end = std::pow(std::max(0.0f, 1.0f - std::pow(std::abs(2.0f * s - 1.0f), 3.5f)), 1.0f / 3.5f);
-    const float halfWidth = (0.5f + 0.1f * std::sin(Math::Pi * std::pow(s, 1.4f))) * end + 0.02f;
+    const float halfWidth = (0.44f + 0.16f * Smooth(Math::Clamp01((s - 0.1f) / 0.6f))) * end + 0.05f;
     return {(s - 0.5f) * 3.12f, 0.12f + 0.12f * Squircle(std::sin(theta), 6.0f) * std::sqrt(end),
             halfWidth * Squircle(std::cos(theta), 6.0f)};
 }
@@ -180,8 +185,10 @@ void Quad(Engine::UiDrawList& list, Engine::Rect r, Color32 color)
 }
 
 // Timeline of the demo, in seconds.
-constexpr float WashUntil = 2.6f;
-constexpr float SprayFrom = 0.9f;
+constexpr float WashUntil = 2.4f;
+constexpr float SprayFrom = 1.2f;
+constexpr float StartAngle = -30.0f;
+constexpr float TurnSpeed = 45.0f; // degrees per second
 } // namespace
 
 PaintDemo& PaintDemo::Build()
@@ -199,7 +206,7 @@ PaintDemo& PaintDemo::Build()
         .SetPosition({0.0f, -0.15f, 0.0f});
 
     auto* shoe = Engine::SceneObject::Create("Shoe");
-    shoe->GetTransform().SetLocalEulerAngles({0.0f, 25.0f, 0.0f});
+    shoe->GetTransform().SetLocalEulerAngles({0.0f, StartAngle, 0.0f});
     MeshObject("Sole", &shoe->GetTransform(), Loft("sole", SolePoint), MakeMaterial("Sole", {0.97f, 0.95f, 0.9f, 1.0f}));
 
     auto& body = MeshObject("Body", &shoe->GetTransform(),
@@ -212,18 +219,21 @@ PaintDemo& PaintDemo::Build()
     auto& dirt = MeshObject("Dirt", &shoe->GetTransform(),
                             Loft("dirt", [](float s, float theta) { return BodyPoint(s, theta, 0.025f); }),
                             MakeMaterial("Dirt", Color::White(), true));
+    dirt.SetLayer(DirtLayer);
     auto& dirtTexture = dirt.AddComponent<Engine::Paint::PaintableTexture>(TextureSize, TextureSize);
     FillDirt(*dirtTexture.Texture());
     auto& dirtCounter = dirt.AddComponent<Engine::Paint::ChannelCounter>();
 
-    auto& water = MakeBrush("Water", 0.42f, WaterBlue, Engine::Paint::BlendMode::EraseAlpha,
+    auto& water = MakeBrush("Water", 0.45f, WaterBlue, Engine::Paint::BlendMode::EraseAlpha,
                             {WaterBlue.r, WaterBlue.g, WaterBlue.b, 0.35f});
     water.hardness = 0.3f;
     water.strength = 0.35f;
-    auto& spray = MakeBrush("Spray", 0.36f, Coral, Engine::Paint::BlendMode::PaintColor,
-                            {Coral.r, Coral.g, Coral.b, 0.3f});
-    spray.hardness = 0.35f;
-    spray.strength = 0.45f;
+    water.layerMask = 1u << DirtLayer;
+    auto& spray = MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor,
+                            {Coral.r, Coral.g, Coral.b, 0.45f});
+    spray.hardness = 0.55f;
+    spray.strength = 0.7f;
+    spray.layerMask = 1u << BodyLayer;
     spray.GetSceneObject().SetActive(false);
 
     auto& director = Engine::SceneObject::Create("Paint demo")->AddComponent<PaintDemo>();
@@ -252,18 +262,21 @@ void PaintDemo::Update()
     if (!shoe_ || !body_ || !water_ || !spray_)
         return;
     const float t = Engine::Time::TimeSinceStart();
-    shoe_->SetLocalEulerAngles({0.0f, 25.0f + 45.0f * t, 0.0f});
+    shoe_->SetLocalEulerAngles({0.0f, StartAngle + TurnSpeed * t, 0.0f});
 
     // Both brushes scan the body like a hand would: quick passes heel to toe while drifting
-    // over the top and down the sides.
+    // from one side over the top to the other.
     water_->GetSceneObject().SetActive(t < WashUntil);
     if (t < WashUntil)
-        Place(*water_, 0.5f + 0.47f * std::sin(2.0f * Math::Pi * 0.85f * t),
-              0.5f * Math::Pi + 1.25f * std::sin(2.0f * Math::Pi * 0.37f * t));
+        Place(*water_, 0.5f + 0.47f * std::sin(2.0f * Math::Pi * 0.8f * t),
+              0.5f * Math::Pi - 1.3f * std::cos(2.0f * Math::Pi * 0.21f * t));
     spray_->GetSceneObject().SetActive(t >= SprayFrom);
     if (t >= SprayFrom)
-        Place(*spray_, 0.5f + 0.46f * std::sin(2.0f * Math::Pi * 0.8f * (t - SprayFrom) + 0.6f),
-              0.5f * Math::Pi - 1.2f * std::sin(2.0f * Math::Pi * 0.29f * (t - SprayFrom)));
+    {
+        const float u = t - SprayFrom;
+        Place(*spray_, 0.5f + 0.46f * std::sin(2.0f * Math::Pi * 1.1f * u),
+              0.5f * Math::Pi - 1.35f * std::cos(2.0f * Math::Pi * 0.17f * u));
+    }
 }
 
 void PaintDemo::DrawBars(Engine::UiDrawList& list) const

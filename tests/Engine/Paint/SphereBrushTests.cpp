@@ -71,17 +71,26 @@ TEST_F(SphereBrushTest, PaintsWhereItIsEveryFrameWhileActive)
     EXPECT_EQ(Texel(3, 3), Red);
 }
 
-TEST_F(SphereBrushTest, ReachesOnlyActivePaintablesAndIgnoresItsOwnScale)
+TEST_F(SphereBrushTest, ReachesOnlyActivePaintablesOnItsLayersAndIgnoresItsOwnScale)
 {
     auto hidden = PaintScene::MakePaintable(PaintMeshes::Quad({4, 4}), 4, 4, Clear, "hidden");
     hidden.object->SetActive(false);
+    auto other = PaintScene::MakePaintable(PaintMeshes::Quad({4, 4}), 4, 4, Clear, "other layer");
+    other.object->SetLayer(5);
+    brush->layerMask = ~(1u << 5);
     brushObject->GetTransform().SetLocalScale({10, 10, 10});
     MoveTo({0.5f, 0.5f, 0});
     runtime.Step(0.016f);
     EXPECT_EQ(RedTexels(), 1); // the radius is in world units, not scaled by the brush object
     EXPECT_EQ(hidden.paint->Texture()->GetPixel(0, 0), Clear);
+    EXPECT_EQ(other.paint->Texture()->GetPixel(0, 0), Clear);
 
     hidden.object->SetActive(true);
+    brush->layerMask = 1u << 5;
+    runtime.Step(0.016f);
+    EXPECT_EQ(hidden.paint->Texture()->GetPixel(0, 0), Clear);
+    EXPECT_EQ(other.paint->Texture()->GetPixel(0, 0), Red);
+    brush->layerMask = ~0u;
     runtime.Step(0.016f);
     EXPECT_EQ(hidden.paint->Texture()->GetPixel(0, 0), Red);
 }
