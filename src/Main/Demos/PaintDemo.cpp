@@ -93,6 +93,22 @@ std::shared_ptr<Engine::Mesh> Loft(const std::string& name, const std::function<
     mesh->SetUv(0, uv);
     mesh->SetTriangles(std::move(indices));
     mesh->RecalculateNormals();
+    // Vertices that share a position (the seam underneath, the tips of the caps) share one
+    // smooth normal too, or the caps would shade as a star of facets.
+    auto& normals = mesh->normals;
+    for (int i = 0; i <= Sections; ++i)
+    {
+        const bool tip = i == 0 || i == Sections;
+        Vector3 sum = normals[at(i, 0)] + normals[at(i, Segments)];
+        if (tip)
+            for (int j = 1; j < Segments; ++j)
+                sum += normals[at(i, j)];
+        const Vector3 n = glm::normalize(sum);
+        for (int j = 0; j <= Segments; ++j)
+            if (tip || j == 0 || j == Segments)
+                normals[at(i, j)] = n;
+    }
+    mesh->MarkModified();
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -119,7 +135,7 @@ void FillCanvas(Engine::Texture2D& texture)
     for (int y = 0; y < texture.Height(); ++y)
         for (int x = 0; x < texture.Width(); ++x)
         {
-            const float weave = 0.03f * static_cast<float>(((x / 3) + (y / 3)) % 2);
+            const float weave = 0.02f * static_cast<float>(((x / 3) + (y / 3)) % 2);
             const float shade = 0.92f + 0.08f * Noise(x / 24.0f, y / 24.0f) - weave;
             texture.SetPixel(x, y, Color32::From({0.34f * shade, 0.4f * shade, 0.5f * shade, 1.0f}));
         }
@@ -225,12 +241,12 @@ PaintDemo& PaintDemo::Build()
     auto& dirtCounter = dirt.AddComponent<Engine::Paint::ChannelCounter>();
 
     auto& water = MakeBrush("Water", 0.45f, WaterBlue, Engine::Paint::BlendMode::EraseAlpha,
-                            {WaterBlue.r, WaterBlue.g, WaterBlue.b, 0.35f});
+                            {WaterBlue.r, WaterBlue.g, WaterBlue.b, 0.5f});
     water.hardness = 0.3f;
     water.strength = 0.35f;
     water.layerMask = 1u << DirtLayer;
     auto& spray = MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor,
-                            {Coral.r, Coral.g, Coral.b, 0.45f});
+                            {1.0f, 0.62f, 0.6f, 0.55f});
     spray.hardness = 0.55f;
     spray.strength = 0.7f;
     spray.layerMask = 1u << BodyLayer;
