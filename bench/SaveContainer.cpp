@@ -54,7 +54,8 @@ void BM_Save(benchmark::State& state)
 {
     SaveFolder folder;
     DataContainer container(folder.Path());
-    container.RegisterSaveable(std::make_unique<UserInventory>()).RegisterSaveable(std::make_unique<UserData>());
+    container.RegisterSaveable(std::make_unique<UserInventory>())
+        .RegisterSaveable(std::make_unique<UserData>());
     Populate(container, static_cast<int>(state.range(0)));
     for (auto _ : state)
         container.Save();
@@ -65,7 +66,8 @@ void BM_SerializeData(benchmark::State& state)
 {
     SaveFolder folder;
     DataContainer container(folder.Path());
-    container.RegisterSaveable(std::make_unique<UserInventory>()).RegisterSaveable(std::make_unique<UserData>());
+    container.RegisterSaveable(std::make_unique<UserInventory>())
+        .RegisterSaveable(std::make_unique<UserData>());
     Populate(container, static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state)

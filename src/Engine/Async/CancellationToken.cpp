@@ -7,8 +7,7 @@ namespace Engine::Async
 
 void CancellationToken::ThrowIfCancellationRequested() const
 {
-    if (IsCancellationRequested())
-        throw TaskCanceled();
+    if (IsCancellationRequested()) throw TaskCanceled();
 }
 
 } // namespace Engine::Async

@@ -20,10 +20,16 @@ class CancellationToken
 {
 public:
     CancellationToken() = default;
-    explicit CancellationToken(std::shared_ptr<const Detail::CancellationState> state) : state_(std::move(state)) {}
+    explicit CancellationToken(std::shared_ptr<const Detail::CancellationState> state)
+        : state_(std::move(state))
+    {
+    }
 
     bool CanBeCanceled() const { return state_ != nullptr; }
-    bool IsCancellationRequested() const { return state_ && state_->canceled.load(std::memory_order_acquire); }
+    bool IsCancellationRequested() const
+    {
+        return state_ && state_->canceled.load(std::memory_order_acquire);
+    }
 
     // Throws TaskCanceled when cancellation was requested.
     void ThrowIfCancellationRequested() const;

@@ -17,27 +17,20 @@ namespace Engine::Async
 namespace Detail
 {
 
-template <class T>
-struct CompletionValue
+template <class T> struct CompletionValue
 {
     std::optional<T> value;
-    template <class U>
-    void Set(U&& v)
-    {
-        value.emplace(std::forward<U>(v));
-    }
+    template <class U> void Set(U&& v) { value.emplace(std::forward<U>(v)); }
     T Get() const { return *value; }
 };
 
-template <>
-struct CompletionValue<void>
+template <> struct CompletionValue<void>
 {
     void Set() {}
     void Get() const {}
 };
 
-template <class T>
-struct CompletionState
+template <class T> struct CompletionState
 {
     bool completed = false;
     std::exception_ptr error;
@@ -56,8 +49,7 @@ struct CompletionState
         }
         T await_resume() const
         {
-            if (state_->error)
-                std::rethrow_exception(state_->error);
+            if (state_->error) std::rethrow_exception(state_->error);
             return state_->value.Get();
         }
         void Resume() { waiting_.resume(); }
@@ -81,8 +73,7 @@ struct CompletionState
 // first succeeds, resuming its awaiters inline in the completing call. Copies share one state.
 // Main thread only (worker threads go through MainThread::Post). A non-void value is copied to
 // each awaiter.
-template <class T = void>
-class CompletionSource
+template <class T = void> class CompletionSource
 {
     static_assert(std::is_void_v<T> || std::is_copy_constructible_v<T>,
                   "a completion source hands each awaiter a copy of its value");
@@ -93,19 +84,16 @@ public:
 
     bool IsCompleted() const { return state_->completed; }
 
-    template <class... U>
-    bool TrySetResult(U&&... value)
+    template <class... U> bool TrySetResult(U&&... value)
     {
-        if (state_->completed)
-            return false;
+        if (state_->completed) return false;
         state_->value.Set(std::forward<U>(value)...);
         return Complete();
     }
 
     bool TrySetException(std::exception_ptr error)
     {
-        if (state_->completed)
-            return false;
+        if (state_->completed) return false;
         state_->error = std::move(error);
         return Complete();
     }

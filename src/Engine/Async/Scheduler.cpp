@@ -18,8 +18,7 @@ Scheduler* current = nullptr;
 
 Scheduler::Scheduler(Runtime& runtime) : runtime_(runtime)
 {
-    if (current)
-        throw std::logic_error("a main-thread scheduler is already running");
+    if (current) throw std::logic_error("a main-thread scheduler is already running");
     pumpHandler_ = runtime.AddFrameHandler(FramePhase::Continuations, [this] { Pump(); });
     current = this;
     MainThread::Attach(this);
@@ -38,7 +37,10 @@ Scheduler::~Scheduler()
     waiting_.Clear();
 }
 
-Scheduler* Scheduler::Current() { return current; }
+Scheduler* Scheduler::Current()
+{
+    return current;
+}
 
 void Scheduler::Pump()
 {
@@ -46,9 +48,15 @@ void Scheduler::Pump()
     ResumeDueWaits();
 }
 
-void Scheduler::Register(Detail::SchedulerWait& wait) { waiting_.PushBack(wait); }
+void Scheduler::Register(Detail::SchedulerWait& wait)
+{
+    waiting_.PushBack(wait);
+}
 
-void Scheduler::AdoptDetached(Detail::PromiseBase& promise) { detached_.PushBack(promise); }
+void Scheduler::AdoptDetached(Detail::PromiseBase& promise)
+{
+    detached_.PushBack(promise);
+}
 
 void Scheduler::RunPosted()
 {
@@ -81,8 +89,7 @@ void Scheduler::ResumeDueWaits()
     {
         Detail::ListNode* next = Detail::IntrusiveList::Next(*node);
         auto& wait = static_cast<Detail::SchedulerWait&>(*node);
-        if (wait.IsCanceled() || wait.IsDue(frame, realtime, gameTime))
-            ready.PushBack(wait);
+        if (wait.IsCanceled() || wait.IsDue(frame, realtime, gameTime)) ready.PushBack(wait);
         node = next;
     }
     while (Detail::ListNode* node = ready.PopFront())

@@ -36,15 +36,16 @@ public:
     // The running scheduler, or nullptr. Main thread only.
     static Scheduler* Current();
 
-    // One pass; the runtime calls it once per frame.
-    void Pump();
+private:
+    friend class MainThread;
+    friend class Detail::SchedulerWait;
+    friend class Detail::PromiseBase;
 
     void Register(Detail::SchedulerWait& wait);
     void AdoptDetached(Detail::PromiseBase& promise);
 
-private:
-    friend class MainThread;
-
+    // One pass, run by the continuations phase.
+    void Pump();
     void RunPosted();
     void ResumeDueWaits();
 

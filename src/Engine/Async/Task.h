@@ -5,29 +5,22 @@
 #include <coroutine>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
 namespace Engine::Async
 {
 
-template <class T = void>
-class Task;
+template <class T = void> class Task;
 
 namespace Detail
 {
 
-template <class T>
-class Promise : public PromiseBase
+template <class T> class Promise : public PromiseBase
 {
 public:
     Task<T> get_return_object() noexcept;
 
-    template <class U>
-    void return_value(U&& value)
-    {
-        value_.emplace(std::forward<U>(value));
-    }
+    template <class U> void return_value(U&& value) { value_.emplace(std::forward<U>(value)); }
 
     T TakeResult()
     {
@@ -39,8 +32,7 @@ private:
     std::optional<T> value_;
 };
 
-template <>
-class Promise<void> : public PromiseBase
+template <> class Promise<void> : public PromiseBase
 {
 public:
     Task<void> get_return_object() noexcept;
@@ -57,8 +49,7 @@ public:
 // Dropping an unfinished task does not stop it: it runs on, owned by the scheduler, exactly as
 // after Forget(). An error that nobody awaits is logged at error level once the task ends;
 // TaskCanceled is not logged. See docs/async-and-tweens.md for the teardown rule.
-template <class T>
-class [[nodiscard]] Task
+template <class T> class [[nodiscard]] Task
 {
 public:
     using promise_type = Detail::Promise<T>;
@@ -88,8 +79,7 @@ public:
     // The result of a completed task; rethrows its error. Consumes a non-void result.
     T GetResult()
     {
-        if (!IsCompleted())
-            throw std::logic_error("Task::GetResult called on a task that has not completed");
+        if (!IsCompleted()) throw std::logic_error("Task::GetResult called on a task that has not completed");
         return handle_.promise().TakeResult();
     }
 
@@ -112,7 +102,10 @@ public:
         }
 
         bool await_ready() const noexcept { return handle_.done(); }
-        void await_suspend(std::coroutine_handle<> awaiting) noexcept { handle_.promise().continuation_ = awaiting; }
+        void await_suspend(std::coroutine_handle<> awaiting) noexcept
+        {
+            handle_.promise().continuation_ = awaiting;
+        }
         T await_resume() { return handle_.promise().TakeResult(); }
 
     private:
@@ -122,16 +115,14 @@ public:
     // Awaiting takes the task over: the awaiting frame owns it until it has resumed.
     Awaiter operator co_await() &&
     {
-        if (!handle_)
-            throw std::logic_error("awaiting an empty Task");
+        if (!handle_) throw std::logic_error("awaiting an empty Task");
         return Awaiter(std::exchange(handle_, {}));
     }
 
 private:
     void Reset() noexcept
     {
-        if (handle_)
-            std::exchange(handle_, {}).promise().Release();
+        if (handle_) std::exchange(handle_, {}).promise().Release();
     }
 
     Handle handle_;
@@ -140,8 +131,7 @@ private:
 namespace Detail
 {
 
-template <class T>
-Task<T> Promise<T>::get_return_object() noexcept
+template <class T> Task<T> Promise<T>::get_return_object() noexcept
 {
     auto handle = std::coroutine_handle<Promise<T>>::from_promise(*this);
     self_ = handle;

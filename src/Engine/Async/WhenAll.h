@@ -22,16 +22,13 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks)
     for (auto& task : tasks)
     {
         auto outcome = co_await Detail::Settle(std::move(task));
-        if (outcome.error && !firstError)
-            firstError = outcome.error;
+        if (outcome.error && !firstError) firstError = outcome.error;
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 template <class T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
 {
     std::exception_ptr firstError;
     std::vector<T> results;
@@ -41,20 +38,17 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks)
         auto outcome = co_await Detail::Settle(std::move(task));
         if (outcome.error)
         {
-            if (!firstError)
-                firstError = outcome.error;
+            if (!firstError) firstError = outcome.error;
         }
         else if (!firstError)
             results.push_back(std::move(*outcome.value));
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    if (firstError) std::rethrow_exception(firstError);
     co_return results;
 }
 
 template <class... T>
-    requires(std::is_void_v<T> && ...)
-Task<void> WhenAll(Task<T>... tasks)
+requires(std::is_void_v<T>&&...) Task<void> WhenAll(Task<T>... tasks)
 {
     std::vector<Task<void>> all;
     all.reserve(sizeof...(T));
@@ -82,18 +76,14 @@ Task<std::tuple<Outcome<Head>, Outcome<Rest>...>> SettleAll(Task<Head> head, Tas
 
 // Tasks of different value types give a tuple of their values.
 template <class... T>
-    requires(sizeof...(T) > 0 && (!std::is_void_v<T> && ...))
-Task<std::tuple<T...>> WhenAll(Task<T>... tasks)
+requires(sizeof...(T) > 0 && (!std::is_void_v<T> && ...)) Task<std::tuple<T...>> WhenAll(Task<T>... tasks)
 {
     auto outcomes = co_await Detail::SettleAll(std::move(tasks)...);
     std::exception_ptr firstError;
-    std::apply(
-        [&firstError](auto&... outcome) {
-            ((firstError = firstError ? firstError : outcome.error), ...);
-        },
-        outcomes);
-    if (firstError)
-        std::rethrow_exception(firstError);
+    std::apply([&firstError](auto&... outcome)
+               { ((firstError = firstError ? firstError : outcome.error), ...); },
+               outcomes);
+    if (firstError) std::rethrow_exception(firstError);
     co_return std::apply([](auto&... outcome) { return std::tuple<T...>(std::move(*outcome.value)...); },
                          outcomes);
 }

@@ -13,14 +13,13 @@
 namespace Engine::Di
 {
 
-template <class Interface>
-template <class T>
-void ImplementationRegistry<Interface>::Add()
+template <class Interface> template <class T> void ImplementationRegistry<Interface>::Add()
 {
     static_assert(std::is_base_of_v<Interface, T> && !std::is_abstract_v<T>,
                   "a registered implementation must be a concrete class derived from the interface");
     auto& entries = Storage();
-    if (std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return *entry.type == typeid(T); }))
+    if (std::any_of(entries.begin(), entries.end(),
+                    [](const Entry& entry) { return *entry.type == typeid(T); }))
         return;
     Entry entry{&typeid(T), TypeName<T>(), [](DiContainer& container) -> Detail::BindStatement& {
                     return container.Bind<Interface>().template To<T>().Statement();
@@ -30,8 +29,7 @@ void ImplementationRegistry<Interface>::Add()
                    std::move(entry));
 }
 
-template <class Interface>
-class AllImplementationsBuilder
+template <class Interface> class AllImplementationsBuilder
 {
 public:
     explicit AllImplementationsBuilder(DiContainer& container) : container_(&container)
@@ -40,8 +38,7 @@ public:
             statements_.push_back(&entry.bind(container));
     }
 
-    template <class Excluded>
-    AllImplementationsBuilder& Except()
+    template <class Excluded> AllImplementationsBuilder& Except()
     {
         for (auto at = statements_.begin(); at != statements_.end(); ++at)
             if (*(*at)->provider->concrete == typeid(Excluded))
@@ -53,7 +50,10 @@ public:
         return *this;
     }
 
-    AllImplementationsBuilder& AsSingle() { return Each([](auto& provider) { provider.lifetime = Lifetime::Single; }); }
+    AllImplementationsBuilder& AsSingle()
+    {
+        return Each([](auto& provider) { provider.lifetime = Lifetime::Single; });
+    }
     AllImplementationsBuilder& AsTransient()
     {
         return Each([](auto& provider) { provider.lifetime = Lifetime::Transient; });
@@ -68,8 +68,7 @@ public:
     std::size_t Count() const { return statements_.size(); }
 
 private:
-    template <class Change>
-    AllImplementationsBuilder& Each(Change change)
+    template <class Change> AllImplementationsBuilder& Each(Change change)
     {
         for (auto* statement : statements_)
             change(*statement->provider);
@@ -80,8 +79,7 @@ private:
     std::vector<Detail::BindStatement*> statements_;
 };
 
-template <class Interface>
-AllImplementationsBuilder<Interface> DiContainer::BindAllImplementationsOf()
+template <class Interface> AllImplementationsBuilder<Interface> DiContainer::BindAllImplementationsOf()
 {
     return AllImplementationsBuilder<Interface>(*this);
 }

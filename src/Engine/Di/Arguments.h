@@ -14,8 +14,7 @@ class Arguments
 public:
     void Add(const std::type_info& type, void* address) { entries_.push_back({&type, address, false}); }
 
-    template <class T>
-    T* Take()
+    template <class T> T* Take()
     {
         for (auto& entry : entries_)
             if (!entry.used && *entry.type == typeid(T))
@@ -29,8 +28,7 @@ public:
     void Append(const Arguments& other)
     {
         for (const auto& entry : other.entries_)
-            if (!entry.used)
-                entries_.push_back(entry);
+            if (!entry.used) entries_.push_back(entry);
     }
 
     bool Empty() const { return entries_.empty(); }
@@ -39,8 +37,7 @@ public:
     {
         std::vector<const std::type_info*> unused;
         for (const auto& entry : entries_)
-            if (!entry.used)
-                unused.push_back(entry.type);
+            if (!entry.used) unused.push_back(entry.type);
         return unused;
     }
 

@@ -11,8 +11,7 @@ namespace Engine::Di
 // Each entry is a dependency form (see docs/di.md): `T&`, `const T&`, `std::shared_ptr<T>`, `T*`
 // (optional: nullptr when nothing is bound), `std::vector<std::shared_ptr<T>>` (every binding of T),
 // `T` (a copy), `DiContainer&`, or `Di::Id<"name", Form>` for a binding made `WithId("name")`.
-template <class... Forms>
-struct Ctor
+template <class... Forms> struct Ctor
 {
 };
 

@@ -14,35 +14,28 @@
 namespace Engine::Di::Detail
 {
 
-template <class T>
-struct IsSharedPtr : std::false_type
+template <class T> struct IsSharedPtr : std::false_type
 {
 };
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type
 {
 };
-template <class T>
-struct IsVector : std::false_type
+template <class T> struct IsVector : std::false_type
 {
 };
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type
+template <class T> struct IsVector<std::vector<T>> : std::true_type
 {
 };
-template <class T>
-constexpr bool IsSharedOrVector = IsSharedPtr<T>::value || IsVector<T>::value;
+template <class T> constexpr bool IsSharedOrVector = IsSharedPtr<T>::value || IsVector<T>::value;
 
 // A non-owning pointer for objects the caller keeps alive (explicit arguments).
-template <class T>
-std::shared_ptr<T> Borrow(T* object)
+template <class T> std::shared_ptr<T> Borrow(T* object)
 {
     return std::shared_ptr<T>(std::shared_ptr<T>{}, object);
 }
 
 // `T` by value: a copy of the bound object or of an explicit argument.
-template <class Form>
-struct Dependency
+template <class Form> struct Dependency
 {
     static_assert(!std::is_rvalue_reference_v<Form>, "rvalue-reference dependencies are not supported");
     using Value = std::remove_cv_t<Form>;
@@ -56,7 +49,8 @@ struct Dependency
                 held = Borrow<Value>(given);
                 return;
             }
-        held = std::static_pointer_cast<Value>(ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
+        held = std::static_pointer_cast<Value>(
+            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
     }
     const Value& Get() const { return *held; }
 
@@ -65,8 +59,7 @@ struct Dependency
 
 // `T&`, `const T&`: the bound object itself; the reference stays valid as long as the
 // object that receives it (transients are kept alive with it).
-template <class T>
-struct Dependency<T&>
+template <class T> struct Dependency<T&>
 {
     using Value = std::remove_cv_t<T>;
     using Argument = T&;
@@ -79,7 +72,8 @@ struct Dependency<T&>
                 held = Borrow<Value>(given);
                 return;
             }
-        held = std::static_pointer_cast<Value>(ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
+        held = std::static_pointer_cast<Value>(
+            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
     }
     T& Get() const { return *held; }
 
@@ -87,8 +81,7 @@ struct Dependency<T&>
 };
 
 // `T*`: optional, nullptr when nothing is bound.
-template <class T>
-struct Dependency<T*>
+template <class T> struct Dependency<T*>
 {
     using Value = std::remove_cv_t<T>;
     using Argument = T*;
@@ -101,7 +94,8 @@ struct Dependency<T*>
                 raw = *given;
                 return;
             }
-        held = std::static_pointer_cast<Value>(ContainerAccess::Resolve(owner, typeid(Value), id, context, true));
+        held = std::static_pointer_cast<Value>(
+            ContainerAccess::Resolve(owner, typeid(Value), id, context, true));
         raw = held.get();
     }
     T* Get() const { return raw; }
@@ -110,8 +104,7 @@ struct Dependency<T*>
     T* raw = nullptr;
 };
 
-template <class T>
-struct Dependency<std::shared_ptr<T>>
+template <class T> struct Dependency<std::shared_ptr<T>>
 {
     using Value = std::remove_cv_t<T>;
     using Argument = std::shared_ptr<T>;
@@ -124,7 +117,8 @@ struct Dependency<std::shared_ptr<T>>
                 held = *given;
                 return;
             }
-        held = std::static_pointer_cast<Value>(ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
+        held = std::static_pointer_cast<Value>(
+            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
     }
     const std::shared_ptr<T>& Get() const { return held; }
 
@@ -132,8 +126,7 @@ struct Dependency<std::shared_ptr<T>>
 };
 
 // `std::vector<std::shared_ptr<T>>`: every binding of T, as ResolveAll.
-template <class T>
-struct Dependency<std::vector<std::shared_ptr<T>>>
+template <class T> struct Dependency<std::vector<std::shared_ptr<T>>>
 {
     using Value = std::remove_cv_t<T>;
     using Argument = std::vector<std::shared_ptr<T>>&;
@@ -152,19 +145,20 @@ struct Dependency<std::vector<std::shared_ptr<T>>>
 };
 
 // The container that performs the injection.
-template <>
-struct Dependency<DiContainer&>
+template <> struct Dependency<DiContainer&>
 {
     using Argument = DiContainer&;
 
-    Dependency(DiContainer& owner, const InjectContext&, Arguments&, std::string_view = {}) : container(&owner) {}
+    Dependency(DiContainer& owner, const InjectContext&, Arguments&, std::string_view = {})
+        : container(&owner)
+    {
+    }
     DiContainer& Get() const { return *container; }
 
     DiContainer* container;
 };
 
-template <FixedString Name, class Form>
-struct Dependency<Id<Name, Form>> : Dependency<Form>
+template <FixedString Name, class Form> struct Dependency<Id<Name, Form>> : Dependency<Form>
 {
     Dependency(DiContainer& owner, const InjectContext& context, Arguments& args)
         : Dependency<Form>(owner, context, args, Id<Name, Form>::name)

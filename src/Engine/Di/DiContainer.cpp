@@ -1,6 +1,9 @@
 #include "Engine/Di/DiContainer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Resources.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Transform.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,7 +17,10 @@ bool Matches(const Detail::BindStatement& statement, std::string_view id)
     return !statement.removed && statement.id == id;
 }
 
-bool Conditional(const Detail::BindStatement& statement) { return !statement.injectedInto.empty(); }
+bool Conditional(const Detail::BindStatement& statement)
+{
+    return !statement.injectedInto.empty();
+}
 
 bool AppliesTo(const Detail::BindStatement& statement, const InjectContext& context)
 {
@@ -26,8 +32,7 @@ bool AppliesTo(const Detail::BindStatement& statement, const InjectContext& cont
 std::string Describe(const std::type_info& contract, std::string_view id)
 {
     std::string text = TypeName(contract);
-    if (!id.empty())
-        text += " (id \"" + std::string(id) + "\")";
+    if (!id.empty()) text += " (id \"" + std::string(id) + "\")";
     return text;
 }
 
@@ -36,18 +41,19 @@ std::string Requesters(const InjectContext& context)
 {
     std::string text;
     for (const auto* at = &context; at; at = at->parent)
-        if (*at->target != typeid(void))
-            text += ", needed by " + TypeName(*at->target);
+        if (*at->target != typeid(void)) text += ", needed by " + TypeName(*at->target);
     return text;
 }
 
 template <class T>
 void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)(), const char* what,
-             const std::string& container)
+             const std::string& container, const bool* stop = nullptr)
 {
-    // One failing entry point must not starve the others for the frame.
-    const auto copy = objects;
-    for (const auto& object : copy)
+    // The lists are fixed once the container started. One failing entry point must not starve
+    // the others for the frame; a tick that disposes the container ends the pass.
+    for (const auto& object : objects)
+    {
+        if (stop && *stop) return;
         try
         {
             (object.get()->*method)();
@@ -56,6 +62,7 @@ void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)()
         {
             Log::Error(std::string(what) + " failed in container \"" + container + "\": " + error.what());
         }
+    }
 }
 } // namespace
 
@@ -66,8 +73,7 @@ DiContainer::DiContainer(std::string name, std::shared_ptr<DiContainer> parent)
 
 DiContainer::~DiContainer()
 {
-    if (started_ && !disposed_)
-        Dispose();
+    if (started_ && !disposed_) Dispose();
     initializables_.clear();
     tickables_.clear();
     lateTickables_.clear();
@@ -108,33 +114,35 @@ const Detail::Binding* DiContainer::FindLocal(const std::type_info& contract, st
                                               const InjectContext& context) const
 {
     auto found = bindings_.find(contract);
-    if (found == bindings_.end())
-        return nullptr;
+    if (found == bindings_.end()) return nullptr;
     // A binding made for this target wins over a general one; two of the same rank are a fault.
     const Detail::Binding* best = nullptr;
-    std::vector<const Detail::Binding*> tied;
+    std::size_t tied = 0;
     for (const auto* binding : found->second)
     {
         const auto& statement = *binding->statement;
-        if (!Matches(statement, id) || !AppliesTo(statement, context))
-            continue;
-        if (best && Conditional(*best->statement) && !Conditional(statement))
-            continue;
+        if (!Matches(statement, id) || !AppliesTo(statement, context)) continue;
+        if (best && Conditional(*best->statement) && !Conditional(statement)) continue;
         if (!best || (Conditional(statement) && !Conditional(*best->statement)))
         {
             best = binding;
-            tied.assign(1, binding);
+            tied = 1;
         }
         else
-            tied.push_back(binding);
+            ++tied;
     }
-    if (tied.size() > 1)
+    if (tied > 1)
     {
         std::string candidates;
-        for (const auto* binding : tied)
-            candidates += (candidates.empty() ? "" : ", ") + TypeName(*binding->statement->provider->concrete);
-        throw DiError("Cannot resolve " + Describe(contract, id) + " in container \"" + name_ + "\": " +
-                      std::to_string(tied.size()) + " bindings match (" + candidates + ")" +
+        for (const auto* binding : found->second)
+        {
+            const auto& statement = *binding->statement;
+            if (Matches(statement, id) && AppliesTo(statement, context) &&
+                Conditional(statement) == Conditional(*best->statement))
+                candidates += (candidates.empty() ? "" : ", ") + TypeName(*statement.provider->concrete);
+        }
+        throw DiError("Cannot resolve " + Describe(contract, id) + " in container \"" + name_ +
+                      "\": " + std::to_string(tied) + " bindings match (" + candidates + ")" +
                       Requesters(context) + ". Bind it once, or tell the bindings apart with WithId.");
     }
     return best;
@@ -146,19 +154,16 @@ std::shared_ptr<void> DiContainer::ResolveShared(const std::type_info& contract,
     for (auto* container = this; container; container = container->parent_.get())
         if (const auto* binding = container->FindLocal(contract, id, context))
             return binding->upcast(container->Produce(*binding->statement->provider, context, nullptr));
-    if (optional)
-        return nullptr;
+    if (optional) return nullptr;
     ThrowMissing(contract, id, context);
 }
 
-void DiContainer::ResolveAllShared(const std::type_info& contract, std::string_view id, const InjectContext& context,
-                                   std::vector<std::shared_ptr<void>>& out)
+void DiContainer::ResolveAllShared(const std::type_info& contract, std::string_view id,
+                                   const InjectContext& context, std::vector<std::shared_ptr<void>>& out)
 {
-    if (parent_)
-        parent_->ResolveAllShared(contract, id, context, out);
+    if (parent_) parent_->ResolveAllShared(contract, id, context, out);
     auto found = bindings_.find(contract);
-    if (found == bindings_.end())
-        return;
+    if (found == bindings_.end()) return;
     const std::vector<Detail::Binding*> bindings = found->second;
     for (const auto* binding : bindings)
         if (Matches(*binding->statement, id) && AppliesTo(*binding->statement, context))
@@ -172,8 +177,7 @@ bool DiContainer::HasBinding(const std::type_info& contract, std::string_view id
         auto found = container->bindings_.find(contract);
         if (found != container->bindings_.end())
             for (const auto* binding : found->second)
-                if (Matches(*binding->statement, id))
-                    return true;
+                if (Matches(*binding->statement, id)) return true;
     }
     return false;
 }
@@ -182,13 +186,17 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
                                            Detail::Arguments* extra)
 {
     if (provider.lifetime == Lifetime::Single && provider.instance)
+    {
+        if (provider.alive && !provider.alive())
+            throw DiError("The " + TypeName(*provider.concrete) + " bound in container \"" + name_ +
+                          "\" was destroyed; it can no longer be injected" + Requesters(context) + ".");
         return provider.instance;
+    }
     if (provider.creating)
     {
         std::string chain = TypeName(*provider.concrete);
         for (const auto* at = &context; at; at = at->parent)
-            if (*at->target != typeid(void))
-                chain = TypeName(*at->target) + " -> " + chain;
+            if (*at->target != typeid(void)) chain = TypeName(*at->target) + " -> " + chain;
         throw DiError("Circular dependency in container \"" + name_ + "\": " + chain);
     }
 
@@ -196,8 +204,7 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
     Detail::Arguments args;
     for (auto& stored : provider.arguments)
         args.Add(*stored.type, stored.value.get());
-    if (extra)
-        args.Append(*extra);
+    if (extra) args.Append(*extra);
 
     struct Guard
     {
@@ -219,8 +226,7 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
 void DiContainer::CheckArgumentsUsed(const Detail::Arguments& args, const std::type_info& target) const
 {
     const auto unused = args.Unused();
-    if (unused.empty())
-        return;
+    if (unused.empty()) return;
     std::string names;
     for (auto type : unused)
         names += (names.empty() ? "" : ", ") + TypeName(*type);
@@ -228,7 +234,8 @@ void DiContainer::CheckArgumentsUsed(const Detail::Arguments& args, const std::t
                   "\" were not used by its constructor or injection method: " + names);
 }
 
-void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view id, const InjectContext& context) const
+void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view id,
+                               const InjectContext& context) const
 {
     std::string chain = "\"" + name_ + "\"";
     for (const auto* container = parent_.get(); container; container = container->parent_.get())
@@ -237,17 +244,76 @@ void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view 
                   chain + Requesters(context) + ".");
 }
 
+Scene* DiContainer::GetScene() const
+{
+    for (const auto* container = this; container; container = container->parent_.get())
+        if (container->scene_) return container->scene_;
+    return SceneManager::Instance().GetActiveScene();
+}
+
+SceneObject* DiContainer::BuildTemplate(const std::string& name, Transform* parent)
+{
+    SceneObject* root = Resources::BuildTemplate(name, parent);
+    if (!root) throw DiError("Template \"" + name + "\" built nothing (container \"" + name_ + "\").");
+    if (!parent) PlaceInScene(*root);
+    return root;
+}
+
+void DiContainer::PlaceInScene(SceneObject& root) const
+{
+    Scene* scene = GetScene();
+    if (scene && root.GetScene() != scene) root.MoveToScene(*scene);
+}
+
+SceneObject* DiContainer::InstantiatePrefabResource(const std::string& name, Transform* parent)
+{
+    DeferredLifecycle defer;
+    SceneObject* root = BuildTemplate(name, parent);
+    Detail::Arguments none;
+    try
+    {
+        InjectTree(*root, nullptr, InjectContext{}, none);
+    }
+    catch (...)
+    {
+        Object::DestroyImmediate(root);
+        throw;
+    }
+    return root;
+}
+
+void DiContainer::InjectGameObject(SceneObject& root)
+{
+    Detail::Arguments none;
+    InjectTree(root, nullptr, InjectContext{}, none);
+}
+
+void DiContainer::InjectTree(SceneObject& root, Component* product, const InjectContext& context,
+                             Detail::Arguments& args)
+{
+    // Collected first: a Construct that adds components must not change what is visited.
+    Detail::Arguments none;
+    for (Component* component : root.GetComponentsInChildren<Component>(true))
+        InjectObject(*component, InjectContext{&typeid(*component), &context},
+                     component == product ? args : none);
+}
+
+void DiContainer::ThrowNotFound(const std::type_info& type, const std::string& where) const
+{
+    const Scene* scene = GetScene();
+    throw DiError("No " + TypeName(type) + " component in " + where + " (scene \"" +
+                  (scene ? scene->Name() : std::string("none")) + "\", container \"" + name_ + "\").");
+}
+
 void DiContainer::Start()
 {
-    if (started_)
-        throw DiError("Container \"" + name_ + "\" was started twice.");
+    if (started_) throw DiError("Container \"" + name_ + "\" was started twice.");
     started_ = true;
     const auto count = statements_.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         auto& statement = *statements_[i];
-        if (statement.nonLazy && !statement.removed)
-            Produce(*statement.provider, InjectContext{}, nullptr);
+        if (statement.nonLazy && !statement.removed) Produce(*statement.provider, InjectContext{}, nullptr);
     }
     ResolveEntryPoints(initializables_);
     ResolveEntryPoints(tickables_);
@@ -260,27 +326,26 @@ void DiContainer::Start()
 
 void DiContainer::Tick()
 {
-    if (started_ && !disposed_)
-        RunEach(tickables_, &ITickable::Tick, "Tick", name_);
+    if (started_ && !disposed_) RunEach(tickables_, &ITickable::Tick, "Tick", name_, &disposed_);
 }
 
 void DiContainer::LateTick()
 {
     if (started_ && !disposed_)
-        RunEach(lateTickables_, &ILateTickable::LateTick, "LateTick", name_);
+        RunEach(lateTickables_, &ILateTickable::LateTick, "LateTick", name_, &disposed_);
 }
 
 void DiContainer::FixedTick()
 {
     if (started_ && !disposed_)
-        RunEach(fixedTickables_, &IFixedTickable::FixedTick, "FixedTick", name_);
+        RunEach(fixedTickables_, &IFixedTickable::FixedTick, "FixedTick", name_, &disposed_);
 }
 
 void DiContainer::Dispose()
 {
-    if (disposed_)
-        return;
+    if (disposed_) return;
     disposed_ = true;
+    scene_ = nullptr;
     std::vector<std::shared_ptr<IDisposable>> reversed(disposables_.rbegin(), disposables_.rend());
     RunEach(reversed, &IDisposable::Dispose, "Dispose", name_);
 }

@@ -3,7 +3,8 @@
 namespace Engine::Di
 {
 
-// Entry point: the container that binds an object under this interface calls Dispose() once, when the container is torn down (in reverse binding order).
+// Entry point: the container that binds an object under this interface calls Dispose() once, when the
+// container is torn down (in reverse binding order).
 class IDisposable
 {
 public:

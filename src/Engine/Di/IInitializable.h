@@ -3,7 +3,8 @@
 namespace Engine::Di
 {
 
-// Entry point: the container that binds an object under this interface calls Initialize() once, after every eager binding of the container has been created.
+// Entry point: the container that binds an object under this interface calls Initialize() once, after every
+// eager binding of the container has been created.
 class IInitializable
 {
 public:

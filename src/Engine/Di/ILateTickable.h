@@ -3,7 +3,8 @@
 namespace Engine::Di
 {
 
-// Entry point: the container that binds an object under this interface calls LateTick() every frame, after the components' LateUpdate.
+// Entry point: the container that binds an object under this interface calls LateTick() every frame, after
+// the components' LateUpdate.
 class ILateTickable
 {
 public:

@@ -3,7 +3,8 @@
 namespace Engine::Di
 {
 
-// Entry point: the container that binds an object under this interface calls Tick() every frame, before the components' Update.
+// Entry point: the container that binds an object under this interface calls Tick() every frame, before the
+// components' Update.
 class ITickable
 {
 public:

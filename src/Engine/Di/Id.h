@@ -9,8 +9,7 @@ namespace Engine::Di
 
 // A string usable as a template argument: `Id<"object_pool_go", Transform&>`, or a
 // `static constexpr char NAME[] = "...";` constant in place of the literal.
-template <std::size_t N>
-struct FixedString
+template <std::size_t N> struct FixedString
 {
     char text[N]{};
 
@@ -19,8 +18,7 @@ struct FixedString
 };
 
 // A dependency on the binding made `WithId(Name)`; `Form` is any other dependency form.
-template <FixedString Name, class Form>
-struct Id
+template <FixedString Name, class Form> struct Id
 {
     static constexpr std::string_view name = Name.View();
     using Inner = Form;

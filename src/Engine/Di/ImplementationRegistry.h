@@ -23,8 +23,7 @@ struct BindStatement;
 //
 // The registration object must be linked into the program: a source file of a static library
 // that nothing else references is left out by the linker, and its registration with it.
-template <class Interface>
-class ImplementationRegistry
+template <class Interface> class ImplementationRegistry
 {
 public:
     using Bind = Detail::BindStatement& (*)(DiContainer&);
@@ -36,8 +35,7 @@ public:
         Bind bind;
     };
 
-    template <class T>
-    static void Add();
+    template <class T> static void Add();
 
     // In the order of the type names, so that binding order does not depend on link order.
     static const std::vector<Entry>& Entries() { return Storage(); }
@@ -50,8 +48,7 @@ private:
     }
 };
 
-template <class Interface, class T>
-struct RegisterImplementation
+template <class Interface, class T> struct RegisterImplementation
 {
     RegisterImplementation() { ImplementationRegistry<Interface>::template Add<T>(); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace Engine::Di
 {
 class DiContainer;
@@ -14,14 +16,12 @@ public:
 
 // A plain installer that other installers run: `SignalInstaller::Install(container)`; its
 // constructor arguments follow the container.
-template <class Derived>
-class Installer : public IInstaller
+template <class Derived> class Installer : public IInstaller
 {
 public:
-    template <class... Args>
-    static void Install(DiContainer& container, Args&&... args)
+    template <class... Args> static void Install(DiContainer& container, Args&&... args)
     {
-        Derived installer(static_cast<Args&&>(args)...);
+        Derived installer(std::forward<Args>(args)...);
         installer.InstallBindings(container);
     }
 };

@@ -12,19 +12,16 @@ namespace Engine::Di
 //
 // `BindInterfacesTo<T>()` and `BindInterfacesAndSelfTo<T>()` bind T under these and under every
 // entry-point interface (IInitializable, ITickable, ...) it derives from, listed or not.
-template <class... Types>
-struct Interfaces
+template <class... Types> struct Interfaces
 {
 };
 
-template <class T, class = void>
-struct DeclaredInterfaces
+template <class T, class = void> struct DeclaredInterfaces
 {
     using Type = Interfaces<>;
 };
 
-template <class T>
-struct DeclaredInterfaces<T, std::void_t<typename T::Interfaces>>
+template <class T> struct DeclaredInterfaces<T, std::void_t<typename T::Interfaces>>
 {
     using Type = typename T::Interfaces;
 };

@@ -13,13 +13,11 @@
 namespace Engine::Di
 {
 
-template <class Item, class Pool>
-class PoolBindBuilder;
+template <class Item, class Pool> class PoolBindBuilder;
 
 namespace Detail
 {
-template <class Item, class... Args>
-class MemoryPoolOf
+template <class Item, class... Args> class MemoryPoolOf
 {
 public:
     using ItemType = Item;
@@ -31,8 +29,7 @@ public:
     Item* Spawn(Args... args)
     {
         Item* item = TakeInactive();
-        if (!item)
-            item = CreateItem();
+        if (!item) item = CreateItem();
         active_.push_back(item);
         OnSpawned(*item);
         Reinitialize(args..., *item);
@@ -46,6 +43,11 @@ public:
             throw DiError("Despawn of a " + TypeName<Item>() + " that is not spawned from this " +
                           TypeName(typeid(*this)) + " (despawned twice, or from another pool).");
         active_.erase(found);
+        if (alive_ && !alive_(item))
+        {
+            Forget(item);
+            return;
+        }
         OnDespawned(*item);
         inactive_.push_back(item);
     }
@@ -66,17 +68,15 @@ protected:
     virtual void OnSpawned(Item&) {}
     virtual void OnDespawned(Item&) {}
     virtual void Reinitialize(Args..., Item&) {}
-    // False for an item that died outside the pool (a destroyed scene object); it is dropped.
-    virtual bool IsUsable(const Item*) const { return true; }
 
 private:
-    template <class, class>
-    friend class Engine::Di::PoolBindBuilder;
+    template <class, class> friend class Engine::Di::PoolBindBuilder;
 
     Item* CreateItem()
     {
         if (!create_)
-            throw DiError(TypeName(typeid(*this)) + " was not made by a BindMemoryPool binding, so it cannot create " +
+            throw DiError(TypeName(typeid(*this)) +
+                          " was not made by a BindMemoryPool binding, so it cannot create " +
                           TypeName<Item>() + ".");
         std::shared_ptr<Item> item = create_();
         items_.push_back(item);
@@ -90,15 +90,20 @@ private:
         {
             Item* item = inactive_.back();
             inactive_.pop_back();
-            if (IsUsable(item))
-                return item;
-            items_.erase(std::find_if(items_.begin(), items_.end(),
-                                      [item](const std::shared_ptr<Item>& owned) { return owned.get() == item; }));
+            if (!alive_ || alive_(item)) return item;
+            Forget(item);
         }
         return nullptr;
     }
 
+    void Forget(Item* item)
+    {
+        std::erase_if(items_, [item](const std::shared_ptr<Item>& owned) { return owned.get() == item; });
+    }
+
     std::function<std::shared_ptr<Item>()> create_;
+    // False for an item that died outside the pool (a destroyed scene object); it is dropped.
+    std::function<bool(const Item*)> alive_;
     std::vector<std::shared_ptr<Item>> items_;
     std::vector<Item*> inactive_;
     std::vector<Item*> active_;

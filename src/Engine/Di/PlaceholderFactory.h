@@ -13,11 +13,9 @@ namespace Engine::Di
 
 namespace Detail
 {
-template <class Base>
-struct FactoryWiring;
+template <class Base> struct FactoryWiring;
 
-template <class Product, class... Args>
-class FactoryOf
+template <class Product, class... Args> class FactoryOf
 {
 public:
     using ProductType = Product;
@@ -30,7 +28,8 @@ public:
     Pointer Create(Args... args)
     {
         if (!create_)
-            throw DiError(TypeName(typeid(*this)) + " was not made by a BindFactory binding, so it cannot create " +
+            throw DiError(TypeName(typeid(*this)) +
+                          " was not made by a BindFactory binding, so it cannot create " +
                           TypeName<Product>() + ".");
         return create_(args...);
     }

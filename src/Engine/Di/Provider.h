@@ -26,8 +26,8 @@ namespace Engine::Di::Detail
 // void); the statement's bindings cast it to their contracts.
 struct Provider
 {
-    using Create =
-        std::function<std::shared_ptr<void>(DiContainer& owner, const InjectContext& context, Arguments& args)>;
+    using Create = std::function<std::shared_ptr<void>(DiContainer& owner, const InjectContext& context,
+                                                       Arguments& args)>;
 
     struct StoredArgument
     {
@@ -39,6 +39,10 @@ struct Provider
     Lifetime lifetime = Lifetime::Transient;
     Create create;
     std::vector<StoredArgument> arguments;
+
+    // For objects the container does not own (components): false once the object is gone, so
+    // that a single is not handed out after its scene object was destroyed.
+    std::function<bool()> alive;
 
     std::shared_ptr<void> instance;
     bool creating = false;

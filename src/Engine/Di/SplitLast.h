@@ -7,8 +7,7 @@ namespace Engine::Di::Detail
 
 // `Target<Last, Others...>` from `Others..., Last`: lets `PlaceholderFactory<Args..., Product>`
 // and `MemoryPool<Args..., Item>` name the product last, as installers read.
-template <template <class, class...> class Target, class Done, class... Rest>
-struct SplitLastImpl;
+template <template <class, class...> class Target, class Done, class... Rest> struct SplitLastImpl;
 
 template <template <class, class...> class Target, class... Done, class Last>
 struct SplitLastImpl<Target, std::tuple<Done...>, Last>

@@ -54,7 +54,10 @@ void Haptics::Play(std::int32_t kind)
         player(kind);
 }
 
-Haptics::Player Haptics::SetPlayer(Player player) { return std::exchange(CurrentPlayer(), std::move(player)); }
+Haptics::Player Haptics::SetPlayer(Player player)
+{
+    return std::exchange(CurrentPlayer(), std::move(player));
+}
 
 bool Haptics::OpenSdlDevice()
 {
@@ -75,7 +78,8 @@ bool Haptics::OpenSdlDevice()
                 if (Device() != nullptr && RumbleOf(kind, rumble))
                     SDL_HapticRumblePlay(Device(), rumble.strength, rumble.milliseconds);
             });
-            Log::Info(std::string("Haptics: using ") + (SDL_HapticName(i) ? SDL_HapticName(i) : "a haptic device"));
+            Log::Info(std::string("Haptics: using ") +
+                      (SDL_HapticName(i) ? SDL_HapticName(i) : "a haptic device"));
             return true;
         }
         SDL_HapticClose(device);

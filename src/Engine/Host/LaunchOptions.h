@@ -12,7 +12,7 @@ struct LaunchOptions
     bool headless = false;
     bool offscreen = false;
     bool autoplay = false;
-    float dt = 1.0f / 60.0f;           // fixed step of headless runs
+    float dt = 1.0f / 60.0f;           // fixed step of headless and offscreen runs
     std::optional<int> frames;         // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;

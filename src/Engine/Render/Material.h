@@ -30,6 +30,8 @@ public:
     std::map<std::string, float> floats;
     // Higher draws later inside its pass.
     int renderQueue = 0;
+    // Draws back faces too (lit back faces are shaded from their own side).
+    bool twoSided = false;
 
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 };

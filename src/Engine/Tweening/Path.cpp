@@ -11,8 +11,7 @@ constexpr int SamplesPerCurvedSegment = 32;
 
 Path::Path(std::vector<Vector3> points, PathType type) : points_(std::move(points)), type_(type)
 {
-    if (points_.size() < 2)
-        return;
+    if (points_.size() < 2) return;
     const int samples = type_ == PathType::Linear ? 1 : SamplesPerCurvedSegment;
     sampleSegment_.push_back(0);
     sampleT_.push_back(0.0f);
@@ -36,8 +35,7 @@ Vector3 Path::Curve(std::size_t segment, float t) const
 {
     const Vector3& p1 = points_[segment];
     const Vector3& p2 = points_[segment + 1];
-    if (type_ == PathType::Linear)
-        return p1 * (1.0f - t) + p2 * t;
+    if (type_ == PathType::Linear) return p1 * (1.0f - t) + p2 * t;
     const Vector3& p0 = points_[segment == 0 ? 0 : segment - 1];
     const Vector3& p3 = points_[std::min(segment + 2, points_.size() - 1)];
     const float t2 = t * t;
@@ -48,18 +46,14 @@ Vector3 Path::Curve(std::size_t segment, float t) const
 
 Vector3 Path::PointAt(float fraction) const
 {
-    if (points_.empty())
-        return Vector3(0.0f);
-    if (points_.size() == 1 || Length() <= 0.0f)
-        return fraction >= 1.0f ? points_.back() : points_.front();
-    if (fraction <= 0.0f)
-        return points_.front();
-    if (fraction >= 1.0f)
-        return points_.back();
+    if (points_.empty()) return Vector3(0.0f);
+    if (points_.size() == 1 || Length() <= 0.0f) return fraction >= 1.0f ? points_.back() : points_.front();
+    if (fraction <= 0.0f) return points_.front();
+    if (fraction >= 1.0f) return points_.back();
     const float distance = fraction * Length();
     const auto upper = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance);
-    const std::size_t hi = std::min<std::size_t>(static_cast<std::size_t>(upper - cumulative_.begin()),
-                                                 cumulative_.size() - 1);
+    const std::size_t hi =
+        std::min<std::size_t>(static_cast<std::size_t>(upper - cumulative_.begin()), cumulative_.size() - 1);
     const std::size_t lo = hi - 1;
     const float span = cumulative_[hi] - cumulative_[lo];
     const float blend = span > 0.0f ? (distance - cumulative_[lo]) / span : 0.0f;

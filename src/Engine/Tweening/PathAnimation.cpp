@@ -20,18 +20,29 @@ Tween& PathAnimation::EnsureTween()
     return tween_;
 }
 
-void PathAnimation::Restart() { EnsureTween().Restart(); }
+void PathAnimation::Restart()
+{
+    EnsureTween().Restart();
+}
 
-void PathAnimation::Play() { EnsureTween().Play(); }
+void PathAnimation::Play()
+{
+    EnsureTween().Play();
+}
 
-void PathAnimation::Pause() { tween_.Pause(); }
+void PathAnimation::Pause()
+{
+    tween_.Pause();
+}
 
 void PathAnimation::Start()
 {
-    if (autoPlay)
-        Play();
+    if (autoPlay) Play();
 }
 
-void PathAnimation::OnDestroy() { tween_.Kill(); }
+void PathAnimation::OnDestroy()
+{
+    tween_.Kill();
+}
 
 } // namespace Engine::Tweening

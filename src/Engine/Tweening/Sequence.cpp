@@ -11,14 +11,16 @@ namespace
 {
 void RequireBuilt(const std::shared_ptr<Detail::SequenceCore>& core)
 {
-    if (!core)
-        throw std::logic_error("an empty Sequence handle cannot be built; use Tweens::CreateSequence");
+    if (!core) throw std::logic_error("an empty Sequence handle cannot be built; use Tweens::CreateSequence");
 }
 } // namespace
 
 Sequence::Sequence(std::shared_ptr<Detail::SequenceCore> core) : core_(std::move(core)) {}
 
-Tween Sequence::AsTween() const { return Tween(core_); }
+Tween Sequence::AsTween() const
+{
+    return Tween(core_);
+}
 
 Sequence& Sequence::Append(const Tween& tween)
 {
@@ -72,9 +74,21 @@ Sequence& Sequence::SetTarget(const Object* target)
     return *this;
 }
 
-void Sequence::Kill(bool complete) { AsTween().Kill(complete); }
-void Sequence::Pause() { AsTween().Pause(); }
-void Sequence::Play() { AsTween().Play(); }
-void Sequence::Restart() { AsTween().Restart(); }
+void Sequence::Kill(bool complete)
+{
+    AsTween().Kill(complete);
+}
+void Sequence::Pause()
+{
+    AsTween().Pause();
+}
+void Sequence::Play()
+{
+    AsTween().Play();
+}
+void Sequence::Restart()
+{
+    AsTween().Restart();
+}
 
 } // namespace Engine::Tweening

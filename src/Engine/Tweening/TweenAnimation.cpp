@@ -69,25 +69,38 @@ Tween TweenAnimation::MakeTween()
 
 Tween& TweenAnimation::EnsureTween()
 {
-    if (!tween_.IsActive())
-        tween_ = MakeTween();
+    if (!tween_.IsActive()) tween_ = MakeTween();
     return tween_;
 }
 
-void TweenAnimation::PlayForward() { EnsureTween().PlayForward(); }
+void TweenAnimation::PlayForward()
+{
+    EnsureTween().PlayForward();
+}
 
-void TweenAnimation::PlayBackwards() { EnsureTween().PlayBackwards(); }
+void TweenAnimation::PlayBackwards()
+{
+    EnsureTween().PlayBackwards();
+}
 
-void TweenAnimation::Restart() { EnsureTween().Restart(); }
+void TweenAnimation::Restart()
+{
+    EnsureTween().Restart();
+}
 
-void TweenAnimation::Pause() { tween_.Pause(); }
+void TweenAnimation::Pause()
+{
+    tween_.Pause();
+}
 
 void TweenAnimation::Start()
 {
-    if (autoPlay)
-        PlayForward();
+    if (autoPlay) PlayForward();
 }
 
-void TweenAnimation::OnDestroy() { tween_.Kill(); }
+void TweenAnimation::OnDestroy()
+{
+    tween_.Kill();
+}
 
 } // namespace Engine::Tweening

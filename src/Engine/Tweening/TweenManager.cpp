@@ -16,8 +16,7 @@ TweenManager* current = nullptr;
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime)
 {
-    if (current)
-        throw std::logic_error("a tween manager is already running");
+    if (current) throw std::logic_error("a tween manager is already running");
     animateHandler_ = runtime.AddFrameHandler(FramePhase::Animate, [this] { Update(false); });
     fixedHandler_ = runtime.AddFrameHandler(FramePhase::FixedStep, [this] { Update(true); });
     current = this;
@@ -32,12 +31,14 @@ TweenManager::~TweenManager()
 
 TweenManager& TweenManager::Current()
 {
-    if (!current)
-        throw std::logic_error("tweens need a running Engine::Runtime");
+    if (!current) throw std::logic_error("tweens need a running Engine::Runtime");
     return *current;
 }
 
-void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween)
+{
+    tweens_.push_back(std::move(tween));
+}
 
 void TweenManager::Update(bool fixedStep)
 {
@@ -48,8 +49,7 @@ void TweenManager::Update(bool fixedStep)
     for (std::size_t i = 0; i < count; ++i)
     {
         auto tween = tweens_[i];
-        if (tween->fixedStep == fixedStep)
-            tween->Advance(dt);
+        if (tween->fixedStep == fixedStep) tween->Advance(dt);
     }
     --updating_;
     Compact();
@@ -87,15 +87,14 @@ void TweenManager::KillAll(bool complete)
 
 std::size_t TweenManager::ActiveCount() const
 {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
-        return !tween->IsKilled() && !tween->IsNested();
-    }));
+    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
+                                                  [](const auto& tween)
+                                                  { return !tween->IsKilled() && !tween->IsNested(); }));
 }
 
 void TweenManager::Compact()
 {
-    if (updating_ > 0)
-        return;
+    if (updating_ > 0) return;
     std::erase_if(tweens_, [](const auto& tween) { return tween->IsKilled() || tween->IsNested(); });
 }
 

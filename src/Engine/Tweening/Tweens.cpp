@@ -21,12 +21,14 @@ Tween Tweens::Register(std::shared_ptr<Detail::TweenCore> core, float duration)
 
 Tween Tweens::Move(Ref<Transform> target, Vector3 to, float duration)
 {
-    return Register(Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::Position, to), duration);
+    return Register(Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::Position, to),
+                    duration);
 }
 
 Tween Tweens::LocalMove(Ref<Transform> target, Vector3 to, float duration)
 {
-    return Register(Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::LocalPosition, to), duration);
+    return Register(
+        Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::LocalPosition, to), duration);
 }
 
 Tween Tweens::Rotate(Ref<Transform> target, Quaternion to, float duration)
@@ -51,7 +53,8 @@ Tween Tweens::LocalRotate(Ref<Transform> target, Vector3 eulerDegrees, float dur
 
 Tween Tweens::Scale(Ref<Transform> target, Vector3 to, float duration)
 {
-    return Register(Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::LocalScale, to), duration);
+    return Register(Detail::MakeTransformVectorTween(target.Get(), Detail::TransformVector::LocalScale, to),
+                    duration);
 }
 
 Tween Tweens::Scale(Ref<Transform> target, float uniform, float duration)
@@ -63,7 +66,8 @@ Tween Tweens::ScaleX(Ref<Transform> target, float to, float duration)
 {
     return To(
         target, [](Transform& t) { return t.LocalScale().x; },
-        [](Transform& t, float x) {
+        [](Transform& t, float x)
+        {
             Vector3 scale = t.LocalScale();
             scale.x = x;
             t.SetLocalScale(scale);
@@ -75,13 +79,14 @@ Tween Tweens::FollowPath(Ref<Transform> target, std::vector<Vector3> waypoints, 
                          PathSpace space, std::optional<float> lookAhead)
 {
     return Register(std::make_shared<Detail::PathTween>(target.Get(), std::move(waypoints), type,
-                                                                 space == PathSpace::Local, lookAhead),
+                                                        space == PathSpace::Local, lookAhead),
                     duration);
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration)
 {
-    return Register(std::make_shared<Detail::ValueTween<float>>(std::move(getter), std::move(setter), to), duration);
+    return Register(std::make_shared<Detail::ValueTween<float>>(std::move(getter), std::move(setter), to),
+                    duration);
 }
 
 Sequence Tweens::CreateSequence()
@@ -91,10 +96,19 @@ Sequence Tweens::CreateSequence()
     return Sequence(std::move(core));
 }
 
-int Tweens::Kill(const Object* target, bool complete) { return TweenManager::Current().Kill(target, complete); }
+int Tweens::Kill(const Object* target, bool complete)
+{
+    return TweenManager::Current().Kill(target, complete);
+}
 
-void Tweens::KillAll(bool complete) { TweenManager::Current().KillAll(complete); }
+void Tweens::KillAll(bool complete)
+{
+    TweenManager::Current().KillAll(complete);
+}
 
-std::size_t Tweens::ActiveCount() { return TweenManager::Current().ActiveCount(); }
+std::size_t Tweens::ActiveCount()
+{
+    return TweenManager::Current().ActiveCount();
+}
 
 } // namespace Engine::Tweening

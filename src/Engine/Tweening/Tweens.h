@@ -48,7 +48,8 @@ public:
                             std::optional<float> lookAhead = std::nullopt);
 
     // A float behind accessors, without a target unless SetTarget is called.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to,
+                    float duration);
 
     // A float or vector of a target object, through accessors called with the object, e.g.
     // To(image, &Image::FillAmount, &Image::SetFillAmount, 1.0f, 0.5f).
@@ -65,11 +66,11 @@ public:
 
     // The fill amount (0..1) of anything with FillAmount() and SetFillAmount(float), such as a UI
     // image; the target is that object.
-    template <class T>
-    static Tween Fill(Ref<T> target, float to, float duration)
+    template <class T> static Tween Fill(Ref<T> target, float to, float duration)
     {
         return To(
-            target, [](T& t) { return t.FillAmount(); }, [](T& t, float v) { t.SetFillAmount(v); }, to, duration);
+            target, [](T& t) { return t.FillAmount(); }, [](T& t, float v) { t.SetFillAmount(v); }, to,
+            duration);
     }
 
     static Sequence CreateSequence();

@@ -12,7 +12,8 @@ std::string SaveableBase::SerializeData() const
     RecordTextWriter writer;
     // Writing never changes the record; the member list is shared with reading.
     auto& self = const_cast<SaveableBase&>(*this);
-    RecordArchive::WriteObject(writer, RecordType(), [&self](RecordArchive& archive) { self.SerializeMembers(archive); });
+    RecordArchive::WriteObject(writer, RecordType(),
+                               [&self](RecordArchive& archive) { self.SerializeMembers(archive); });
     return writer.TakeText();
 }
 

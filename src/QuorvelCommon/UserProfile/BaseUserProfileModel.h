@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Di/Ctor.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 #include "QuorvelCommon/UserProfile/UserInventory.h"
@@ -19,6 +20,7 @@ public:
     static constexpr const char* DEFAULT_ITEM_ID = "default_item";
     static constexpr const char* CURRENT_ITEM_CATEGORY = "current_item";
 
+    using Dependencies = Engine::Di::Ctor<SaveSystem::DataContainer&>;
     explicit BaseUserProfileModel(SaveSystem::DataContainer& dataContainer) : dataContainer_(dataContainer) {}
 
     Engine::Event<UserData&> OnDataUpdated;

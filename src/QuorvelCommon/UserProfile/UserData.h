@@ -14,7 +14,8 @@ namespace QuorvelCommon::UserProfile
 class UserData : public SaveSystem::SaveableBase
 {
 public:
-    static constexpr SaveSystem::RecordTypeName TypeName{"QuorvelCommon.UserProfile.UserData", "QuorvelCommon"};
+    static constexpr SaveSystem::RecordTypeName TypeName{"QuorvelCommon.UserProfile.UserData",
+                                                         "QuorvelCommon"};
     using EquippedItems = Common::Types::SerializableDictionary<std::string, std::string>;
 
     const SaveSystem::RecordTypeName& RecordType() const override { return TypeName; }

@@ -8,7 +8,10 @@
 namespace Vibration
 {
 
-void VibrationController::Initialize() { isVibrationEnabled_ = Engine::Prefs::GetInt(isVibrationEnabledKey, 1) == 1; }
+void VibrationController::Initialize()
+{
+    isVibrationEnabled_ = Engine::Prefs::GetInt(isVibrationEnabledKey, 1) == 1;
+}
 
 void VibrationController::SetIsVibrationEnabled(bool enabled)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Di/IInitializable.h"
 #include "QuorvelCommon/Vibration/HapticKind.h"
 
 namespace Vibration
@@ -7,13 +8,13 @@ namespace Vibration
 
 // Haptic feedback behind the player's on/off switch, which is kept in the stored preferences under
 // "isVibrationEnabledKey" as 1 (on, also when missing) or 0.
-class VibrationController
+class VibrationController : public Engine::Di::IInitializable
 {
 public:
     static constexpr const char* isVibrationEnabledKey = "isVibrationEnabledKey";
 
     // Reads the stored switch: on exactly when it holds 1.
-    void Initialize();
+    void Initialize() override;
 
     bool IsVibrationEnabled() const { return isVibrationEnabled_; }
     // Stores the switch at once.

@@ -4,8 +4,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -14,7 +14,10 @@ using namespace Engine::Async;
 
 namespace
 {
-Task<int> AwaitWorkerResult(CompletionSource<int> source) { co_return co_await source.GetTask() * 2; }
+Task<int> AwaitWorkerResult(CompletionSource<int> source)
+{
+    co_return co_await source.GetTask() * 2;
+}
 } // namespace
 
 TEST(MainThread, PostsFromSeveralWorkersAllRunOnTheMainThreadInPerThreadOrder)
@@ -29,15 +32,18 @@ TEST(MainThread, PostsFromSeveralWorkersAllRunOnTheMainThreadInPerThreadOrder)
 
     std::vector<std::thread> threads;
     for (int w = 0; w < Workers; ++w)
-        threads.emplace_back([&, w] {
-            for (int i = 0; i < PostsEach; ++i)
-                if (!MainThread::Post([&, w, i] {
-                        if (std::this_thread::get_id() != mainId)
-                            ++offMainThread;
-                        seen[w].push_back(i);
-                    }))
-                    ++refused;
-        });
+        threads.emplace_back(
+            [&, w]
+            {
+                for (int i = 0; i < PostsEach; ++i)
+                    if (!MainThread::Post(
+                            [&, w, i]
+                            {
+                                if (std::this_thread::get_id() != mainId) ++offMainThread;
+                                seen[w].push_back(i);
+                            }))
+                        ++refused;
+            });
     // Frames run while the workers post.
     for (int frame = 0; frame < 5; ++frame)
         runtime.Step(0.016f);

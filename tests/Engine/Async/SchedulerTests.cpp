@@ -7,10 +7,9 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
-#include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
@@ -37,8 +36,7 @@ public:
     std::function<void()> start;
     void Update() override
     {
-        if (start)
-            std::exchange(start, nullptr)();
+        if (start) std::exchange(start, nullptr)();
     }
 };
 
@@ -47,8 +45,7 @@ int FramesUntilDone(Engine::Runtime& runtime, Task<void>& task, int limit = 100)
     for (int frame = 1; frame <= limit; ++frame)
     {
         runtime.Step(Step);
-        if (task.IsCompleted())
-            return frame;
+        if (task.IsCompleted()) return frame;
     }
     return -1;
 }
@@ -161,7 +158,8 @@ TEST(Scheduler, TeardownDestroysSuspendedTasksWithoutResumingThem)
     {
         Engine::Runtime runtime;
         HoldGuardAndWait(never, &destroyed, &ranPastAwait).Forget();
-        HoldGuardAndAwait(HoldGuardAndWait(never, &destroyed, &ranPastAwait), &destroyed, &ranPastAwait).Forget();
+        HoldGuardAndAwait(HoldGuardAndWait(never, &destroyed, &ranPastAwait), &destroyed, &ranPastAwait)
+            .Forget();
         HoldGuardAndWaitFrames(&destroyed, &ranPastAwait).Forget();
         held.emplace(HoldGuardAndWait(never, &destroyed, &ranPastAwait));
         runtime.Step(Step);

@@ -39,7 +39,10 @@ Task<std::string> CatchFrom(Task<void> inner)
     co_return "nothing thrown";
 }
 
-Task<void> Outer(Task<void> inner) { co_await std::move(inner); }
+Task<void> Outer(Task<void> inner)
+{
+    co_await std::move(inner);
+}
 
 class TaskTest : public ::testing::Test
 {
@@ -93,19 +96,17 @@ TEST_F(TaskTest, AnErrorNobodyAwaitsIsLoggedOnceWhateverTheOrder)
         DropBeforeFailing,
         DropAfterFailing,
     };
-    for (Release release : {Release::ForgetBeforeFailing, Release::ForgetAfterFailing, Release::DropBeforeFailing,
-                            Release::DropAfterFailing})
+    for (Release release : {Release::ForgetBeforeFailing, Release::ForgetAfterFailing,
+                            Release::DropBeforeFailing, Release::DropAfterFailing})
     {
         TestSupport::LogCapture log;
         CompletionSource<> source;
         {
             auto task = FailAfter(source, "lost error");
-            if (release == Release::ForgetBeforeFailing)
-                std::move(task).Forget();
+            if (release == Release::ForgetBeforeFailing) std::move(task).Forget();
             if (release == Release::ForgetAfterFailing || release == Release::DropAfterFailing)
                 source.TrySetResult();
-            if (release == Release::ForgetAfterFailing)
-                std::move(task).Forget();
+            if (release == Release::ForgetAfterFailing) std::move(task).Forget();
         }
         source.TrySetResult();
         ASSERT_EQ(log.Lines().size(), 1u) << static_cast<int>(release);

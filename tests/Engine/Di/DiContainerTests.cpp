@@ -2,7 +2,6 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -116,27 +115,31 @@ TEST(DiContainer, ContractErrorsAreReported)
     };
     const std::vector<Case> cases = {
         {"two general bindings",
-         [](Di::DiContainer& c) {
+         [](Di::DiContainer& c)
+         {
              c.Bind<IService>().To<Service>();
              c.Bind<IService>().To<OtherService>();
              c.Resolve<IService>();
          },
          "2 bindings match"},
         {"abstract without a concrete type",
-         [](Di::DiContainer& c) {
+         [](Di::DiContainer& c)
+         {
              c.Bind<IService>().AsSingle();
              c.Resolve<IService>();
          },
          "without a way to create it"},
         {"circular constructors",
-         [](Di::DiContainer& c) {
+         [](Di::DiContainer& c)
+         {
              c.Bind<Ring>().AsSingle();
              c.Bind<Loop>().AsSingle();
              c.Resolve<Ring>();
          },
          "Circular dependency"},
         {"argument of a type nobody takes",
-         [](Di::DiContainer& c) {
+         [](Di::DiContainer& c)
+         {
              c.Bind<NeedsText>().WithArguments("text", 5);
              c.Resolve<NeedsText>();
          },
@@ -145,7 +148,8 @@ TEST(DiContainer, ContractErrorsAreReported)
          [](Di::DiContainer& c) { c.Bind<Settings>().FromInstance(std::shared_ptr<Settings>()); },
          "was given no object"},
         {"started twice",
-         [](Di::DiContainer& c) {
+         [](Di::DiContainer& c)
+         {
              c.Start();
              c.Start();
          },
@@ -206,8 +210,7 @@ struct GeneralClaim : IClaimCommand
 {
     std::string Kind() const override { return "general"; }
 };
-template <int N>
-struct Claimer
+template <int N> struct Claimer
 {
     using Dependencies = Di::Ctor<IClaimCommand&>;
     explicit Claimer(IClaimCommand& c) : command(c) {}
@@ -287,12 +290,19 @@ struct INetwork
     virtual ~INetwork() = default;
 };
 
-struct Recorder : INetwork, Di::IInitializable, Di::ITickable, Di::ILateTickable, Di::IFixedTickable,
+struct Recorder : INetwork,
+                  Di::IInitializable,
+                  Di::ITickable,
+                  Di::ILateTickable,
+                  Di::IFixedTickable,
                   Di::IDisposable
 {
     using Interfaces = Di::Interfaces<INetwork>;
     using Dependencies = Di::Ctor<Journal&, std::string>;
-    Recorder(Journal& j, std::string n) : journal(j), name(std::move(n)) { journal.lines.push_back("new " + name); }
+    Recorder(Journal& j, std::string n) : journal(j), name(std::move(n))
+    {
+        journal.lines.push_back("new " + name);
+    }
     void Initialize() override { journal.lines.push_back("init " + name); }
     void Tick() override { journal.lines.push_back("tick " + name); }
     void LateTick() override { journal.lines.push_back("late " + name); }
@@ -334,8 +344,8 @@ TEST(DiContainer, EntryPointsRunInBindingOrderAndDisposeInReverse)
         EXPECT_EQ(container.Resolve<Recorder>()->name, "b");
     }
     const std::vector<std::string> expected = {
-        "new eager", "new a",   "new b",   "init a",    "init b",   "fixed a",   "fixed b",
-        "tick a",    "tick b",  "late a",  "late b",    "dispose b", "dispose a",
+        "new eager", "new a",  "new b",  "init a", "init b",    "fixed a",   "fixed b",
+        "tick a",    "tick b", "late a", "late b", "dispose b", "dispose a",
     };
     EXPECT_EQ(journal.lines, expected);
 }
@@ -368,6 +378,26 @@ TEST(DiContainer, AFailingEntryPointIsLoggedAndTheOthersStillRunUntilDisposed)
     container.LateTick();
     container.FixedTick();
     EXPECT_EQ(journal.lines.size(), count);
+}
+
+struct Quitter : Di::ITickable
+{
+    using Dependencies = Di::Ctor<Di::DiContainer&>;
+    explicit Quitter(Di::DiContainer& c) : container(c) {}
+    void Tick() override { container.Dispose(); }
+    Di::DiContainer& container;
+};
+
+TEST(DiContainer, ATickThatDisposesTheContainerEndsThePass)
+{
+    Journal journal;
+    Di::DiContainer container("Game");
+    container.Bind<Journal>().FromInstance(journal);
+    container.BindInterfacesTo<Quitter>().AsSingle();
+    container.BindInterfacesTo<Recorder>().AsSingle().WithArguments("late");
+    container.Start();
+    container.Tick();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"new late", "init late", "dispose late"}));
 }
 
 // --- Injection methods ----------------------------------------------------------------------
@@ -452,7 +482,9 @@ struct AppMetrica : IAnalyticsNetwork
 struct AnalyticsFanOut : IAnalyticsNetwork
 {
     using Dependencies = Di::Ctor<std::vector<std::shared_ptr<IAnalyticsNetwork>>>;
-    explicit AnalyticsFanOut(std::vector<std::shared_ptr<IAnalyticsNetwork>> all) : networks(std::move(all)) {}
+    explicit AnalyticsFanOut(std::vector<std::shared_ptr<IAnalyticsNetwork>> all) : networks(std::move(all))
+    {
+    }
     std::string Name() const override { return "fan-out"; }
     std::vector<std::shared_ptr<IAnalyticsNetwork>> networks;
 };
@@ -466,8 +498,9 @@ const Di::RegisterImplementation<IAnalyticsNetwork, Amplitude> amplitudeAgain;
 TEST(DiContainer, EveryRegisteredImplementationButOne)
 {
     Di::DiContainer container("Application");
-    EXPECT_EQ(container.BindAllImplementationsOf<IAnalyticsNetwork>().Except<AnalyticsFanOut>().AsSingle().Count(),
-              2u);
+    EXPECT_EQ(
+        container.BindAllImplementationsOf<IAnalyticsNetwork>().Except<AnalyticsFanOut>().AsSingle().Count(),
+        2u);
     container.Bind<AnalyticsFanOut>().AsSingle();
 
     auto fan = container.Resolve<AnalyticsFanOut>();

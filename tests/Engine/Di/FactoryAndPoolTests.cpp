@@ -1,7 +1,6 @@
 #include "Engine/Di/DiContainer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -71,11 +70,13 @@ TEST(PlaceholderFactory, FromMethodAndUnboundFactory)
 {
     Di::DiContainer container("Game");
     container.Bind<WindowsController>().AsSingle();
-    container.BindFactory<Tile, TileFactory>().FromMethod([](Di::DiContainer& c, const Item& item, int row) {
-        auto tile = c.Instantiate<Tile>(item, row);
-        tile->name += "!";
-        return tile;
-    });
+    container.BindFactory<Tile, TileFactory>().FromMethod(
+        [](Di::DiContainer& c, const Item& item, int row)
+        {
+            auto tile = c.Instantiate<Tile>(item, row);
+            tile->name += "!";
+            return tile;
+        });
     EXPECT_EQ(container.Resolve<TileFactory>()->Create(Item{"sole", 1}, 0)->name, "sole!");
 
     // A factory made without BindFactory cannot create anything, and says so.

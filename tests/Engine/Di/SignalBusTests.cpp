@@ -1,7 +1,6 @@
 #include "Engine/Di/DiContainer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -31,13 +30,15 @@ TEST(SignalBus, DeclaredSignalReachesSubscribersInOrderUntilUnsubscribed)
     Label label;
     std::vector<std::string> order;
     bus->Subscribe(&label, &Label::OnTip);
-    auto token = bus->Subscribe<ShowTip>([&](const ShowTip& tip) { order.push_back("lambda " + tip.message); });
+    auto token =
+        bus->Subscribe<ShowTip>([&](const ShowTip& tip) { order.push_back("lambda " + tip.message); });
     auto plain = bus->Subscribe<ShowTip>([&] { order.push_back("no argument"); });
 
     bus->Fire(ShowTip{true, "Tap and hold"});
     bus->Fire(ShowTip{false, ""});
     EXPECT_EQ(label.shown, (std::vector<std::string>{"Tap and hold", "-"}));
-    EXPECT_EQ(order, (std::vector<std::string>{"lambda Tap and hold", "no argument", "lambda ", "no argument"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"lambda Tap and hold", "no argument", "lambda ", "no argument"}));
 
     bus->Unsubscribe(&label, &Label::OnTip);
     bus->Unsubscribe<ShowTip>(token);

@@ -26,10 +26,12 @@ protected:
                         .SetEase(Ease::Linear)
                         .OnComplete([&events] { events.push_back("moved"); }))
             .AppendInterval(0.75f)
-            .OnComplete([this, &events] {
-                events.push_back("hidden");
-                hintObject->SetActive(false);
-            });
+            .OnComplete(
+                [this, &events]
+                {
+                    events.push_back("hidden");
+                    hintObject->SetActive(false);
+                });
     }
 
     Runtime runtime;
@@ -55,8 +57,7 @@ TEST_F(SequenceTest, DelayTweenAndIntervalAddUpAndCompleteOnTheRightFrame)
         {
             EXPECT_NEAR(hint.Position().y, 0.25f, 1e-4f) << "half way up";
         }
-        if (!events.empty() && events.back() == "hidden")
-            hiddenOnFrame = frame;
+        if (!events.empty() && events.back() == "hidden") hiddenOnFrame = frame;
     }
     EXPECT_EQ(hiddenOnFrame, 59); // 2.95 s at 0.05 s per frame
     EXPECT_EQ(events, (std::vector<std::string>{"moved", "hidden"}));
@@ -83,12 +84,13 @@ TEST_F(SequenceTest, JoinStartsWithThePreviousStepAndInsertAtItsOwnTime)
     auto* b = SceneObject::Create("b");
     auto* c = SceneObject::Create("c");
     auto* d = SceneObject::Create("d");
-    auto sequence = Tweens::CreateSequence()
-                        .Append(Tweens::Move(&hint, {4, 0, 0}, 1.0f).SetEase(Ease::Linear))
-                        .Join(Tweens::Move(&b->GetTransform(), {0, 2, 0}, 0.5f).SetEase(Ease::Linear))
-                        .AppendInterval(0.5f)
-                        .Append(Tweens::Move(&c->GetTransform(), {0, 0, 1}, 1.0f).SetEase(Ease::Linear))
-                        .Insert(0.25f, Tweens::Move(&d->GetTransform(), {1, 1, 1}, 0.5f).SetEase(Ease::Linear));
+    auto sequence =
+        Tweens::CreateSequence()
+            .Append(Tweens::Move(&hint, {4, 0, 0}, 1.0f).SetEase(Ease::Linear))
+            .Join(Tweens::Move(&b->GetTransform(), {0, 2, 0}, 0.5f).SetEase(Ease::Linear))
+            .AppendInterval(0.5f)
+            .Append(Tweens::Move(&c->GetTransform(), {0, 0, 1}, 1.0f).SetEase(Ease::Linear))
+            .Insert(0.25f, Tweens::Move(&d->GetTransform(), {1, 1, 1}, 0.5f).SetEase(Ease::Linear));
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
 
     runtime.Step(0.25f);

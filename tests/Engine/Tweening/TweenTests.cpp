@@ -105,7 +105,8 @@ TEST_F(TweenTest, RotationTakesTheShortestArc)
         Tweens::Rotate(&transform, Vector3(0, c.toYaw, 0), 1.0f).SetEase(Ease::Linear);
         Run(2);
         const Quaternion expected = Transform::EulerToQuaternion({0, c.halfwayYaw, 0});
-        EXPECT_NEAR(std::abs(glm::dot(transform.Rotation(), expected)), 1.0f, 1e-5f) << c.fromYaw << "->" << c.toYaw;
+        EXPECT_NEAR(std::abs(glm::dot(transform.Rotation(), expected)), 1.0f, 1e-5f)
+            << c.fromYaw << "->" << c.toYaw;
         Run(2);
     }
 }
@@ -138,7 +139,8 @@ TEST_F(TweenTest, KillCompletingAppliesTheEndAndCallsBackOnceKillWithoutKeepsThe
     {
         transform.SetPosition(Vector3(0.0f));
         int completed = 0;
-        auto tween = Tweens::Move(&transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+        auto tween =
+            Tweens::Move(&transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
         Run(1);
         tween.Kill(complete);
         tween.Kill(complete);
@@ -179,9 +181,9 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsQuietly)
     Tweens::Move(&transform, {1, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
     Tweens::Fill(Ref<FillableImage>(image), 1.0f, 1.0f).OnComplete([&] { ++completed; });
     float plain = 0.0f;
-    Tweens::To([&] { return plain; }, [&](float v) { plain = v; }, 1.0f, 1.0f).SetTarget(object).OnComplete([&] {
-        ++completed;
-    });
+    Tweens::To([&] { return plain; }, [&](float v) { plain = v; }, 1.0f, 1.0f)
+        .SetTarget(object)
+        .OnComplete([&] { ++completed; });
     Run(1);
     Object::Destroy(object);
     Run(5);
@@ -234,7 +236,8 @@ TEST_F(TweenTest, FixedStepTweensAdvanceWithThePhysicsStep)
     Tweens::To([&] { return fixedValue; }, [&](float v) { fixedValue = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetFixedStep();
-    Tweens::To([&] { return frameValue; }, [&](float v) { frameValue = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tweens::To([&] { return frameValue; }, [&](float v) { frameValue = v; }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear);
     runtime.Step(0.3125f); // two fixed steps, 0.0625 s left over
     EXPECT_EQ(fixedValue, 0.25f);
     EXPECT_EQ(frameValue, 0.3125f);
@@ -248,11 +251,14 @@ TEST_F(TweenTest, CallbacksMayStartKillAndFailWithoutUpsettingTheOthers)
     TestSupport::LogCapture log;
     auto* other = SceneObject::Create("other");
     bool followUpDone = false;
-    Tweens::Move(&transform, {1, 0, 0}, 0.25f).OnComplete([&] {
-        Tweens::Kill(&other->GetTransform());
-        Tweens::Move(&transform, {2, 0, 0}, 0.25f).OnComplete([&] { followUpDone = true; });
-        throw std::runtime_error("callback failed");
-    });
+    Tweens::Move(&transform, {1, 0, 0}, 0.25f)
+        .OnComplete(
+            [&]
+            {
+                Tweens::Kill(&other->GetTransform());
+                Tweens::Move(&transform, {2, 0, 0}, 0.25f).OnComplete([&] { followUpDone = true; });
+                throw std::runtime_error("callback failed");
+            });
     Tweens::Move(&other->GetTransform(), {0, 5, 0}, 1.0f);
     Run(1);
     EXPECT_TRUE(log.ContainsError("callback failed"));

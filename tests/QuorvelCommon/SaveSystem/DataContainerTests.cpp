@@ -187,7 +187,8 @@ TEST_F(DataContainerTest, SaveWritesRecordsInRegistrationOrder)
 
     container->Save();
 
-    EXPECT_EQ(writes_.replaced, (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
+    EXPECT_EQ(writes_.replaced,
+              (std::vector<std::string>{"UserData.sav", "SampleRecord.sav", "UserInventory.sav"}));
 }
 
 TEST_F(DataContainerTest, GetDataGivesTheRegisteredObjectSoChangesReachTheNextSave)
@@ -270,6 +271,7 @@ TEST_F(DataContainerTest, UnreadableFilesAreKeptAsideAndReplacedWithDefaults)
 
 TEST_F(DataContainerTest, RepeatedCorruptionKeepsEveryBadFile)
 {
+    TestSupport::LogCapture log;
     WriteFile(Saves() / "UserData.sav", "first");
     MakeProfile();
     WriteFile(Saves() / "UserData.sav", "second");

@@ -84,7 +84,8 @@ TEST_F(BaseUserProfileModelTest, AFailedSpendStillSavesTheCreatedEntry)
 {
     EXPECT_FALSE(model_.TryUpdateWallet(Currencies::COINS, -10));
     container_.Save();
-    EXPECT_NE(ReadFile(container_.SaveLocation() / "UserInventory.sav").find("\"coins\": 0.0"), std::string::npos);
+    EXPECT_NE(ReadFile(container_.SaveLocation() / "UserInventory.sav").find("\"coins\": 0.0"),
+              std::string::npos);
 }
 
 TEST_F(BaseUserProfileModelTest, ItemsAndResetsRaiseTheirEvents)

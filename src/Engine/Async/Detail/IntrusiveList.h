@@ -54,8 +54,7 @@ public:
     ListNode* PopFront()
     {
         ListNode* node = head_;
-        if (node)
-            Remove(*node);
+        if (node) Remove(*node);
         return node;
     }
 
@@ -89,8 +88,7 @@ private:
 
 inline void ListNode::Unlink()
 {
-    if (list_)
-        list_->Remove(*this);
+    if (list_) list_->Remove(*this);
 }
 
 } // namespace Engine::Async::Detail

@@ -35,8 +35,7 @@ public:
     void RethrowIfFailed()
     {
         observed_ = true;
-        if (error_)
-            std::rethrow_exception(error_);
+        if (error_) std::rethrow_exception(error_);
     }
 
     bool HasError() const { return error_ != nullptr; }

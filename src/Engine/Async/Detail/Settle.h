@@ -10,22 +10,19 @@
 namespace Engine::Async::Detail
 {
 
-template <class T>
-struct Outcome
+template <class T> struct Outcome
 {
     std::optional<T> value;
     std::exception_ptr error;
 };
 
-template <>
-struct Outcome<void>
+template <> struct Outcome<void>
 {
     std::exception_ptr error;
 };
 
 // Awaits a task and hands back its value or error without throwing.
-template <class T>
-Task<Outcome<T>> Settle(Task<T> task)
+template <class T> Task<Outcome<T>> Settle(Task<T> task)
 {
     Outcome<T> outcome;
     try

@@ -7,7 +7,8 @@
 namespace Engine::Tweening::Detail
 {
 
-std::shared_ptr<ValueTween<Vector3>> MakeTransformVectorTween(Transform* t, TransformVector vector, Vector3 to)
+std::shared_ptr<ValueTween<Vector3>> MakeTransformVectorTween(Transform* t, TransformVector vector,
+                                                              Vector3 to)
 {
     std::function<Vector3()> getter;
     std::function<void(Vector3)> setter;

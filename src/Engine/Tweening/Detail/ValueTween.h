@@ -10,8 +10,7 @@ namespace Engine::Tweening::Detail
 
 // Tweens a float or vector value read and written through accessors. The accessors are only
 // called while the target (if one is set) is alive.
-template <class V>
-class ValueTween final : public TweenCore
+template <class V> class ValueTween final : public TweenCore
 {
 public:
     ValueTween(std::function<V()> getter, std::function<void(V)> setter, V to)

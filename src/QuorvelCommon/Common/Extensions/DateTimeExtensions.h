@@ -19,12 +19,14 @@ std::int32_t SaturatingSeconds(std::chrono::seconds seconds);
 // comes: a system-clock time counts from the universal epoch, a local time from the local one.
 template <class Duration> std::int32_t ToUnixTime(std::chrono::sys_time<Duration> date)
 {
-    return Detail::SaturatingSeconds(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()));
+    return Detail::SaturatingSeconds(
+        std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()));
 }
 
 template <class Duration> std::int32_t ToUnixTime(std::chrono::local_time<Duration> date)
 {
-    return Detail::SaturatingSeconds(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()));
+    return Detail::SaturatingSeconds(
+        std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()));
 }
 
 // The epoch plus the given seconds.

@@ -1,10 +1,36 @@
 #include "QuorvelCommon/Common/Extensions/SceneObjectExtensions.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Async/Delay.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
 namespace QuorvelCommon::Common::Extensions
 {
+
+Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string clipName)
+{
+    animator.Play(clipName);
+    std::shared_ptr<Engine::AnimationClip> clip;
+    if (const auto& controller = animator.GetController())
+        for (const auto& candidate : controller->AnimationClips())
+            if (candidate->Name() == clipName)
+            {
+                clip = candidate;
+                break;
+            }
+    if (clip == nullptr)
+        throw std::runtime_error("Not found clip : " + clipName +
+                                 " in animator : " + animator.GetSceneObject().Name());
+    // The length is multiplied by the speed, as callers' timings expect.
+    const float milliseconds = clip->Length() * animator.Speed() * 1000.0f;
+    constexpr float longest = static_cast<float>(std::numeric_limits<int>::max() / 2);
+    co_await Engine::Async::Delay(static_cast<int>(std::min(milliseconds, longest)));
+}
 
 void SetActive(Engine::Transform& transform, bool active) { transform.GetSceneObject().SetActive(active); }
 

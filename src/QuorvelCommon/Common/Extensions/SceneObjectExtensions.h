@@ -1,12 +1,22 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
+
+#include <string>
+
 namespace Engine
 {
+class Animator;
 class Transform;
-}
+} // namespace Engine
 
 namespace QuorvelCommon::Common::Extensions
 {
+
+// Plays the state clipName from its start and completes after the clip's length times the animator's
+// speed (real time). Fails, through the task, with "Not found clip : <name> in animator : <object>"
+// when the animator's controller has no clip of that name; the animator was told to play it anyway.
+Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string clipName);
 
 // Activates or deactivates the scene object that owns the transform.
 void SetActive(Engine::Transform& transform, bool active);

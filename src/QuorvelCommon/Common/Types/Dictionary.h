@@ -146,7 +146,8 @@ private:
     {
         auto found = index_.find(key);
         if (found == index_.end())
-            throw std::out_of_range("The given key '" + KeyText(key) + "' was not present in the dictionary.");
+            throw std::out_of_range("The given key '" + KeyText(key) +
+                                    "' was not present in the dictionary.");
         return found->second;
     }
 

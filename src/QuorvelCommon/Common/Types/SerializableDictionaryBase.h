@@ -15,7 +15,8 @@ namespace QuorvelCommon::Common::Types
 // The family shares one name: SerializableDictionaryBase<> is the non-generic root (code can tell any
 // serializable dictionary by it), SerializableDictionaryBase<TKey, TValue, TValueStorage> the working
 // class.
-template <class TKey = void, class TValue = void, class TValueStorage = void> class SerializableDictionaryBase;
+template <class TKey = void, class TValue = void, class TValueStorage = void>
+class SerializableDictionaryBase;
 
 template <> class SerializableDictionaryBase<void, void, void>
 {

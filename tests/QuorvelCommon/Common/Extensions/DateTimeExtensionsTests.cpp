@@ -24,7 +24,8 @@ TEST(DateTimeExtensions, UnixSecondsTruncateTowardZeroAndSaturate)
 {
     EXPECT_EQ(ToUnixTime(sys_time<milliseconds>(1999ms)), 1);
     EXPECT_EQ(ToUnixTime(sys_time<milliseconds>(-1999ms)), -1);
-    EXPECT_EQ(ToUnixTime(sys_days{2038y / January / 19} + 3h + 14min + 7s), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(ToUnixTime(sys_days{2038y / January / 19} + 3h + 14min + 7s),
+              std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(ToUnixTime(sys_days{2100y / January / 1}), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(ToUnixTime(sys_days{1800y / January / 1}), std::numeric_limits<std::int32_t>::min());
 }

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -5,6 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "QuorvelCommon/Common/Extensions/SceneObjectExtensions.h"
 #include "QuorvelCommon/Utils/PersistentSceneObject.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,80 @@ TEST(PersistentSceneObject, SurvivesASingleSceneLoad)
 
     ASSERT_NE(ref.Get(), nullptr);
     EXPECT_EQ(ref.Get()->GetScene(), &scenes.PersistentScene());
+}
+
+} // namespace
+
+namespace
+{
+using QuorvelCommon::Common::Extensions::PlayAwaitable;
+
+struct AnimatedObject
+{
+    explicit AnimatedObject(float speed)
+    {
+        auto controller = std::make_shared<Engine::AnimatorController>("Shoe");
+        auto idle = std::make_shared<Engine::AnimationClip>("Idle");
+        idle->SetLength(1.0f);
+        auto fix = std::make_shared<Engine::AnimationClip>("FixParts");
+        fix->SetLength(2.0f);
+        controller->AddState("Idle", idle);
+        controller->AddState("FixParts", fix);
+        object = Engine::SceneObject::Create("shoe");
+        animator = &object->AddComponent<Engine::Animator>(controller);
+        animator->SetSpeed(speed);
+    }
+    Engine::SceneObject* object;
+    Engine::Animator* animator;
+};
+
+int FramesUntilDone(Engine::Runtime& runtime, Engine::Async::Task<void>& task, int limit)
+{
+    for (int frame = 1; frame <= limit; ++frame)
+    {
+        runtime.Step(0.01f);
+        if (task.IsCompleted())
+            return frame;
+    }
+    return -1;
+}
+
+TEST(PlayAwaitable, WaitsTheClipLengthTimesTheAnimatorSpeed)
+{
+    const std::pair<float, int> cases[] = {{0.5f, 100}, {1.0f, 200}, {2.0f, 400}};
+    for (const auto& [speed, frames] : cases)
+    {
+        Engine::Runtime runtime;
+        AnimatedObject shoe(speed);
+        runtime.Step(0.01f);
+
+        auto task = PlayAwaitable(*shoe.animator, "FixParts");
+        EXPECT_EQ(shoe.animator->GetCurrentAnimatorStateInfo().nameHash,
+                  Engine::Animator::StringToHash("FixParts"));
+        const int done = FramesUntilDone(runtime, task, 1000);
+        EXPECT_NEAR(done, frames, 1) << speed;
+        EXPECT_FALSE(task.IsFaulted());
+    }
+}
+
+TEST(PlayAwaitable, AMissingClipFailsThroughTheTask)
+{
+    Engine::Runtime runtime;
+    AnimatedObject shoe(1.0f);
+    TestSupport::LogCapture log;
+
+    auto task = PlayAwaitable(*shoe.animator, "Missing");
+
+    ASSERT_TRUE(task.IsFaulted());
+    try
+    {
+        task.GetResult();
+        FAIL() << "the task must carry the error";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Not found clip : Missing in animator : shoe");
+    }
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+#include "Engine/Host/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+namespace Engine::Host
+{
+namespace
+{
+// A value that does not parse; the message completes "--name ".
+struct BadValue : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+long long ParseInteger(const std::string& text, long long min, long long max)
+{
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        throw BadValue("needs a whole number, got '" + text + "'");
+    if (value < min || value > max)
+        throw BadValue("must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " + text);
+    return value;
+}
+
+float ParsePositiveFloat(const std::string& text, float max)
+{
+    std::size_t used = 0;
+    float value = 0.0f;
+    try
+    {
+        value = std::stof(text, &used);
+    }
+    catch (const std::exception&)
+    {
+        throw BadValue("needs a number, got '" + text + "'");
+    }
+    if (used != text.size() || !std::isfinite(value))
+        throw BadValue("needs a number, got '" + text + "'");
+    if (value <= 0.0f || value > max)
+        throw BadValue("must be above 0 and at most " + std::to_string(max) + ", got " + text);
+    return value;
+}
+
+std::string NonEmpty(const std::string& text)
+{
+    if (text.empty())
+        throw BadValue("needs a non-empty value");
+    return text;
+}
+
+struct Option
+{
+    const char* name;
+    const char* valueName; // null: a flag
+    const char* help;
+    std::function<void(LaunchOptions&, const std::string&)> apply;
+};
+
+constexpr int MaxSide = 8192;
+
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options = {
+        {"--headless", nullptr, "no window and no GPU; fixed time step",
+         [](LaunchOptions& o, const std::string&) { o.headless = true; }},
+        {"--offscreen", nullptr, "real GL rendering without a display; fixed time step",
+         [](LaunchOptions& o, const std::string&) { o.offscreen = true; }},
+        {"--autoplay", nullptr, "a bot plays through the touch input",
+         [](LaunchOptions& o, const std::string&) { o.autoplay = true; }},
+        {"--dt", "S", "fixed time step in seconds of headless and offscreen runs (default 1/60)",
+         [](LaunchOptions& o, const std::string& v) { o.dt = ParsePositiveFloat(v, 1.0f); }},
+        {"--frames", "N", "stop after N frames",
+         [](LaunchOptions& o, const std::string& v) {
+             o.frames = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max()));
+         }},
+        {"--data-dir", "DIR", "persistent data folder (default: the per-user folder)",
+         [](LaunchOptions& o, const std::string& v) { o.dataDir = NonEmpty(v); }},
+        {"--seed", "N", "seed of the random sources",
+         [](LaunchOptions& o, const std::string& v) {
+             o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max()));
+         }},
+        {"--demo", "NAME", "run a demo scene instead of the game",
+         [](LaunchOptions& o, const std::string& v) { o.demo = NonEmpty(v); }},
+        {"--screenshot", "PATH", "write a PNG of the last frame",
+         [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
+        {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
+         [](LaunchOptions& o, const std::string& v) {
+             o.screenshotEvery = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max()));
+         }},
+        {"--screenshot-dir", "DIR", "folder of the numbered frames (default: screenshots)",
+         [](LaunchOptions& o, const std::string& v) { o.screenshotDir = NonEmpty(v); }},
+        {"--width", "N", "width of the window or offscreen frame in pixels (default 540)",
+         [](LaunchOptions& o, const std::string& v) { o.width = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+        {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
+         [](LaunchOptions& o, const std::string& v) { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+    };
+    return options;
+}
+
+const Option* Find(const std::string& name)
+{
+    for (const Option& option : Options())
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+CommandLine::Result Fail(std::string message)
+{
+    CommandLine::Result result;
+    result.outcome = CommandLine::Outcome::Error;
+    result.error = std::move(message);
+    return result;
+}
+} // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    Result result;
+    bool screenshotDirGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h")
+        {
+            result.outcome = Outcome::Help;
+            return result;
+        }
+        if (argument.rfind("--", 0) != 0)
+            return Fail("unexpected argument '" + argument + "'");
+
+        const auto equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const Option* option = Find(name);
+        if (!option)
+            return Fail("unknown option '" + name + "'");
+
+        std::string value;
+        if (!option->valueName)
+        {
+            if (equals != std::string::npos)
+                return Fail(name + " takes no value");
+        }
+        else if (equals != std::string::npos)
+            value = argument.substr(equals + 1);
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        else
+            return Fail(name + " needs a value " + option->valueName);
+
+        try
+        {
+            option->apply(result.options, value);
+        }
+        catch (const BadValue& e)
+        {
+            return Fail(name + " " + e.what());
+        }
+        screenshotDirGiven = screenshotDirGiven || name == "--screenshot-dir";
+    }
+
+    const LaunchOptions& o = result.options;
+    if (o.headless && o.offscreen)
+        return Fail("--headless and --offscreen exclude each other");
+    if (o.headless && (o.screenshotPath || o.screenshotEvery > 0))
+        return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
+    if (screenshotDirGiven && o.screenshotEvery == 0)
+        return Fail("--screenshot-dir needs --screenshot-every");
+    return result;
+}
+
+std::string CommandLine::Usage()
+{
+    std::string text = "usage: cobbler [options]\n\noptions:\n";
+    for (const Option& option : Options())
+    {
+        std::string left = std::string("  ") + option.name;
+        if (option.valueName)
+            left += std::string(" ") + option.valueName;
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + option.help + "\n";
+    }
+    text += "  --help                  show this text\n";
+    return text;
+}
+
+} // namespace Engine::Host
