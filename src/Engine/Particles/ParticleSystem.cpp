@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -24,7 +25,6 @@ struct SeedState
 {
     std::uint32_t runSeed = 0;
     std::uint64_t created = 0;
-    Quaternion billboardRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 SeedState& Seeds()
@@ -35,7 +35,7 @@ SeedState& Seeds()
 
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) { return ParticleRandom(a * 0x9E3779B97F4A7C15ull ^ b).NextBits(); }
 
-// A soft round dot, shared by the systems that use the default material.
+// A round dot with a soft rim, shared by the systems that use the default material.
 std::shared_ptr<Texture2D> DotTexture()
 {
     static std::weak_ptr<Texture2D> cached;
@@ -51,7 +51,7 @@ std::shared_ptr<Texture2D> DotTexture()
             const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
-            const float falloff = Math::Clamp01(1.0f - r);
+            const float falloff = Math::Clamp01((1.0f - r) / 0.45f);
             const float alpha = falloff * falloff * (3.0f - 2.0f * falloff);
             texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))});
         }
@@ -83,8 +83,6 @@ void ParticleSystem::SetRunSeed(std::uint32_t seed)
     Seeds().created = 0;
 }
 
-void ParticleSystem::SetBillboardRotation(Quaternion rotation) { Seeds().billboardRotation = glm::normalize(rotation); }
-
 void ParticleSystem::Awake()
 {
     SceneObject* child = SceneObject::Create("Particles", &GetTransform());
@@ -96,6 +94,7 @@ void ParticleSystem::Awake()
     material->name = "Particles";
     material->shading = ShadingModel::Unlit;
     material->transparent = true;
+    material->twoSided = true;
     material->mainTexture = DotTexture();
     auto& renderer = child->AddComponent<MeshRenderer>(std::move(material));
     renderer.castShadows = false;
@@ -342,7 +341,8 @@ void ParticleSystem::RebuildMesh()
         // space, so their size and facing ignore the object's rotation and scale.
         const Matrix4x4 toMesh = glm::inverse(toWorld);
         const glm::mat3 toMeshLinear(toMesh);
-        const Quaternion facing = Seeds().billboardRotation;
+        const Camera* camera = Camera::Main();
+        const Quaternion facing = camera ? camera->GetTransform().Rotation() : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
         const Vector3 right = toMeshLinear * (facing * Vector3(1, 0, 0));
         const Vector3 up = toMeshLinear * (facing * Vector3(0, 1, 0));
         const Vector3 forward = facing * Vector3(0, 0, 1);

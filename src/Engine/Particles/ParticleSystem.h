@@ -70,8 +70,8 @@ struct Particle
 };
 
 // Emits, moves and draws particles. Particles leave a cone around the object's local +z
-// axis, fall with gravity and are drawn as camera-facing quads: a child object "Particles"
-// carries the mesh rebuilt every frame, with an unlit, transparent material.
+// axis, fall with gravity and are drawn as quads facing the main camera: a child object
+// "Particles" carries the mesh rebuilt every frame, with an unlit, transparent material.
 //
 // Random picks are deterministic: the seed comes from the run seed (SetRunSeed) and the
 // order in which systems are created, or from randomSeed when useAutoRandomSeed is off (then
@@ -159,8 +159,6 @@ public:
     void RebuildMesh();
 
     static void SetRunSeed(std::uint32_t seed);
-    // Which way billboards face (the camera's world rotation).
-    static void SetBillboardRotation(Quaternion rotation);
 
     void Awake() override;
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -253,7 +254,9 @@ TEST_F(ParticleTest, GravityIsExactAndSimulationSpaceDecidesWhoFollowsTheObject)
 TEST_F(ParticleTest, BillboardsFaceTheCameraAtWorldSizeFadeAndSortBackToFront)
 {
     const auto cameraRotation = Engine::Transform::EulerToQuaternion({20, 35, 0});
-    ParticleSystem::SetBillboardRotation(cameraRotation);
+    SceneObject* eye = SceneObject::Create("camera");
+    eye->GetTransform().SetRotation(cameraRotation);
+    eye->AddComponent<Engine::Camera>();
     auto& system = MakeSystem();
     system.GetTransform().SetLocalScale({3, 0.5f, 2}); // must not distort the quads
     system.GetTransform().SetEulerAngles({0, 0, 40});
@@ -283,5 +286,4 @@ TEST_F(ParticleTest, BillboardsFaceTheCameraAtWorldSizeFadeAndSortBackToFront)
         previousDepth = depth;
         EXPECT_NEAR(mesh.colors[q * 4].a, 0.5f, 1e-4f); // halfway through its life
     }
-    ParticleSystem::SetBillboardRotation({1, 0, 0, 0});
 }
