@@ -124,7 +124,7 @@ public:
             if (ParticleSystem* burst = confetti_.Get())
                 burst->Emit(60);
         });
-        OnAnimationEvent("LidClosed", [this](const AnimationEvent& e) { Report(e); });
+        OnAnimationEvent("LidClosed", [](const AnimationEvent& e) { Report(e); });
     }
 
 private:
@@ -262,10 +262,9 @@ void BuildFountain()
     water.sizeOverLifetime.end = 0.6f;
 }
 
-void Start(Host::AppContext& context)
+void Start(Host::AppContext&)
 {
     tally = {};
-    ParticleSystem::SetRunSeed(context.options.seed.value_or(0));
 
     SceneObject* eye = SceneObject::Create("Main Camera");
     eye->SetTag(Camera::MainCameraTag);
