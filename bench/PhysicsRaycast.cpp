@@ -39,8 +39,8 @@ std::shared_ptr<Mesh> LumpySphere()
     const auto at = [](int r, int s) { return static_cast<std::uint32_t>(r * (Segments + 1) + s); };
     for (int r = 0; r < Rings; ++r)
         for (int s = 0; s < Segments; ++s)
-            for (const std::uint32_t i : {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1),
-                                          at(r + 1, s)})
+            for (const std::uint32_t i :
+                 {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r + 1, s)})
                 indices.push_back(i);
     mesh->SetTriangles(std::move(indices));
     return mesh;
@@ -94,15 +94,13 @@ void BM_EveryTriangleRaycast(benchmark::State& state)
             const Vector3 ac = mesh->vertices[indices[t + 2]] - a;
             const Vector3 p = glm::cross(ray.direction, ac);
             const float det = glm::dot(ab, p);
-            if (det <= 0.0f)
-                continue;
+            if (det <= 0.0f) continue;
             const Vector3 s = ray.origin - a;
             const float uu = glm::dot(s, p) / det;
             const Vector3 q = glm::cross(s, ab);
             const float vv = glm::dot(ray.direction, q) / det;
             const float d = glm::dot(ac, q) / det;
-            if (uu >= 0.0f && vv >= 0.0f && uu + vv <= 1.0f && d >= 0.0f && d < best)
-                best = d;
+            if (uu >= 0.0f && vv >= 0.0f && uu + vv <= 1.0f && d >= 0.0f && d < best) best = d;
         }
         benchmark::DoNotOptimize(best);
     }

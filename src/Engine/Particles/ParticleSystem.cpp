@@ -33,14 +33,16 @@ SeedState& Seeds()
     return state;
 }
 
-std::uint64_t Mix(std::uint64_t a, std::uint64_t b) { return ParticleRandom(a * 0x9E3779B97F4A7C15ull ^ b).NextBits(); }
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
+{
+    return ParticleRandom(a * 0x9E3779B97F4A7C15ull ^ b).NextBits();
+}
 
 // A round dot with a soft rim, shared by the systems that use the default material.
 std::shared_ptr<Texture2D> DotTexture()
 {
     static std::weak_ptr<Texture2D> cached;
-    if (auto texture = cached.lock())
-        return texture;
+    if (auto texture = cached.lock()) return texture;
     constexpr int Size = 64;
     auto texture = std::make_shared<Texture2D>(Size, Size, Color32{255, 255, 255, 0});
     texture->name = "Particle dot";
@@ -62,10 +64,14 @@ std::shared_ptr<Texture2D> DotTexture()
 
 Color Lerp(const Color& a, const Color& b, float t)
 {
-    return {Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t), Math::Lerp(a.a, b.a, t)};
+    return {Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t),
+            Math::Lerp(a.a, b.a, t)};
 }
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 } // namespace
 
 Color MinMaxColor::Pick(ParticleRandom& random) const
@@ -75,7 +81,10 @@ Color MinMaxColor::Pick(ParticleRandom& random) const
 
 ParticleSystem::ParticleSystem() : random_(Mix(Seeds().runSeed, ++Seeds().created)) {}
 
-ParticleSystem::~ParticleSystem() { RemoveFrameHandlers(); }
+ParticleSystem::~ParticleSystem()
+{
+    RemoveFrameHandlers();
+}
 
 void ParticleSystem::SetRunSeed(std::uint32_t seed)
 {
@@ -113,8 +122,7 @@ void ParticleSystem::OnEnable()
     simulateHandler_ = runtime.AddFrameHandler(FramePhase::Animate, [this] { Simulate(Time::DeltaTime()); });
     // Billboards face the camera where it ends up this frame, after the late updates.
     meshHandler_ = runtime.AddFrameHandler(FramePhase::EndOfFrame, [this] { RebuildMesh(); });
-    if (main.playOnAwake)
-        Play();
+    if (main.playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable()
@@ -126,24 +134,21 @@ void ParticleSystem::OnDisable()
 
 void ParticleSystem::OnDestroy()
 {
-    if (SceneObject* child = billboards_.Get())
-        Object::Destroy(child);
+    if (SceneObject* child = billboards_.Get()) Object::Destroy(child);
 }
 
 void ParticleSystem::RemoveFrameHandlers()
 {
     if (Runtime::Exists())
         for (Runtime::HandlerId id : {simulateHandler_, meshHandler_})
-            if (id != 0)
-                Runtime::Current().RemoveFrameHandler(id);
+            if (id != 0) Runtime::Current().RemoveFrameHandler(id);
     simulateHandler_ = 0;
     meshHandler_ = 0;
 }
 
 void ParticleSystem::Play()
 {
-    if (emitting_)
-        return;
+    if (emitting_) return;
     Restart();
 }
 
@@ -154,15 +159,13 @@ void ParticleSystem::Restart()
     includeStart_ = true;
     emitting_ = true;
     playing_ = true;
-    if (!useAutoRandomSeed)
-        random_ = ParticleRandom(Mix(randomSeed, 0));
+    if (!useAutoRandomSeed) random_ = ParticleRandom(Mix(randomSeed, 0));
 }
 
 void ParticleSystem::Stop(ParticleStopBehavior behavior)
 {
     emitting_ = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear)
-        particles_.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
     playing_ = !particles_.empty();
 }
 
@@ -181,14 +184,12 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Simulate(float seconds)
 {
-    if (!(seconds > 0.0f) || !playing_)
-        return;
+    if (!(seconds > 0.0f) || !playing_) return;
     const Vector3 gravity = SimulationGravity();
     for (Particle& particle : particles_)
     {
         particle.age += seconds;
-        if (particle.age < particle.lifetime)
-            Move(particle, seconds, gravity);
+        if (particle.age < particle.lifetime) Move(particle, seconds, gravity);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -201,19 +202,17 @@ void ParticleSystem::Simulate(float seconds)
     }
     elapsed_ = to;
     includeStart_ = false;
-    if (emitting_ && !main.looping && elapsed_ >= std::max(main.duration, MinDuration))
-        emitting_ = false;
+    if (emitting_ && !main.looping && elapsed_ >= std::max(main.duration, MinDuration)) emitting_ = false;
     playing_ = emitting_ || !particles_.empty();
 }
 
 void ParticleSystem::EmitRate(double from, double to)
 {
     const double rate = std::max(0.0f, emission.rateOverTime);
-    if (rate <= 0.0)
-        return;
-    const double end = main.looping ? to : std::min(to, static_cast<double>(std::max(main.duration, MinDuration)));
-    if (end <= from)
-        return;
+    if (rate <= 0.0) return;
+    const double end =
+        main.looping ? to : std::min(to, static_cast<double>(std::max(main.duration, MinDuration)));
+    if (end <= from) return;
     // Particle j of this span is due when the accrued amount reaches j; it has then lived
     // for the rest of the span.
     const double total = rateCarry_ + rate * (end - from);
@@ -228,8 +227,7 @@ void ParticleSystem::EmitRate(double from, double to)
 
 void ParticleSystem::EmitBursts(double from, double to)
 {
-    if (emission.bursts.empty())
-        return;
+    if (emission.bursts.empty()) return;
     const double duration = std::max(main.duration, MinDuration);
     auto due = [&](double at) { return (includeStart_ ? at >= from : at > from) && at <= to; };
     const double firstCycle = main.looping ? std::max(0.0, std::floor(from / duration) - 1.0) : 0.0;
@@ -240,12 +238,11 @@ void ParticleSystem::EmitBursts(double from, double to)
         {
             for (int repeat = 0; repeat < std::max(1, burst.cycles); ++repeat)
             {
-                const double offset = static_cast<double>(burst.time) + repeat * static_cast<double>(burst.interval);
-                if (offset < 0.0 || offset > duration)
-                    continue;
+                const double offset =
+                    static_cast<double>(burst.time) + repeat * static_cast<double>(burst.interval);
+                if (offset < 0.0 || offset > duration) continue;
                 const double at = cycle * duration + offset;
-                if (!due(at))
-                    continue;
+                if (!due(at)) continue;
                 for (int i = 0; i < burst.count; ++i)
                     Spawn(static_cast<float>(to - at));
             }
@@ -265,8 +262,7 @@ void ParticleSystem::Spawn(float age)
     const float speed = main.startSpeed.Pick(random_);
     particle.startSize = main.startSize.Pick(random_);
     particle.startColor = main.startColor.Pick(random_);
-    if (static_cast<int>(particles_.size()) >= main.maxParticles || age >= particle.lifetime)
-        return;
+    if (static_cast<int>(particles_.size()) >= main.maxParticles || age >= particle.lifetime) return;
 
     Vector3 position(0.0f);
     Vector3 direction(0.0f, 0.0f, 1.0f);
@@ -276,7 +272,8 @@ void ParticleSystem::Spawn(float age)
         const Vector2 around(std::cos(azimuth), std::sin(azimuth));
         position = Vector3(around * (radius * spread), 0.0f);
         // Toward the rim the directions open up to the cone's angle, as a cone of rays would.
-        const float polar = std::clamp(shape.angle, 0.0f, 90.0f) * Math::Deg2Rad * (radius > 0.0f ? spread : spreadNoDisc);
+        const float polar =
+            std::clamp(shape.angle, 0.0f, 90.0f) * Math::Deg2Rad * (radius > 0.0f ? spread : spreadNoDisc);
         direction = Vector3(around * std::sin(polar), std::cos(polar));
     }
     if (main.simulationSpace == ParticleSimulationSpace::World)
@@ -301,23 +298,20 @@ void ParticleSystem::Move(Particle& particle, float seconds, Vector3 gravity) co
 Vector3 ParticleSystem::SimulationGravity() const
 {
     const Vector3 gravity = Physics::Gravity() * main.gravityModifier;
-    if (main.simulationSpace == ParticleSimulationSpace::World)
-        return gravity;
+    if (main.simulationSpace == ParticleSimulationSpace::World) return gravity;
     return GetTransform().InverseTransformDirection(gravity);
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const
 {
-    if (!colorOverLifetime.enabled)
-        return particle.startColor;
+    if (!colorOverLifetime.enabled) return particle.startColor;
     const float t = Math::Clamp01(particle.age / particle.lifetime);
     return Multiply(particle.startColor, Lerp(colorOverLifetime.start, colorOverLifetime.end, t));
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const
 {
-    if (!sizeOverLifetime.enabled)
-        return particle.startSize;
+    if (!sizeOverLifetime.enabled) return particle.startSize;
     const float t = Math::Clamp01(particle.age / particle.lifetime);
     return particle.startSize * Math::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t);
 }
@@ -325,8 +319,7 @@ float ParticleSystem::SizeOf(const Particle& particle) const
 void ParticleSystem::RebuildMesh()
 {
     SceneObject* child = billboards_.Get();
-    if (!mesh_ || !child)
-        return;
+    if (!mesh_ || !child) return;
     Mesh& mesh = *mesh_;
     mesh.vertices.clear();
     mesh.colors.clear();
@@ -342,7 +335,8 @@ void ParticleSystem::RebuildMesh()
         const Matrix4x4 toMesh = glm::inverse(toWorld);
         const glm::mat3 toMeshLinear(toMesh);
         const Camera* camera = Camera::Main();
-        const Quaternion facing = camera ? camera->GetTransform().Rotation() : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+        const Quaternion facing =
+            camera ? camera->GetTransform().Rotation() : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
         const Vector3 right = toMeshLinear * (facing * Vector3(1, 0, 0));
         const Vector3 up = toMeshLinear * (facing * Vector3(0, 1, 0));
         const Vector3 forward = facing * Vector3(0, 0, 1);
@@ -368,11 +362,12 @@ void ParticleSystem::RebuildMesh()
             const Vector3 r = right * half;
             const Vector3 u = up * half;
             // Clockwise as seen from the camera: bottom-left, top-left, top-right, bottom-right.
-            mesh.vertices.insert(mesh.vertices.end(), {centre - r - u, centre - r + u, centre + r + u, centre + r - u});
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {centre - r - u, centre - r + u, centre + r + u, centre + r - u});
             const Color color = ColorOf(p);
             mesh.colors.insert(mesh.colors.end(), {color, color, color, color});
-            mesh.uv[0].insert(mesh.uv[0].end(), {Vector4(0, 0, 0, 0), Vector4(0, 1, 0, 0), Vector4(1, 1, 0, 0),
-                                                 Vector4(1, 0, 0, 0)});
+            mesh.uv[0].insert(mesh.uv[0].end(), {Vector4(0, 0, 0, 0), Vector4(0, 1, 0, 0),
+                                                 Vector4(1, 1, 0, 0), Vector4(1, 0, 0, 0)});
         }
     }
     const std::size_t quads = mesh.vertices.size() / 4;

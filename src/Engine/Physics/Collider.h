@@ -47,7 +47,8 @@ protected:
 
     // `direction` is the world ray's unit direction taken into local space (so not unit): a
     // local point origin + t * direction is the world point at distance t.
-    virtual std::optional<LocalHit> RaycastLocal(Vector3 origin, Vector3 direction, float maxDistance) const = 0;
+    virtual std::optional<LocalHit> RaycastLocal(Vector3 origin, Vector3 direction,
+                                                 float maxDistance) const = 0;
     virtual Bounds LocalBounds() const = 0;
 
 private:

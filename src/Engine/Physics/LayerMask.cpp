@@ -18,26 +18,22 @@ std::array<std::string, LayerMask::MaxLayers>& Names()
 
 int LayerMask::NameToLayer(std::string_view name)
 {
-    if (name.empty())
-        return -1;
+    if (name.empty()) return -1;
     const auto& names = Names();
     for (int i = 0; i < MaxLayers; ++i)
-        if (names[static_cast<std::size_t>(i)] == name)
-            return i;
+        if (names[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer)
 {
-    if (layer < 0 || layer >= MaxLayers)
-        return {};
+    if (layer < 0 || layer >= MaxLayers) return {};
     return Names()[static_cast<std::size_t>(layer)];
 }
 
 int LayerMask::MaskOf(int layer)
 {
-    if (layer < 0 || layer >= MaxLayers)
-        return 0;
+    if (layer < 0 || layer >= MaxLayers) return 0;
     return static_cast<int>(1u << static_cast<unsigned>(layer));
 }
 
@@ -59,8 +55,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names)
 
 int LayerMask::RegisterLayer(const std::string& name)
 {
-    if (const int existing = NameToLayer(name); existing >= 0)
-        return existing;
+    if (const int existing = NameToLayer(name); existing >= 0) return existing;
     auto& names = Names();
     for (int i = 1; i < MaxLayers; ++i)
     {
@@ -70,16 +65,17 @@ int LayerMask::RegisterLayer(const std::string& name)
             return i;
         }
     }
-    Log::Error("LayerMask: all " + std::to_string(MaxLayers) + " layers are named; '" + name + "' not registered");
+    Log::Error("LayerMask: all " + std::to_string(MaxLayers) + " layers are named; '" + name +
+               "' not registered");
     return -1;
 }
 
 void LayerMask::RegisterLayer(const std::string& name, int layer)
 {
-    if (name.empty())
-        throw std::invalid_argument("LayerMask: a layer name must not be empty");
+    if (name.empty()) throw std::invalid_argument("LayerMask: a layer name must not be empty");
     if (layer < 0 || layer >= MaxLayers)
-        throw std::out_of_range("LayerMask: layer " + std::to_string(layer) + " out of range for '" + name + "'");
+        throw std::out_of_range("LayerMask: layer " + std::to_string(layer) + " out of range for '" + name +
+                                "'");
     std::string& slot = Names()[static_cast<std::size_t>(layer)];
     if (!slot.empty() && slot != name)
         throw std::invalid_argument("LayerMask: layer " + std::to_string(layer) + " is already '" + slot +

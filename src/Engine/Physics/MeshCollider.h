@@ -12,8 +12,8 @@ namespace Engine
 {
 
 // The triangles of a mesh (all sub-meshes). Without a mesh of its own it takes the object's
-// MeshFilter mesh when it wakes. The ray structure is built on first use and again whenever
-// the mesh's version changes.
+// MeshFilter mesh when it wakes. The ray structure is built when the collider wakes and again
+// whenever the mesh's version changes.
 class MeshCollider : public Collider
 {
 public:

@@ -31,7 +31,8 @@ public:
     // The nearest triangle the ray origin + t * direction meets with 0 <= t <= maxDistance.
     // With cullBackFaces, only triangles whose clockwise front (the side (b-a) x (c-a) points
     // to) faces the ray count.
-    std::optional<Hit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, bool cullBackFaces) const;
+    std::optional<Hit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                               bool cullBackFaces) const;
 
     Bounds GetBounds() const;
     int TriangleCount() const { return static_cast<int>(triangles_.size()); }
@@ -57,7 +58,8 @@ private:
         int index = 0;
     };
 
-    std::uint32_t BuildNode(std::vector<Vector3>& centres, std::uint32_t first, std::uint32_t count, int depth);
+    std::uint32_t BuildNode(std::vector<Vector3>& centres, std::uint32_t first, std::uint32_t count,
+                            int depth);
 
     std::vector<Node> nodes_;
     std::vector<Triangle> triangles_; // in leaf order

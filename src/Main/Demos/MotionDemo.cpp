@@ -2,8 +2,6 @@
 // animation flies a comet with a particle trail around the stage, an animator opens and closes
 // a chest on a trigger and its clip's events (logged) throw confetti, and a fountain runs
 // on gravity.
-#include "Main/Demos/DemoRegistry.h"
-
 #include "Engine/Animation/AnimationEventReceiver.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
@@ -17,6 +15,7 @@
 #include "Engine/Render/Primitives.h"
 #include "Engine/Tweening/PathAnimation.h"
 #include "Engine/Tweening/Tweens.h"
+#include "Main/Demos/DemoRegistry.h"
 
 #include <cmath>
 #include <memory>
@@ -43,8 +42,8 @@ std::shared_ptr<Material> Lit(Color color)
     return material;
 }
 
-SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 position,
-                   Transform* parent = nullptr)
+SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                   Vector3 position, Transform* parent = nullptr)
 {
     SceneObject* object = SceneObject::Create(name, parent);
     object->AddComponent<MeshFilter>(std::move(mesh));
@@ -57,8 +56,7 @@ SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr
 void Hop(Ref<Transform> block, float delay)
 {
     Transform* t = block.Get();
-    if (!t)
-        return;
+    if (!t) return;
     const Vector3 rest = t->LocalPosition();
     const Vector3 turned = t->LocalEulerAngles() + Vector3(0, 90, 0);
     Tweens::CreateSequence()
@@ -118,12 +116,13 @@ class ChestEvents : public Component, public AnimationEventReceiver
 public:
     explicit ChestEvents(ParticleSystem& confetti) : confetti_(&confetti)
     {
-        OnAnimationEvent("LidOpen", [this](const AnimationEvent& e) {
-            Report(e);
-            ++tally.opens;
-            if (ParticleSystem* burst = confetti_.Get())
-                burst->Emit(60);
-        });
+        OnAnimationEvent("LidOpen",
+                         [this](const AnimationEvent& e)
+                         {
+                             Report(e);
+                             ++tally.opens;
+                             if (ParticleSystem* burst = confetti_.Get()) burst->Emit(60);
+                         });
         OnAnimationEvent("LidClosed", [](const AnimationEvent& e) { Report(e); });
     }
 
@@ -131,7 +130,8 @@ private:
     static void Report(const AnimationEvent& e)
     {
         ++tally.events;
-        Log::Info("motion demo: animation event " + e.functionName + " at frame " + std::to_string(Time::FrameCount()));
+        Log::Info("motion demo: animation event " + e.functionName + " at frame " +
+                  std::to_string(Time::FrameCount()));
     }
 
     Ref<ParticleSystem> confetti_;
@@ -144,8 +144,7 @@ public:
     void Update() override
     {
         wait_ -= Time::DeltaTime();
-        if (wait_ > 0.0f)
-            return;
+        if (wait_ > 0.0f) return;
         wait_ += 3.2f;
         GetSceneObject().GetComponent<Animator>()->SetTrigger("Open");
     }
@@ -177,13 +176,14 @@ void BuildComet()
     path.duration = 5.0f;
     path.ease = Ease::Linear;
     path.lookAhead = 0.02f;
-    path.waypoints = {{0.9f, 3.4f, 2.0f},  {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
+    path.waypoints = {{0.9f, 3.4f, 2.0f},   {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
                       {-1.0f, 1.3f, -1.6f}, {0.9f, 1.4f, -1.5f}, {1.9f, 1.6f, 0.0f}};
     Ref<Tweening::PathAnimation> handle(&path);
-    path.OnComplete.Add([handle] {
-        if (auto* p = handle.Get())
-            p->Restart();
-    });
+    path.OnComplete.Add(
+        [handle]
+        {
+            if (auto* p = handle.Get()) p->Restart();
+        });
 
     SceneObject* trailObject = SceneObject::Create("Trail", &comet.GetTransform());
     auto& trail = trailObject->AddComponent<ParticleSystem>();
@@ -207,7 +207,8 @@ void BuildChest()
     chest->GetTransform().SetEulerAngles({0, -20, 0});
     Transform* root = &chest->GetTransform();
 
-    SceneObject& body = Place("Body", Primitives::Cube(1.0f), Lit({0.62f, 0.45f, 0.82f}), {0, 0.35f, 0}, root);
+    SceneObject& body =
+        Place("Body", Primitives::Cube(1.0f), Lit({0.62f, 0.45f, 0.82f}), {0, 0.35f, 0}, root);
     body.GetTransform().SetLocalScale({1.2f, 0.7f, 0.8f});
     // The lid turns about its back edge: a pivot there, the slab in front of it.
     SceneObject* lid = SceneObject::Create("Lid", root);
@@ -281,8 +282,8 @@ void Start(Host::AppContext&)
 
 void Stop()
 {
-    Log::Info("motion demo: " + std::to_string(tally.events) + " animation events, " + std::to_string(tally.opens) +
-              " chest openings");
+    Log::Info("motion demo: " + std::to_string(tally.events) + " animation events, " +
+              std::to_string(tally.opens) + " chest openings");
 }
 
 const Demos::DemoRegistrar registrar{

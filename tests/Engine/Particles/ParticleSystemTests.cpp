@@ -142,7 +142,8 @@ TEST_F(ParticleTest, HidingClearsAndShowingPlaysAgain)
 
 TEST_F(ParticleTest, RandomPicksAreDeterministicAndStayInTheirRanges)
 {
-    auto pick = [this](std::uint32_t runSeed) {
+    auto pick = [this](std::uint32_t runSeed)
+    {
         ParticleSystem::SetRunSeed(runSeed);
         auto& system = MakeSystem();
         system.main.startSize = {0.5f, 2.0f};
@@ -238,7 +239,8 @@ TEST_F(ParticleTest, GravityIsExactAndSimulationSpaceDecidesWhoFollowsTheObject)
     for (ParticleSystem* s : {&world, &local})
         s->GetTransform().SetPosition({0, 0, 0});
     runtime.Step(0.0f);
-    const auto worldCentre = [](const ParticleSystem& s) {
+    const auto worldCentre = [](const ParticleSystem& s)
+    {
         const auto& mesh = MeshOf(s);
         Vector3 sum(0.0f);
         for (const Vector3& v : mesh.vertices)

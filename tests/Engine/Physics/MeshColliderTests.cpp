@@ -72,16 +72,16 @@ std::shared_ptr<Mesh> LumpySphere(int rings, int segments)
     const auto at = [segments](int r, int s) { return static_cast<std::uint32_t>(r * (segments + 1) + s); };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
-            for (const std::uint32_t i : {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1),
-                                          at(r + 1, s)})
+            for (const std::uint32_t i :
+                 {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r + 1, s)})
                 indices.push_back(i);
     mesh->SetTriangles(std::move(indices));
     return mesh;
 }
 
 // The reference: every triangle, the same intersection arithmetic, lowest index on ties.
-std::optional<TriangleBvh::Hit> BruteForce(const Mesh& mesh, Vector3 origin, Vector3 direction, float maxDistance,
-                                           bool cull)
+std::optional<TriangleBvh::Hit> BruteForce(const Mesh& mesh, Vector3 origin, Vector3 direction,
+                                           float maxDistance, bool cull)
 {
     const std::vector<std::uint32_t> indices = mesh.Triangles();
     std::optional<TriangleBvh::Hit> best;
@@ -92,16 +92,14 @@ std::optional<TriangleBvh::Hit> BruteForce(const Mesh& mesh, Vector3 origin, Vec
         const Vector3 ac = mesh.vertices[indices[3 * i + 2]] - a;
         const Vector3 p = glm::cross(direction, ac);
         const float det = glm::dot(ab, p);
-        if (cull ? det <= 0.0f : det == 0.0f)
-            continue;
+        if (cull ? det <= 0.0f : det == 0.0f) continue;
         const float inv = 1.0f / det;
         const Vector3 s = origin - a;
         const float u = glm::dot(s, p) * inv;
         const Vector3 q = glm::cross(s, ab);
         const float v = glm::dot(direction, q) * inv;
         const float t = glm::dot(ac, q) * inv;
-        if (u < 0.0f || u > 1.0f || v < 0.0f || u + v > 1.0f || t < 0.0f || t > maxDistance)
-            continue;
+        if (u < 0.0f || u > 1.0f || v < 0.0f || u + v > 1.0f || t < 0.0f || t > maxDistance) continue;
         if (!best || t < best->distance)
             best = TriangleBvh::Hit{t, static_cast<int>(i), u, v, glm::cross(ab, ac)};
     }
@@ -142,8 +140,7 @@ TEST(TriangleBvhTest, AgreesWithBruteForceOnRandomRays)
         const auto expected = BruteForce(*mesh, origin, direction, reach, cull);
         const auto actual = bvh.Raycast(origin, direction, reach, cull);
         ASSERT_EQ(actual.has_value(), expected.has_value()) << "ray " << i;
-        if (!expected)
-            continue;
+        if (!expected) continue;
         ++hits;
         EXPECT_EQ(actual->triangle, expected->triangle) << "ray " << i;
         EXPECT_FLOAT_EQ(actual->distance, expected->distance) << "ray " << i;
@@ -177,18 +174,16 @@ TEST_F(MeshColliderTest, CubeMeshMatchesBoxColliderUnderRandomTransforms)
         const auto fromBox = box.Raycast(ray, 100.0f);
         const auto fromMesh = cube.Raycast(ray, 100.0f);
         // Skip grazing rays near an edge, where rounding may fall either way.
-        auto nearEdge = [&](const std::optional<Engine::RaycastHit>& hit) {
-            if (!hit)
-                return false;
+        auto nearEdge = [&](const std::optional<Engine::RaycastHit>& hit)
+        {
+            if (!hit) return false;
             const Vector3 local = glm::abs(boxObject->GetTransform().InverseTransformPoint(hit->point));
             return (local.x > 0.999f) + (local.y > 0.999f) + (local.z > 0.999f) >= 2;
         };
-        if (nearEdge(fromBox) || nearEdge(fromMesh))
-            continue;
+        if (nearEdge(fromBox) || nearEdge(fromMesh)) continue;
         ++compared;
         ASSERT_EQ(fromMesh.has_value(), fromBox.has_value()) << "ray " << i;
-        if (!fromBox)
-            continue;
+        if (!fromBox) continue;
         EXPECT_NEAR(fromMesh->distance, fromBox->distance, 1e-4f * fromBox->distance) << "ray " << i;
         EXPECT_GT(glm::dot(fromMesh->normal, fromBox->normal), 0.9999f) << "ray " << i;
     }

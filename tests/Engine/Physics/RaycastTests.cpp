@@ -53,7 +53,10 @@ struct ShapeCase
     std::optional<float> distance; // nothing: a miss
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const ShapeCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class ShapeRaycast : public RaycastTest, public ::testing::WithParamInterface<ShapeCase>
 {
