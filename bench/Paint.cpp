@@ -70,7 +70,8 @@ void BM_StrokePerFrame(benchmark::State& state)
     }
     state.counters["touched/frame"] = benchmark::Counter(touched / static_cast<double>(frame));
     state.counters["changed/frame"] = benchmark::Counter(changed / static_cast<double>(frame));
-    state.counters["time/touched"] = benchmark::Counter(touched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time/touched"] =
+        benchmark::Counter(touched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 // Radius in hundredths of the sphere's radius.
 BENCHMARK(BM_StrokePerFrame)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);

@@ -53,14 +53,17 @@ struct BrushStroke
         const float w = Math::Clamp01(strength) * falloff;
         switch (mode)
         {
-        case BlendMode::PaintColor: {
+        case BlendMode::PaintColor:
+        {
             const float sa = w * Math::Clamp01(color.a);
             const float keep = texel.a * (1.0f / 255.0f) * (1.0f - sa);
             const float outA = sa + keep;
             if (outA <= 0.0f)
                 return texel;
             const float scale = 1.0f / outA;
-            auto mix = [&](float source, std::uint8_t dest) { return To8((source * 255.0f * sa + dest * keep) * scale); };
+            auto mix = [&](float source, std::uint8_t dest) {
+                return To8((source * 255.0f * sa + dest * keep) * scale);
+            };
             return {mix(color.r, texel.r), mix(color.g, texel.g), mix(color.b, texel.b), To8(outA * 255.0f)};
         }
         case BlendMode::EraseAlpha:

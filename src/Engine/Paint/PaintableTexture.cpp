@@ -139,8 +139,9 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     const glm::mat3 inverse = glm::inverse(linear);
     const Vector3 a = inverse * (stroke.from - translation);
     const Vector3 b = inverse * (stroke.to - translation);
-    const Vector3 halfExtent = stroke.radius * Vector3(glm::length(glm::row(inverse, 0)), glm::length(glm::row(inverse, 1)),
-                                                       glm::length(glm::row(inverse, 2)));
+    const Vector3 halfExtent =
+        stroke.radius * Vector3(glm::length(glm::row(inverse, 0)), glm::length(glm::row(inverse, 1)),
+                                glm::length(glm::row(inverse, 2)));
     const Vector3 boxMin = glm::min(a, b) - halfExtent;
     const Vector3 boxMax = glm::max(a, b) + halfExtent;
 

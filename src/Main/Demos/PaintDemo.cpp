@@ -54,7 +54,8 @@ Vector3 BodyPoint(float s, float theta, float inflate)
     const float length = 3.0f;
     const float end = std::pow(std::max(0.0f, 1.0f - std::pow(std::abs(2.0f * s - 1.0f), 2.2f)), 1.0f / 2.2f);
     const float height = 0.5f + 0.72f * (1.0f - Smooth(Math::Clamp01((s - 0.18f) / 0.55f)));
-    const float halfWidth = (0.4f + 0.16f * Smooth(Math::Clamp01((s - 0.1f) / 0.6f))) * std::sqrt(end) + inflate;
+    const float halfWidth =
+        (0.4f + 0.16f * Smooth(Math::Clamp01((s - 0.1f) / 0.6f))) * std::sqrt(end) + inflate;
     const float halfHeight = 0.5f * height * std::pow(end, 0.35f) + inflate;
     const float centreY = 0.22f + 0.5f * height;
     return {(s - 0.5f) * length, centreY + halfHeight * Squircle(std::sin(theta), 2.6f),
@@ -88,8 +89,8 @@ std::shared_ptr<Engine::Mesh> Loft(const std::string& name, const std::function<
     const auto at = [](int i, int j) { return static_cast<std::uint32_t>(i * (Segments + 1) + j); };
     for (int i = 0; i < Sections; ++i)
         for (int j = 0; j < Segments; ++j)
-            indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1),
-                                           at(i, j + 1)});
+            indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j),
+                                           at(i + 1, j + 1), at(i, j + 1)});
     mesh->SetUv(0, uv);
     mesh->SetTriangles(std::move(indices));
     mesh->RecalculateNormals();
@@ -117,7 +118,8 @@ std::shared_ptr<Engine::Mesh> Loft(const std::string& name, const std::function<
 float Noise(float x, float y)
 {
     auto hash = [](int i, int j) {
-        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
+        std::uint32_t h =
+            static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
     };
@@ -125,8 +127,8 @@ float Noise(float x, float y)
     const int yi = static_cast<int>(std::floor(y));
     const float tx = Smooth(x - static_cast<float>(xi));
     const float ty = Smooth(y - static_cast<float>(yi));
-    return Math::Lerp(Math::Lerp(hash(xi, yi), hash(xi + 1, yi), tx), Math::Lerp(hash(xi, yi + 1), hash(xi + 1, yi + 1), tx),
-                      ty);
+    return Math::Lerp(Math::Lerp(hash(xi, yi), hash(xi + 1, yi), tx),
+                      Math::Lerp(hash(xi, yi + 1), hash(xi + 1, yi + 1), tx), ty);
 }
 
 // Canvas-like slate for the body: red stays well below half, so nothing counts as painted.
@@ -149,11 +151,13 @@ void FillDirt(Engine::Texture2D& texture)
         {
             const float n = 0.6f * Noise(x / 40.0f, y / 40.0f) + 0.4f * Noise(x / 9.0f + 50.0f, y / 9.0f);
             const float shade = 0.8f + 0.3f * n;
-            texture.SetPixel(x, y, Color32::From({Mud.r * shade, Mud.g * shade, Mud.b * shade, 0.62f + 0.33f * n}));
+            texture.SetPixel(x, y,
+                             Color32::From({Mud.r * shade, Mud.g * shade, Mud.b * shade, 0.62f + 0.33f * n}));
         }
 }
 
-Engine::SceneObject& MeshObject(const std::string& name, Engine::Transform* parent, std::shared_ptr<Engine::Mesh> mesh,
+Engine::SceneObject& MeshObject(const std::string& name, Engine::Transform* parent,
+                                std::shared_ptr<Engine::Mesh> mesh,
                                 std::shared_ptr<Engine::Material> material)
 {
     auto* object = Engine::SceneObject::Create(name, parent);
@@ -173,8 +177,8 @@ std::shared_ptr<Engine::Material> MakeMaterial(const std::string& name, Color co
     return material;
 }
 
-Engine::Paint::SphereBrush& MakeBrush(const std::string& name, float radius, Color color, Engine::Paint::BlendMode mode,
-                                      Color marker)
+Engine::Paint::SphereBrush& MakeBrush(const std::string& name, float radius, Color color,
+                                      Engine::Paint::BlendMode mode, Color marker)
 {
     auto& object = MeshObject(name, nullptr, Engine::Primitives::Sphere(0.5f, 24, 12),
                               MakeMaterial(name, marker, true, Engine::ShadingModel::Unlit));
@@ -223,7 +227,8 @@ PaintDemo& PaintDemo::Build()
 
     auto* shoe = Engine::SceneObject::Create("Shoe");
     shoe->GetTransform().SetLocalEulerAngles({0.0f, StartAngle, 0.0f});
-    MeshObject("Sole", &shoe->GetTransform(), Loft("sole", SolePoint), MakeMaterial("Sole", {0.97f, 0.95f, 0.9f, 1.0f}));
+    MeshObject("Sole", &shoe->GetTransform(), Loft("sole", SolePoint),
+               MakeMaterial("Sole", {0.97f, 0.95f, 0.9f, 1.0f}));
 
     auto& body = MeshObject("Body", &shoe->GetTransform(),
                             Loft("body", [](float s, float theta) { return BodyPoint(s, theta, 0.0f); }),
@@ -245,8 +250,8 @@ PaintDemo& PaintDemo::Build()
     water.hardness = 0.3f;
     water.strength = 0.35f;
     water.layerMask = 1u << DirtLayer;
-    auto& spray = MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor,
-                            {1.0f, 0.62f, 0.6f, 0.55f});
+    auto& spray =
+        MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor, {1.0f, 0.62f, 0.6f, 0.55f});
     spray.hardness = 0.55f;
     spray.strength = 0.7f;
     spray.layerMask = 1u << BodyLayer;
@@ -324,13 +329,14 @@ void Stop()
     if (!running)
         return;
     char line[64];
-    std::snprintf(line, sizeof line, "coverage red=%.4f alpha=%.4f", running->RedCoverage(), running->AlphaCoverage());
+    std::snprintf(line, sizeof line, "coverage red=%.4f alpha=%.4f", running->RedCoverage(),
+                  running->AlphaCoverage());
     Engine::Log::Info(line);
     running = nullptr;
 }
 
-const DemoRegistrar registrar{{"paint", "a shoe-like body washed and spray-painted by sphere brushes; coverage bars",
-                               Start, Stop}};
+const DemoRegistrar registrar{
+    {"paint", "a shoe-like body washed and spray-painted by sphere brushes; coverage bars", Start, Stop}};
 } // namespace
 
 } // namespace Demos

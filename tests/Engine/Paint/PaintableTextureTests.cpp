@@ -157,9 +157,9 @@ TEST_P(PlacementTest, BrushReachesExactlyTheTexelsInsideItsWorldSphere)
     for (int dab = 0; dab < 40; ++dab)
     {
         painted.paint->Fill(Clear);
-        const Vector3 onSurface = Vector3(world * Engine::Vector4(glm::normalize(Vector3(unit(random), unit(random),
-                                                                                         unit(random) + 0.01f)),
-                                                                  1.0f));
+        const Vector3 onSurface = Vector3(
+            world *
+            Engine::Vector4(glm::normalize(Vector3(unit(random), unit(random), unit(random) + 0.01f)), 1.0f));
         const float radius = 0.3f + 0.5f * (unit(random) + 1.0f);
         const auto result = painted.paint->Paint(Dab(onSurface, radius, {1, 1, 1, 1}, BlendMode::Replace));
         std::size_t expected = 0;
@@ -180,10 +180,11 @@ TEST_P(PlacementTest, BrushReachesExactlyTheTexelsInsideItsWorldSphere)
     EXPECT_GT(reached, 100u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, PlacementTest,
-                         ::testing::Values(Placement{"Moved", {1, 1, 1}, {0, 0, 0}, {3, -2, 5}, {0, 0, 0}, {1, 1, 1}},
-                                           Placement{"Turned", {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {30, 60, 15}, {1, 1, 1}},
-                                           Placement{"Grown", {1, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2.5f, 2.5f, 2.5f}},
-                                           Placement{"Squashed", {1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {0, 20, 0}, {3, 1, 0.4f}},
-                                           Placement{"Sheared", {4, 1, 1}, {0, 0, 10}, {0.5f, 0, 0}, {0, 0, 45}, {1, 0.5f, 1}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Placements, PlacementTest,
+    ::testing::Values(Placement{"Moved", {1, 1, 1}, {0, 0, 0}, {3, -2, 5}, {0, 0, 0}, {1, 1, 1}},
+                      Placement{"Turned", {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {30, 60, 15}, {1, 1, 1}},
+                      Placement{"Grown", {1, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2.5f, 2.5f, 2.5f}},
+                      Placement{"Squashed", {1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {0, 20, 0}, {3, 1, 0.4f}},
+                      Placement{"Sheared", {4, 1, 1}, {0, 0, 10}, {0.5f, 0, 0}, {0, 0, 45}, {1, 0.5f, 1}}),
+    [](const auto& param) { return std::string(param.param.name); });

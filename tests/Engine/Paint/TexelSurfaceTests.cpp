@@ -150,7 +150,8 @@ TEST(TexelSurface, GridVisitsEveryTexelInsideAQueryBoxOnce)
         for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
         {
             const Vector3 p = surface->Positions()[i];
-            const bool inside = glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
+            const bool inside =
+                glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
             ASSERT_TRUE(!inside || unique.count(i)) << "query " << query << " missed entry " << i;
         }
     }
