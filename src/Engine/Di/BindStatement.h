@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Engine::Di::Detail
 {
 
-using Upcast = std::shared_ptr<void> (*)(const std::shared_ptr<void>& concrete);
+using Upcast = std::shared_ptr<void> (*)(std::shared_ptr<void>&& concrete);
 
 struct BindStatement;
 
@@ -35,10 +36,10 @@ struct BindStatement
     std::size_t order = 0;
 };
 
-template <class Contract, class Concrete>
-std::shared_ptr<void> UpcastTo(const std::shared_ptr<void>& concrete)
+template <class Contract, class Concrete> std::shared_ptr<void> UpcastTo(std::shared_ptr<void>&& concrete)
 {
-    return std::static_pointer_cast<Contract>(std::static_pointer_cast<Concrete>(concrete));
+    void* adjusted = static_cast<Contract*>(static_cast<Concrete*>(concrete.get()));
+    return std::shared_ptr<void>(std::move(concrete), adjusted);
 }
 
 } // namespace Engine::Di::Detail

@@ -47,11 +47,13 @@ std::string Requesters(const InjectContext& context)
 
 template <class T>
 void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)(), const char* what,
-             const std::string& container)
+             const std::string& container, const bool* stop = nullptr)
 {
-    // One failing entry point must not starve the others for the frame.
-    const auto copy = objects;
-    for (const auto& object : copy)
+    // The lists are fixed once the container started. One failing entry point must not starve
+    // the others for the frame; a tick that disposes the container ends the pass.
+    for (const auto& object : objects)
+    {
+        if (stop && *stop) return;
         try
         {
             (object.get()->*method)();
@@ -60,6 +62,7 @@ void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)()
         {
             Log::Error(std::string(what) + " failed in container \"" + container + "\": " + error.what());
         }
+    }
 }
 } // namespace
 
@@ -114,7 +117,7 @@ const Detail::Binding* DiContainer::FindLocal(const std::type_info& contract, st
     if (found == bindings_.end()) return nullptr;
     // A binding made for this target wins over a general one; two of the same rank are a fault.
     const Detail::Binding* best = nullptr;
-    std::vector<const Detail::Binding*> tied;
+    std::size_t tied = 0;
     for (const auto* binding : found->second)
     {
         const auto& statement = *binding->statement;
@@ -123,19 +126,23 @@ const Detail::Binding* DiContainer::FindLocal(const std::type_info& contract, st
         if (!best || (Conditional(statement) && !Conditional(*best->statement)))
         {
             best = binding;
-            tied.assign(1, binding);
+            tied = 1;
         }
         else
-            tied.push_back(binding);
+            ++tied;
     }
-    if (tied.size() > 1)
+    if (tied > 1)
     {
         std::string candidates;
-        for (const auto* binding : tied)
-            candidates +=
-                (candidates.empty() ? "" : ", ") + TypeName(*binding->statement->provider->concrete);
+        for (const auto* binding : found->second)
+        {
+            const auto& statement = *binding->statement;
+            if (Matches(statement, id) && AppliesTo(statement, context) &&
+                Conditional(statement) == Conditional(*best->statement))
+                candidates += (candidates.empty() ? "" : ", ") + TypeName(*statement.provider->concrete);
+        }
         throw DiError("Cannot resolve " + Describe(contract, id) + " in container \"" + name_ +
-                      "\": " + std::to_string(tied.size()) + " bindings match (" + candidates + ")" +
+                      "\": " + std::to_string(tied) + " bindings match (" + candidates + ")" +
                       Requesters(context) + ". Bind it once, or tell the bindings apart with WithId.");
     }
     return best;
@@ -319,17 +326,19 @@ void DiContainer::Start()
 
 void DiContainer::Tick()
 {
-    if (started_ && !disposed_) RunEach(tickables_, &ITickable::Tick, "Tick", name_);
+    if (started_ && !disposed_) RunEach(tickables_, &ITickable::Tick, "Tick", name_, &disposed_);
 }
 
 void DiContainer::LateTick()
 {
-    if (started_ && !disposed_) RunEach(lateTickables_, &ILateTickable::LateTick, "LateTick", name_);
+    if (started_ && !disposed_)
+        RunEach(lateTickables_, &ILateTickable::LateTick, "LateTick", name_, &disposed_);
 }
 
 void DiContainer::FixedTick()
 {
-    if (started_ && !disposed_) RunEach(fixedTickables_, &IFixedTickable::FixedTick, "FixedTick", name_);
+    if (started_ && !disposed_)
+        RunEach(fixedTickables_, &IFixedTickable::FixedTick, "FixedTick", name_, &disposed_);
 }
 
 void DiContainer::Dispose()

@@ -10,6 +10,9 @@ namespace Engine::Paint
 {
 namespace
 {
+// Pixel indices stay exact through the float and double arithmetic of strokes below this.
+constexpr long long MaxTexels = 1ll << 26;
+
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 // A triangle in pixel space (texel (x, y) spans [x, x+1] x [y, y+1]) with its surface data.
@@ -126,6 +129,9 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("TexelSurface: texture size must be positive, got " + std::to_string(width) + "x" +
                                     std::to_string(height));
+    if (static_cast<long long>(width) * height > MaxTexels)
+        throw std::invalid_argument("TexelSurface: " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is too large to paint");
     if (uvChannel < 0 || uvChannel >= Mesh::UvChannels)
         throw std::invalid_argument("TexelSurface: no UV channel " + std::to_string(uvChannel));
     const auto& uv = mesh.uv[static_cast<std::size_t>(uvChannel)];
@@ -170,6 +176,9 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     std::vector<std::uint32_t> pixel;
     std::vector<Vector3> position;
     std::vector<Vector3> normal;
+    pixel.reserve(entryOf.size());
+    position.reserve(entryOf.size());
+    normal.reserve(entryOf.size());
 
     // Texel centres inside a triangle: exact barycentric points.
     for (const UvTriangle& t : triangles)

@@ -32,8 +32,8 @@ namespace Engine::Paint
 class TexelSurface
 {
 public:
-    // Throws std::invalid_argument when the size is not positive or the mesh lacks the UV
-    // channel (the channel must hold one value per vertex).
+    // Throws std::invalid_argument when the size is not positive or above 8192 x 8192, or the
+    // mesh lacks the UV channel (the channel must hold one value per vertex).
     static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height, int uvChannel = 0);
 
     int Width() const { return width_; }
@@ -54,8 +54,8 @@ public:
     // the caller does the exact test. Entries of one grid row are visited as one run.
     template <class F> void ForEachNear(Vector3 boxMin, Vector3 boxMax, F&& visit) const
     {
-        if (pixel_.empty())
-            return;
+        if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
+            return; // also refuses NaN boxes
         const glm::ivec3 lo = CellOf(boxMin);
         const glm::ivec3 hi = CellOf(boxMax);
         if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)

@@ -50,7 +50,7 @@ public:
     Event<Vector2> onValueChanged;   // the normalized position
 
     bool snapToPages = false;
-    float pageSwipeVelocity = 400.0f; // canvas units per second that turn a release into a swipe
+    float pageSwipeVelocity = 1000.0f; // canvas units per second that turn a release into a swipe
     float pageSnapTime = 0.12f;       // seconds to move most of the way to the page
     Event<int> onPageChanged;
 

@@ -380,6 +380,26 @@ TEST(DiContainer, AFailingEntryPointIsLoggedAndTheOthersStillRunUntilDisposed)
     EXPECT_EQ(journal.lines.size(), count);
 }
 
+struct Quitter : Di::ITickable
+{
+    using Dependencies = Di::Ctor<Di::DiContainer&>;
+    explicit Quitter(Di::DiContainer& c) : container(c) {}
+    void Tick() override { container.Dispose(); }
+    Di::DiContainer& container;
+};
+
+TEST(DiContainer, ATickThatDisposesTheContainerEndsThePass)
+{
+    Journal journal;
+    Di::DiContainer container("Game");
+    container.Bind<Journal>().FromInstance(journal);
+    container.BindInterfacesTo<Quitter>().AsSingle();
+    container.BindInterfacesTo<Recorder>().AsSingle().WithArguments("late");
+    container.Start();
+    container.Tick();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"new late", "init late", "dispose late"}));
+}
+
 // --- Injection methods ----------------------------------------------------------------------
 
 struct Base
