@@ -16,7 +16,8 @@ class BaseEyePostProcessor;
 
 // Turns a focus point into a rotation for each of two eyes: the aim points are spread sideways so the
 // eyes do not cross, each direction is limited by the post-processor's cone, and the result is blended
-// with the eyes' current orientation by `weight` after all per-frame updates.
+// with the eyes' current orientation by `weight` after all per-frame updates. Without a post-processor the
+// directions are not limited.
 class EyesHandler : public Engine::Component
 {
 public:

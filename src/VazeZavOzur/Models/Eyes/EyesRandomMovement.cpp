@@ -6,6 +6,7 @@
 #include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
 #include "VazeZavOzur/Extensions/Math/Random.h"
 #include "VazeZavOzur/Extensions/Math/VectorMath.h"
+#include "VazeZavOzur/Models/Eyes/BaseEyePostProcessor.h"
 #include "VazeZavOzur/Models/Eyes/EyesHandler.h"
 
 #include <cmath>
@@ -39,13 +40,16 @@ Vector3 EyesRandomMovement::Project(float angleX, float angleY) const
     const EyesHandler* eyes = handler_.Get();
     const Vector3 local = VectorMath::Normalize(
         Vector3(std::tan(angleX * Engine::Math::Deg2Rad), std::tan(angleY * Engine::Math::Deg2Rad), 1.0f));
+    if (!eyes)
+        return local * originalDistance_;
     const Vector3 direction = eyes->headRoot ? eyes->headRoot->TransformVector(local) : local;
     return eyes->EyesPos() + direction * originalDistance_;
 }
 
 Vector3 EyesRandomMovement::GetNewTarget(Vector2& angles) const
 {
-    const float c = handler_->Constraint();
+    const EyesHandler* eyes = handler_.Get();
+    const float c = eyes ? eyes->Constraint() : BaseEyePostProcessor::DefaultConstraint;
     const float x = Random::Range(-c, c);
     angles = Vector2(x, Random::Range(-c, c));
     return Project(angles.x, angles.y);
