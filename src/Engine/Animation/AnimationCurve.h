@@ -53,10 +53,8 @@ public:
     // Precondition: not Empty().
     T Evaluate(float time) const
     {
-        if (time <= keys_.front().time)
-            return keys_.front().value;
-        if (time >= keys_.back().time)
-            return keys_.back().value;
+        if (time <= keys_.front().time) return keys_.front().value;
+        if (time >= keys_.back().time) return keys_.back().value;
         const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                            [](float t, const Keyframe<T>& k) { return t < k.time; });
         const std::size_t i1 = static_cast<std::size_t>(next - keys_.begin());
@@ -106,11 +104,11 @@ private:
     // Slope at key i in value per second; flat at the first and last key.
     T Slope(std::size_t i, const T& reference) const
     {
-        if (i == 0 || i + 1 >= keys_.size())
-            return reference * 0.0f;
+        if (i == 0 || i + 1 >= keys_.size()) return reference * 0.0f;
         const Keyframe<T>& before = keys_[i - 1];
         const Keyframe<T>& after = keys_[i + 1];
-        return (Aligned(after.value, reference) - Aligned(before.value, reference)) * (1.0f / (after.time - before.time));
+        return (Aligned(after.value, reference) - Aligned(before.value, reference)) *
+               (1.0f / (after.time - before.time));
     }
 
     T Hermite(std::size_t i0, std::size_t i1, float s) const
@@ -122,8 +120,8 @@ private:
         const T m1 = Slope(i1, p0) * span;
         const float s2 = s * s;
         const float s3 = s2 * s;
-        const T value = p0 * (2.0f * s3 - 3.0f * s2 + 1.0f) + m0 * (s3 - 2.0f * s2 + s) + p1 * (-2.0f * s3 + 3.0f * s2) +
-                        m1 * (s3 - s2);
+        const T value = p0 * (2.0f * s3 - 3.0f * s2 + 1.0f) + m0 * (s3 - 2.0f * s2 + s) +
+                        p1 * (-2.0f * s3 + 3.0f * s2) + m1 * (s3 - s2);
         if constexpr (std::is_same_v<T, Quaternion>)
             return glm::normalize(value);
         else

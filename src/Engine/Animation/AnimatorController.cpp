@@ -18,21 +18,25 @@ AnimatorState& AnimatorController::AddState(const std::string& name, std::shared
         if (state.nameHash == hash)
             throw std::invalid_argument("Animator controller '" + name_ + "' already has a state '" + name +
                                         "' (or one whose name hashes alike)");
-    if (states_.empty())
-        defaultHash_ = hash;
+    if (states_.empty()) defaultHash_ = hash;
     states_.push_back({name, hash, std::move(clip), 1.0f});
     return states_.back();
 }
 
-void AnimatorController::SetDefaultState(const std::string& name) { defaultHash_ = RequireState(name); }
+void AnimatorController::SetDefaultState(const std::string& name)
+{
+    defaultHash_ = RequireState(name);
+}
 
-const AnimatorState* AnimatorController::DefaultState() const { return FindState(defaultHash_); }
+const AnimatorState* AnimatorController::DefaultState() const
+{
+    return FindState(defaultHash_);
+}
 
 const AnimatorState* AnimatorController::FindState(int nameHash) const
 {
     for (const AnimatorState& state : states_)
-        if (state.nameHash == nameHash)
-            return &state;
+        if (state.nameHash == nameHash) return &state;
     return nullptr;
 }
 
@@ -47,8 +51,7 @@ int AnimatorController::RequireState(const std::string& name) const
 void AnimatorController::AddTrigger(const std::string& name)
 {
     const int hash = Animator::StringToHash(name);
-    if (!HasTrigger(hash))
-        triggers_.push_back(hash);
+    if (!HasTrigger(hash)) triggers_.push_back(hash);
 }
 
 bool AnimatorController::HasTrigger(int triggerHash) const
@@ -56,7 +59,8 @@ bool AnimatorController::HasTrigger(int triggerHash) const
     return std::find(triggers_.begin(), triggers_.end(), triggerHash) != triggers_.end();
 }
 
-AnimatorTransition& AnimatorController::AddAnyStateTransition(const std::string& to, const std::string& trigger)
+AnimatorTransition& AnimatorController::AddAnyStateTransition(const std::string& to,
+                                                              const std::string& trigger)
 {
     AnimatorTransition transition;
     transition.fromAnyState = true;
@@ -83,8 +87,8 @@ AnimatorTransition& AnimatorController::AddExitTransition(const std::string& fro
                                                           float exitTime)
 {
     if (!(exitTime >= 0.0f) || !std::isfinite(exitTime))
-        throw std::invalid_argument("Animator controller '" + name_ + "': exit time of '" + from + "' -> '" + to +
-                                    "' must be finite and >= 0");
+        throw std::invalid_argument("Animator controller '" + name_ + "': exit time of '" + from + "' -> '" +
+                                    to + "' must be finite and >= 0");
     AnimatorTransition transition;
     transition.fromHash = RequireState(from);
     transition.toHash = RequireState(to);

@@ -24,7 +24,7 @@ struct AnimatorState
 // with both, the trigger must be set when the exit time is reached.
 struct AnimatorTransition
 {
-    int fromHash = 0;    // ignored for transitions from any state
+    int fromHash = 0; // ignored for transitions from any state
     bool fromAnyState = false;
     int toHash = 0;
     std::optional<int> triggerHash;
@@ -55,9 +55,11 @@ public:
     bool HasTrigger(int triggerHash) const;
 
     AnimatorTransition& AddAnyStateTransition(const std::string& to, const std::string& trigger);
-    AnimatorTransition& AddTransition(const std::string& from, const std::string& to, const std::string& trigger);
+    AnimatorTransition& AddTransition(const std::string& from, const std::string& to,
+                                      const std::string& trigger);
     // Leaves `from` when its normalized time reaches exitTime (1 = the end of its clip).
-    AnimatorTransition& AddExitTransition(const std::string& from, const std::string& to, float exitTime = 1.0f);
+    AnimatorTransition& AddExitTransition(const std::string& from, const std::string& to,
+                                          float exitTime = 1.0f);
     const std::deque<AnimatorTransition>& Transitions() const { return transitions_; }
 
     // Every state's clip, in state order, each clip once.

@@ -10,6 +10,7 @@
 #include "Engine/Host/FrameCapture.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/Host/SdlEventMapper.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/NullRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -189,6 +190,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
 
     SignalScope signals;
     Runtime runtime;
+    ParticleSystem::SetRunSeed(options.seed.value_or(0));
     Application::SetPersistentDataPath(dataDir);
     ScriptedInput script(runtime);
     Graphics graphics;

@@ -3,7 +3,9 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Render/Texture2D.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace Engine::Paint
 {
@@ -34,9 +36,51 @@ struct BrushStroke
     BlendMode mode = BlendMode::PaintColor;
 
     // Falloff at distance/radius d in [0, 1).
-    static float Falloff(float d, float hardness);
-    // The texel after this stroke at the given falloff.
-    Color32 Apply(Color32 texel, float falloff) const;
+    static float Falloff(float d, float hardness)
+    {
+        const float h = Math::Clamp01(hardness);
+        if (d <= h)
+            return 1.0f;
+        if (d >= 1.0f)
+            return 0.0f;
+        const float s = (1.0f - d) / (1.0f - h);
+        return s * s * (3.0f - 2.0f * s);
+    }
+
+    // The texel after this stroke at the given falloff. Inline: brushes call it per texel.
+    Color32 Apply(Color32 texel, float falloff) const
+    {
+        const float w = Math::Clamp01(strength) * falloff;
+        switch (mode)
+        {
+        case BlendMode::PaintColor:
+        {
+            const float sa = w * Math::Clamp01(color.a);
+            const float keep = texel.a * (1.0f / 255.0f) * (1.0f - sa);
+            const float outA = sa + keep;
+            if (outA <= 0.0f)
+                return texel;
+            const float scale = 1.0f / outA;
+            auto mix = [&](float source, std::uint8_t dest) {
+                return To8((source * 255.0f * sa + dest * keep) * scale);
+            };
+            return {mix(color.r, texel.r), mix(color.g, texel.g), mix(color.b, texel.b), To8(outA * 255.0f)};
+        }
+        case BlendMode::EraseAlpha:
+            return {texel.r, texel.g, texel.b, To8(texel.a * (1.0f - w))};
+        case BlendMode::Replace:
+            return {Toward(texel.r, color.r, w), Toward(texel.g, color.g, w), Toward(texel.b, color.b, w),
+                    Toward(texel.a, color.a, w)};
+        }
+        return texel;
+    }
+
+private:
+    static std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+    static std::uint8_t Toward(std::uint8_t from, float to, float w)
+    {
+        return To8(from + (Math::Clamp01(to) * 255.0f - from) * w);
+    }
 };
 
 struct StrokeResult

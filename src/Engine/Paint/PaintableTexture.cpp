@@ -139,8 +139,9 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     const glm::mat3 inverse = glm::inverse(linear);
     const Vector3 a = inverse * (stroke.from - translation);
     const Vector3 b = inverse * (stroke.to - translation);
-    const Vector3 halfExtent = stroke.radius * Vector3(glm::length(glm::row(inverse, 0)), glm::length(glm::row(inverse, 1)),
-                                                       glm::length(glm::row(inverse, 2)));
+    const Vector3 halfExtent =
+        stroke.radius * Vector3(glm::length(glm::row(inverse, 0)), glm::length(glm::row(inverse, 1)),
+                                glm::length(glm::row(inverse, 2)));
     const Vector3 boxMin = glm::min(a, b) - halfExtent;
     const Vector3 boxMax = glm::max(a, b) + halfExtent;
 
@@ -152,10 +153,15 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     const float radius2 = stroke.radius * stroke.radius;
     const float invRadius = 1.0f / stroke.radius;
 
+    const float hardRadius = Math::Clamp01(stroke.hardness) * stroke.radius;
+    const float hardRadius2 = hardRadius * hardRadius;
+
     const auto& positions = surface->Positions();
     const auto& pixelIndices = surface->PixelIndices();
     auto& pixels = texture_->MutablePixels();
     const int width = texture_->Width();
+    // Row of a pixel index without an integer division per texel (exact below 2^26 pixels).
+    const double invWidth = 1.0 / width;
     int x0 = width, y0 = texture_->Height(), x1 = -1, y1 = -1;
 
     surface->ForEachNear(boxMin, boxMax, [&](std::size_t i) {
@@ -166,7 +172,8 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
         if (d2 >= radius2)
             return;
         ++result.touched;
-        const float falloff = BrushStroke::Falloff(std::sqrt(d2) * invRadius, stroke.hardness);
+        const float falloff =
+            d2 <= hardRadius2 ? 1.0f : BrushStroke::Falloff(std::sqrt(d2) * invRadius, stroke.hardness);
         const std::uint32_t p = pixelIndices[i];
         const Color32 before = pixels[p];
         const Color32 after = stroke.Apply(before, falloff);
@@ -176,8 +183,8 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
         for (ChannelCounter* counter : counters_)
             counter->Apply(before, after);
         ++result.changed;
-        const int x = static_cast<int>(p % static_cast<std::uint32_t>(width));
-        const int y = static_cast<int>(p / static_cast<std::uint32_t>(width));
+        const int y = static_cast<int>((p + 0.5) * invWidth);
+        const int x = static_cast<int>(p) - y * width;
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
         y0 = std::min(y0, y);

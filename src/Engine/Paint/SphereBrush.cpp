@@ -1,5 +1,6 @@
 #include "Engine/Paint/SphereBrush.h"
 
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Paint/PaintableTexture.h"
 
@@ -26,6 +27,9 @@ StrokeResult SphereBrush::StrokeFrom(Vector3 worldFrom)
     // Painting never activates or deactivates objects, so the list is stable here.
     for (PaintableTexture* target : PaintableTexture::Active())
     {
+        const int layer = target->GetSceneObject().Layer();
+        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer)))
+            continue;
         const StrokeResult one = target->Paint(stroke);
         total.touched += one.touched;
         total.changed += one.changed;

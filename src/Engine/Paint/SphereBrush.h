@@ -3,11 +3,13 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Paint/BrushStroke.h"
 
+#include <cstdint>
+
 namespace Engine::Paint
 {
 
 // A sphere at the object's position that paints into every active paintable texture it
-// reaches. The radius is in world units whatever the object's scale.
+// reaches on the layers of its mask. The radius is in world units whatever the object's scale.
 class SphereBrush : public Component
 {
 public:
@@ -23,6 +25,9 @@ public:
     float strength = 1.0f;
     Color color = Color::White();
     BlendMode mode = BlendMode::PaintColor;
+    // Bit n set: paints the paintable textures of objects on layer n (a water brush that must
+    // not wet the paint layer, say).
+    std::uint32_t layerMask = 0xffffffffu;
     // Paint on every Update while the component is active; otherwise only on Stroke().
     bool paintEveryFrame = true;
     // While painting every frame, join this frame's position to the last one so a fast brush

@@ -10,6 +10,9 @@ namespace Engine::Paint
 {
 namespace
 {
+// Pixel indices stay exact through the float and double arithmetic of strokes below this.
+constexpr long long MaxTexels = 1ll << 26;
+
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 // A triangle in pixel space (texel (x, y) spans [x, x+1] x [y, y+1]) with its surface data.
@@ -116,22 +119,26 @@ TexelRange Clip(float x0, float x1, float y0, float y1, int width, int height)
     auto clampTo = [](float v, int size) {
         return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(size)));
     };
-    return {std::max(0, clampTo(x0, width)), std::min(width - 1, clampTo(x1, width)), std::max(0, clampTo(y0, height)),
-            std::min(height - 1, clampTo(y1, height))};
+    return {std::max(0, clampTo(x0, width)), std::min(width - 1, clampTo(x1, width)),
+            std::max(0, clampTo(y0, height)), std::min(height - 1, clampTo(y1, height))};
 }
 } // namespace
 
 std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int width, int height, int uvChannel)
 {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("TexelSurface: texture size must be positive, got " + std::to_string(width) + "x" +
-                                    std::to_string(height));
+        throw std::invalid_argument("TexelSurface: texture size must be positive, got " +
+                                    std::to_string(width) + "x" + std::to_string(height));
+    if (static_cast<long long>(width) * height > MaxTexels)
+        throw std::invalid_argument("TexelSurface: " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " is too large to paint");
     if (uvChannel < 0 || uvChannel >= Mesh::UvChannels)
         throw std::invalid_argument("TexelSurface: no UV channel " + std::to_string(uvChannel));
     const auto& uv = mesh.uv[static_cast<std::size_t>(uvChannel)];
     if (uv.size() != mesh.vertices.size() || uv.empty())
-        throw std::invalid_argument("TexelSurface: mesh '" + mesh.name + "' has " + std::to_string(uv.size()) +
-                                    " values in UV channel " + std::to_string(uvChannel) + " for " +
+        throw std::invalid_argument("TexelSurface: mesh '" + mesh.name + "' has " +
+                                    std::to_string(uv.size()) + " values in UV channel " +
+                                    std::to_string(uvChannel) + " for " +
                                     std::to_string(mesh.vertices.size()) + " vertices");
 
     const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
@@ -170,6 +177,9 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     std::vector<std::uint32_t> pixel;
     std::vector<Vector3> position;
     std::vector<Vector3> normal;
+    pixel.reserve(entryOf.size());
+    position.reserve(entryOf.size());
+    normal.reserve(entryOf.size());
 
     // Texel centres inside a triangle: exact barycentric points.
     for (const UvTriangle& t : triangles)
@@ -201,8 +211,8 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     {
         const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
         const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
-        const TexelRange r =
-            Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y), std::ceil(hi.y) - 1.0f, width, height);
+        const TexelRange r = Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y),
+                                  std::ceil(hi.y) - 1.0f, width, height);
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
             {
@@ -247,8 +257,8 @@ std::int32_t TexelSurface::EntryAt(int x, int y) const
     return entryOfPixel_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position,
-                             std::vector<Vector3>& normal)
+void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel,
+                             std::vector<Vector3>& position, std::vector<Vector3>& normal)
 {
     const std::size_t count = pixel.size();
     if (count == 0)
@@ -270,7 +280,8 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
     constexpr float texelsPerCell = 24.0f;
     const Vector3 extent = glm::max(hi - lo, Vector3(1e-6f));
     const float density = surfaceArea > 0.0f ? static_cast<float>(count) / surfaceArea : 0.0f;
-    cellSize_ = density > 0.0f ? std::sqrt(texelsPerCell / density) : std::max({extent.x, extent.y, extent.z});
+    cellSize_ =
+        density > 0.0f ? std::sqrt(texelsPerCell / density) : std::max({extent.x, extent.y, extent.z});
     const double maxCells = 2.0 * static_cast<double>(count) + 64.0;
     for (;;)
     {
@@ -288,7 +299,8 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
     for (std::size_t i = 0; i < count; ++i)
     {
         const glm::ivec3 c = CellOf(position[i]);
-        cellOf[i] = static_cast<std::uint32_t>((static_cast<std::size_t>(c.z) * dims_.y + c.y) * dims_.x + c.x);
+        cellOf[i] =
+            static_cast<std::uint32_t>((static_cast<std::size_t>(c.z) * dims_.y + c.y) * dims_.x + c.x);
         ++cellStart_[cellOf[i] + 1];
     }
     for (std::size_t c = 0; c < cells; ++c)

@@ -32,9 +32,10 @@ namespace Engine::Paint
 class TexelSurface
 {
 public:
-    // Throws std::invalid_argument when the size is not positive or the mesh lacks the UV
-    // channel (the channel must hold one value per vertex).
-    static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height, int uvChannel = 0);
+    // Throws std::invalid_argument when the size is not positive or above 8192 x 8192, or the
+    // mesh lacks the UV channel (the channel must hold one value per vertex).
+    static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height,
+                                                    int uvChannel = 0);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -54,8 +55,8 @@ public:
     // the caller does the exact test. Entries of one grid row are visited as one run.
     template <class F> void ForEachNear(Vector3 boxMin, Vector3 boxMax, F&& visit) const
     {
-        if (pixel_.empty())
-            return;
+        if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
+            return; // also refuses NaN boxes
         const glm::ivec3 lo = CellOf(boxMin);
         const glm::ivec3 hi = CellOf(boxMax);
         if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)
@@ -79,7 +80,8 @@ private:
     glm::ivec3 CellOf(Vector3 p) const
     {
         const Vector3 c = glm::floor((p - gridOrigin_) / cellSize_);
-        return glm::clamp(glm::ivec3(glm::clamp(c, Vector3(-1.0f), Vector3(dims_))), glm::ivec3(0), dims_ - 1);
+        return glm::clamp(glm::ivec3(glm::clamp(c, Vector3(-1.0f), Vector3(dims_))), glm::ivec3(0),
+                          dims_ - 1);
     }
     void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position,
                    std::vector<Vector3>& normal);

@@ -29,10 +29,12 @@ class CurveSampling : public ::testing::TestWithParam<CurveCase>
 std::vector<float> EventTimes(const AnimationClip& clip, float from, float to, bool includeFrom)
 {
     std::vector<float> times;
-    clip.ForEachEventBetween(from, to, includeFrom, [&](const Engine::AnimationEvent& e) {
-        times.push_back(e.time);
-        return true;
-    });
+    clip.ForEachEventBetween(from, to, includeFrom,
+                             [&](const Engine::AnimationEvent& e)
+                             {
+                                 times.push_back(e.time);
+                                 return true;
+                             });
     return times;
 }
 } // namespace
@@ -50,16 +52,17 @@ TEST_P(CurveSampling, GivesKnownValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, CurveSampling,
-    ::testing::Values(CurveCase{Interpolation::Linear, -1.0f, 0.0f}, CurveCase{Interpolation::Linear, 0.25f, 2.5f},
-                      CurveCase{Interpolation::Linear, 2.0f, 20.0f}, CurveCase{Interpolation::Linear, 5.0f, 30.0f},
-                      CurveCase{Interpolation::Constant, 0.99f, 0.0f}, CurveCase{Interpolation::Constant, 1.0f, 10.0f},
-                      CurveCase{Interpolation::Constant, 2.5f, 10.0f},
-                      // Smooth: flat at the first key, Catmull-Rom slope 10/s at the middle key.
-                      // First segment: h01(0.5)*10 + h11(0.5)*1*10 = 5 - 1.25.
-                      CurveCase{Interpolation::Smooth, 0.5f, 3.75f},
-                      // Second segment (span 2): h00*10 + h10*2*10 + h01*30 at s=0.5.
-                      CurveCase{Interpolation::Smooth, 2.0f, 5.0f + 2.5f + 15.0f},
-                      CurveCase{Interpolation::Smooth, 1.0f, 10.0f}));
+    ::testing::Values(
+        CurveCase{Interpolation::Linear, -1.0f, 0.0f}, CurveCase{Interpolation::Linear, 0.25f, 2.5f},
+        CurveCase{Interpolation::Linear, 2.0f, 20.0f}, CurveCase{Interpolation::Linear, 5.0f, 30.0f},
+        CurveCase{Interpolation::Constant, 0.99f, 0.0f}, CurveCase{Interpolation::Constant, 1.0f, 10.0f},
+        CurveCase{Interpolation::Constant, 2.5f, 10.0f},
+        // Smooth: flat at the first key, Catmull-Rom slope 10/s at the middle key.
+        // First segment: h01(0.5)*10 + h11(0.5)*1*10 = 5 - 1.25.
+        CurveCase{Interpolation::Smooth, 0.5f, 3.75f},
+        // Second segment (span 2): h00*10 + h10*2*10 + h01*30 at s=0.5.
+        CurveCase{Interpolation::Smooth, 2.0f, 5.0f + 2.5f + 15.0f},
+        CurveCase{Interpolation::Smooth, 1.0f, 10.0f}));
 
 TEST(AnimationCurveTest, TwoKeySmoothCurveIsSmoothstepAndKeyAtSameTimeReplaces)
 {

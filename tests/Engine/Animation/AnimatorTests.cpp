@@ -26,7 +26,8 @@ public:
     Recorder()
     {
         for (const char* name : {"Begin", "Mid", "Done", "Loop"})
-            OnAnimationEvent(name, [this](const Engine::AnimationEvent& e) { log.push_back(e.functionName); });
+            OnAnimationEvent(name,
+                             [this](const Engine::AnimationEvent& e) { log.push_back(e.functionName); });
         OnAnimationEvent("Throw", [] { throw std::runtime_error("handler failed"); });
     }
     std::vector<std::string> log;

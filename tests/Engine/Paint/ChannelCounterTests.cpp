@@ -25,8 +25,8 @@ constexpr Channel AllChannels[] = {Channel::Red, Channel::Green, Channel::Blue, 
 
 std::array<std::size_t, 4> Counts(const Engine::Paint::ChannelCounter& counter)
 {
-    return {counter.SolidCount(Channel::Red), counter.SolidCount(Channel::Green), counter.SolidCount(Channel::Blue),
-            counter.SolidCount(Channel::Alpha)};
+    return {counter.SolidCount(Channel::Red), counter.SolidCount(Channel::Green),
+            counter.SolidCount(Channel::Blue), counter.SolidCount(Channel::Alpha)};
 }
 
 // Solid texels per channel, counted from the pixels themselves.
@@ -94,20 +94,22 @@ INSTANTIATE_TEST_SUITE_P(
                      Clear,
                      {Dab({1.5f, 1.5f, 0}, 1.2f, {1, 0, 0, 1}), Dab({2.5f, 1.5f, 0}, 1.2f, {1, 0, 0, 1})},
                      {8, 0, 0, 8}},
-        KnownStrokes{"EraseOneFromFull",
-                     Clear,
-                     {Dab({2, 2, 0}, 10.0f, {1, 1, 1, 1}), Dab({2.5f, 2.5f, 0}, 0.6f, {}, BlendMode::EraseAlpha)},
-                     {16, 16, 16, 15}},
+        KnownStrokes{
+            "EraseOneFromFull",
+            Clear,
+            {Dab({2, 2, 0}, 10.0f, {1, 1, 1, 1}), Dab({2.5f, 2.5f, 0}, 0.6f, {}, BlendMode::EraseAlpha)},
+            {16, 16, 16, 15}},
         KnownStrokes{"ReplaceWithClearGreen",
                      White,
                      {Dab({1.5f, 1.5f, 0}, 1.2f, {0, 1, 0, 0}, BlendMode::Replace)},
                      {11, 16, 11, 11}},
         // One coat at 30% alpha stays below half; a second coat crosses it.
         KnownStrokes{"OneWeakCoat", Clear, {Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f})}, {1, 1, 1, 0}},
-        KnownStrokes{"TwoWeakCoats",
-                     Clear,
-                     {Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f}), Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f})},
-                     {1, 1, 1, 1}},
+        KnownStrokes{
+            "TwoWeakCoats",
+            Clear,
+            {Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f}), Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f})},
+            {1, 1, 1, 1}},
         KnownStrokes{"MissesTheQuad", Clear, {Dab({2, 2, 3}, 1.0f, {1, 1, 1, 1})}, {0, 0, 0, 0}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -142,7 +144,7 @@ TEST_F(ChannelCounterTest, ThresholdDecidesWhatIsSolid)
         std::array<std::size_t, 4> solid;
     };
     // Every texel is (127, 128, 200, 0).
-    const Case cases[] = {{0.5f, {0, 16, 16, 0}}, {0.78f, {0, 0, 16, 0}}, {0.8f, {0, 0, 0, 0}},
+    const Case cases[] = {{0.5f, {0, 16, 16, 0}},   {0.78f, {0, 0, 16, 0}}, {0.8f, {0, 0, 0, 0}},
                           {0.0f, {16, 16, 16, 16}}, {1.0f, {0, 0, 0, 0}},   {-1.0f, {16, 16, 16, 16}}};
     auto painted = PaintScene::MakePaintable(PaintMeshes::Quad({4, 4}), 4, 4, Clear);
     painted.paint->Fill({127, 128, 200, 0});
@@ -188,7 +190,8 @@ TEST_F(ChannelCounterTest, IncrementalCountsMatchAFullRecountAfterRandomStrokes)
     {
         BrushStroke stroke;
         stroke.from = Vector3(place(random), place(random), place(random));
-        stroke.to = unit(random) < 0.5f ? stroke.from : stroke.from + Vector3(place(random), 0, place(random)) * 0.3f;
+        stroke.to =
+            unit(random) < 0.5f ? stroke.from : stroke.from + Vector3(place(random), 0, place(random)) * 0.3f;
         stroke.radius = 0.05f + unit(random) * 0.6f;
         stroke.hardness = unit(random);
         stroke.strength = unit(random);

@@ -37,7 +37,8 @@ inline std::shared_ptr<Engine::Mesh> Sphere(float radius, int segments, int ring
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float theta = v * 3.14159265f;
             const float phi = u * 2.0f * 3.14159265f;
-            const Engine::Vector3 n(std::sin(theta) * std::cos(phi), -std::cos(theta), std::sin(theta) * std::sin(phi));
+            const Engine::Vector3 n(std::sin(theta) * std::cos(phi), -std::cos(theta),
+                                    std::sin(theta) * std::sin(phi));
             mesh->vertices.push_back(n * radius);
             mesh->normals.push_back(n);
             uv.emplace_back(u, v);

@@ -59,13 +59,17 @@ TEST(TexelSurface, InteriorTexelsTakeTheExactPointAndBorderTexelsTheNearest)
         }
 
     // u in [0, 0.3] spans 2.4 texels over 8 object units: the border column 2 maps to the
-    // quad's right edge.
+    // quad's right edge, even in the rows where the other triangle's diagonal also reaches
+    // into the texel (it is farther away).
     const auto partial = TexelSurface::Bake(*PaintMeshes::Quad({8, 4}, {0, 0}, {0.3f, 1}), 8, 4);
     const Vector3 centre = partial->Positions()[static_cast<std::size_t>(partial->EntryAt(1, 2))];
     EXPECT_NEAR(centre.x, 1.5f / 2.4f * 8.0f, 1e-4f);
-    const Vector3 border = partial->Positions()[static_cast<std::size_t>(partial->EntryAt(2, 2))];
-    EXPECT_NEAR(border.x, 8.0f, 1e-4f);
-    EXPECT_NEAR(border.y, 2.5f, 1e-4f);
+    for (int y = 0; y < 4; ++y)
+    {
+        const Vector3 border = partial->Positions()[static_cast<std::size_t>(partial->EntryAt(2, y))];
+        EXPECT_NEAR(border.x, 8.0f, 1e-4f) << y;
+        EXPECT_NEAR(border.y, y + 0.5f, 1e-4f) << y;
+    }
 }
 
 TEST(TexelSurface, SphereIsCoveredWithoutGapsAndInterpolatesPositionsAndNormals)
@@ -124,6 +128,7 @@ TEST(TexelSurface, RejectsWhatCannotBeBaked)
     EXPECT_THROW(TexelSurface::Bake(*noUv, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*shortUv, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 0, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 16384, 8192), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 8), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 1), std::invalid_argument); // channel 1 is empty
 }
@@ -145,7 +150,8 @@ TEST(TexelSurface, GridVisitsEveryTexelInsideAQueryBoxOnce)
         for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
         {
             const Vector3 p = surface->Positions()[i];
-            const bool inside = glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
+            const bool inside =
+                glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
             ASSERT_TRUE(!inside || unique.count(i)) << "query " << query << " missed entry " << i;
         }
     }

@@ -3,7 +3,10 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Async/Delay.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/ScrollRect.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,6 +43,14 @@ void SetParentWithResetPosition(Engine::Transform& transform, Engine::Transform*
     transform.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
     transform.SetLocalPosition(Engine::Vector3(0));
     transform.SetLocalScale(Engine::Vector3(1));
+}
+
+Engine::Vector2 FitIntoView(Engine::UI::ScrollRect& scrollView, Engine::RectTransform& child)
+{
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const Engine::Vector3 viewport = scrollView.Viewport()->LocalPosition();
+    const Engine::Vector3 item = child.LocalPosition();
+    return {0.0f - (viewport.x + item.x), 0.0f - (viewport.y + item.y)};
 }
 
 } // namespace QuorvelCommon::Common::Extensions

@@ -3,7 +3,10 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/ScrollRect.h"
 #include "QuorvelCommon/Common/Extensions/SceneObjectExtensions.h"
 #include "QuorvelCommon/Utils/PersistentSceneObject.h"
 #include "Support/LogCapture.h"
@@ -136,3 +139,25 @@ TEST(PlayAwaitable, AMissingClipFailsThroughTheTask)
 }
 
 } // namespace
+
+TEST(FitIntoView, GivesTheContentPositionThatBringsTheChildToTheViewOrigin)
+{
+    Engine::Runtime runtime;
+    Engine::SceneObject* canvas = Engine::SceneObject::CreateUi("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Engine::SceneObject* view = Engine::SceneObject::CreateUi("Scroll", &canvas->GetTransform());
+    view->GetRectTransform()->StretchToParent();
+    auto& scroll = view->AddComponent<Engine::UI::ScrollRect>();
+    Engine::SceneObject* viewport = Engine::SceneObject::CreateUi("Viewport", &view->GetTransform());
+    viewport->GetRectTransform()->StretchToParent();
+    Engine::SceneObject* content = Engine::SceneObject::CreateUi("Content", &viewport->GetTransform());
+    Engine::SceneObject* item = Engine::SceneObject::CreateUi("Item", &content->GetTransform());
+    item->GetRectTransform()->anchoredPosition = {0.0f, -300.0f};
+    scroll.SetViewport(viewport->GetRectTransform());
+    scroll.SetContent(content->GetRectTransform());
+
+    // Layout has not run yet: FitIntoView brings it up to date itself.
+    const Engine::Vector2 position = FitIntoView(scroll, *item->GetRectTransform());
+    EXPECT_NEAR(position.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(position.y, 300.0f, 1e-4f);
+}
