@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/ImmediateGui.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/MeshModifier.h"
@@ -33,7 +34,9 @@ State& S()
     return state;
 }
 
-void Hook()
+} // namespace
+
+void UiSystem::HookFrame()
 {
     State& s = S();
     if (s.runtime)
@@ -43,17 +46,19 @@ void Hook()
         UiSystem::Refresh();
         if (EventSystem* events = EventSystem::Current())
             events->Process();
+        ImmediateGui::RunInputPass();
     });
     UiDrawList::SetProvider([](UiDrawList& list) {
         UiSystem::Refresh();
         UiSystem::BuildDrawList(list);
+        ImmediateGui::RunDrawPass(list);
     });
 }
 
-void UnhookWhenIdle()
+void UiSystem::UnhookFrameWhenIdle()
 {
     State& s = S();
-    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty())
+    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty() || ImmediateGui::AnyRegistered())
         return;
     if (Runtime::Exists() && &Runtime::Current() == s.runtime)
         s.runtime->RemoveFrameHandler(s.inputHandler);
@@ -62,6 +67,8 @@ void UnhookWhenIdle()
     s.batches.clear();
 }
 
+namespace
+{
 PixelRect ToPixels(const Rect& r)
 {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
@@ -79,25 +86,25 @@ bool SameClip(const UiDrawCommand& c, bool clipped, const PixelRect& clip)
 void UiSystem::Register(Canvas& canvas)
 {
     S().canvases.push_back(&canvas);
-    Hook();
+    HookFrame();
 }
 
 void UiSystem::Unregister(Canvas& canvas)
 {
     std::erase(S().canvases, &canvas);
-    UnhookWhenIdle();
+    UnhookFrameWhenIdle();
 }
 
 void UiSystem::Register(EventSystem& eventSystem)
 {
     S().eventSystems.push_back(&eventSystem);
-    Hook();
+    HookFrame();
 }
 
 void UiSystem::Unregister(EventSystem& eventSystem)
 {
     std::erase(S().eventSystems, &eventSystem);
-    UnhookWhenIdle();
+    UnhookFrameWhenIdle();
 }
 
 EventSystem* UiSystem::CurrentEventSystem()

@@ -19,10 +19,11 @@ struct RaycastResult
     Vector2 localPoint{0.0f}; // in the graphic's local units
 };
 
-// The UI's place in the frame. While any canvas or event system is live it hooks the input
-// stage (lay out every canvas, then let the event system route the frame's touches, so the
-// game's Tick can ask what a finger is over) and fills the draw list whenever the renderer
-// collects it (laid out again first, so changes made during the frame show at once).
+// The UI's place in the frame. While any canvas, event system or immediate-mode GUI is live it
+// hooks the input stage (lay out every canvas, let the event system route the frame's touches,
+// so the game's Tick can ask what a finger is over, then run the immediate-mode input pass) and
+// fills the draw list whenever the renderer collects it (laid out again first, so changes made
+// during the frame show at once; immediate-mode controls on top).
 class UiSystem
 {
 public:
@@ -32,6 +33,9 @@ public:
     static void Unregister(EventSystem& eventSystem);
     // The event system enabled last, or null.
     static EventSystem* CurrentEventSystem();
+    // Installs the frame hook if it is not there; removes it once nothing needs it.
+    static void HookFrame();
+    static void UnhookFrameWhenIdle();
 
     // Lays out every live root canvas and records what draws and what can be hit.
     static void Refresh();
