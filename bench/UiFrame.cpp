@@ -110,8 +110,8 @@ void BM_TextLayoutParagraph(benchmark::State& state)
     const std::u32string text = Utf8::Decode(
         "Restore the shoe: close the seam, glue the sole, wash away the dirt and spray the paint until "
         "the whole upper shines. Tap to continue when the podium turns.");
-    const TextSettings settings{40, {800, 600}, TextAnchor::MiddleCenter, HorizontalWrapMode::Wrap,
-                                VerticalWrapMode::Overflow, 1.0f};
+    const TextSettings settings{
+        40, {800, 600}, TextAnchor::MiddleCenter, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 1.0f};
     for (auto _ : state)
         benchmark::DoNotOptimize(TextGenerator::Layout(*font, text, settings));
     state.counters["characters"] = static_cast<double>(text.size());

@@ -13,25 +13,25 @@ bool Canvas::IsRootCanvas() const
     const SceneObject* parent = GetSceneObject().Parent();
     for (; parent; parent = parent->Parent())
         for (Canvas* other : parent->GetComponents<Canvas>())
-            if (other->IsEnabled())
-                return false;
+            if (other->IsEnabled()) return false;
     return true;
 }
 
-Canvas* Canvas::RootCanvas()
+Canvas* Canvas::RootCanvas() const
 {
-    Canvas* root = this;
+    Canvas* root = const_cast<Canvas*>(this);
     for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled())
-            root = c;
+        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled()) root = c;
     return root;
 }
 
 float Canvas::ScaleFactor() const
 {
-    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-    if (const auto* scaler = root->GetSceneObject().GetComponent<CanvasScaler>(); scaler && scaler->IsEnabled())
-        return scaler->ScaleFactorFor({static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+    const Canvas* root = RootCanvas();
+    if (const auto* scaler = root->GetSceneObject().GetComponent<CanvasScaler>();
+        scaler && scaler->IsEnabled())
+        return scaler->ScaleFactorFor(
+            {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     return 1.0f;
 }
 
@@ -40,10 +40,19 @@ Vector2 Canvas::Size() const
     return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::Refresh(); }
+void Canvas::ForceUpdateCanvases()
+{
+    UiSystem::Refresh();
+}
 
-void Canvas::OnEnable() { UiSystem::Register(*this); }
+void Canvas::OnEnable()
+{
+    UiSystem::Register(*this);
+}
 
-void Canvas::OnDisable() { UiSystem::Unregister(*this); }
+void Canvas::OnDisable()
+{
+    UiSystem::Unregister(*this);
+}
 
 } // namespace Engine::UI

@@ -20,7 +20,7 @@ public:
 
     bool IsRootCanvas() const;
     // The root canvas above (or this one).
-    Canvas* RootCanvas();
+    Canvas* RootCanvas() const;
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
     // The root canvas's size in canvas units.

@@ -21,23 +21,27 @@ SceneObject* TopmostAt(Vector2 position)
 bool IsSelfOrChildOf(const SceneObject* object, const SceneObject* ancestor)
 {
     for (; object; object = object->Parent())
-        if (object == ancestor)
-            return true;
+        if (object == ancestor) return true;
     return false;
 }
 
 template <class... H> SceneObject* DragHandlerOf(SceneObject* start)
 {
     for (SceneObject* o = start; o; o = o->Parent())
-        if ((LiveComponent<H>(*o) || ...))
-            return o;
+        if ((LiveComponent<H>(*o) || ...)) return o;
     return nullptr;
 }
 } // namespace
 
-EventSystem* EventSystem::Current() { return UiSystem::CurrentEventSystem(); }
+EventSystem* EventSystem::Current()
+{
+    return UiSystem::CurrentEventSystem();
+}
 
-void EventSystem::OnEnable() { UiSystem::Register(*this); }
+void EventSystem::OnEnable()
+{
+    UiSystem::Register(*this);
+}
 
 void EventSystem::OnDisable()
 {
@@ -46,12 +50,14 @@ void EventSystem::OnDisable()
     UiSystem::Unregister(*this);
 }
 
-bool EventSystem::IsPointerOverGameObject(int fingerId) const { return ObjectUnderPointer(fingerId) != nullptr; }
+bool EventSystem::IsPointerOverGameObject(int fingerId) const
+{
+    return ObjectUnderPointer(fingerId) != nullptr;
+}
 
 SceneObject* EventSystem::ObjectUnderPointer(int fingerId) const
 {
-    if (fingerId == -1)
-        return TopmostAt(Input::MousePosition());
+    if (fingerId == -1) return TopmostAt(Input::MousePosition());
     const auto it = over_.find(fingerId);
     return it == over_.end() ? nullptr : it->second.Get();
 }
@@ -141,7 +147,8 @@ void EventSystem::Release(PointerEventData& pointer, bool canceled)
     SceneObject* click = pointer.pointerClick.Get();
     if (!canceled && pointer.eligibleForClick && click &&
         IsSelfOrChildOf(pointer.pointerCurrentRaycast.Get(), click))
-        ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(click, pointer, &IPointerClickHandler::OnPointerClick);
+        ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(click, pointer,
+                                                              &IPointerClickHandler::OnPointerClick);
     if (pointer.dragging)
         ExecuteEvents::ExecuteHierarchy<IEndDragHandler>(pointer.rawPointerPress.Get(), pointer,
                                                          &IEndDragHandler::OnEndDrag);

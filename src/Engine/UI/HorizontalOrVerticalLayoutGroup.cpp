@@ -33,26 +33,31 @@ float HorizontalOrVerticalLayoutGroup::Total(int axis, bool minimum) const
         const float size = ChildSize(*child, axis, minimum);
         total = axis == mainAxis_ ? total + size : std::max(total, size);
     }
-    if (axis == mainAxis_ && children.size() > 1)
-        total += spacing * static_cast<float>(children.size() - 1);
+    if (axis == mainAxis_ && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
     return total + Padding(axis);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(axis, true); }
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const
+{
+    return Total(axis, true);
+}
 
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(axis, false); }
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const
+{
+    return Total(axis, false);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& ownRect)
 {
     const auto children = LayoutChildren();
-    if (children.empty())
-        return;
+    if (children.empty()) return;
     const Vector2 size{ownRect.width, ownRect.height};
     LayoutMainAxis(children, size);
     LayoutCrossAxis(children, size);
 }
 
-void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTransform*>& children, Vector2 size) const
+void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTransform*>& children,
+                                                     Vector2 size) const
 {
     const int axis = mainAxis_;
     const float start = axis == 0 ? padding.left : padding.top;
@@ -63,7 +68,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTrans
     {
         sizes.push_back(ChildSize(*child, axis, false));
         minimums.push_back(ChildSize(*child, axis, true));
-        flexible.push_back(std::max(LayoutUtility::GetFlexibleSize(*child, axis), Expands(axis) ? 1.0f : 0.0f));
+        flexible.push_back(
+            std::max(LayoutUtility::GetFlexibleSize(*child, axis), Expands(axis) ? 1.0f : 0.0f));
     }
     float total = spacing * (count - 1.0f);
     for (float s : sizes)
@@ -101,7 +107,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(const std::vector<RectTrans
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::LayoutCrossAxis(const std::vector<RectTransform*>& children, Vector2 size) const
+void HorizontalOrVerticalLayoutGroup::LayoutCrossAxis(const std::vector<RectTransform*>& children,
+                                                      Vector2 size) const
 {
     const int axis = 1 - mainAxis_;
     const float start = axis == 0 ? padding.left : padding.top;
@@ -115,7 +122,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutCrossAxis(const std::vector<RectTran
             childSize = fill ? available : std::min(childSize, std::max(available, 0.0f));
             childSize = std::max(childSize, LayoutUtility::GetMinSize(*child, axis));
         }
-        SetChildAlongAxis(*child, axis, start + (available - childSize) * AlignmentOnAxis(axis), childSize, size);
+        SetChildAlongAxis(*child, axis, start + (available - childSize) * AlignmentOnAxis(axis), childSize,
+                          size);
     }
 }
 

@@ -40,34 +40,42 @@ State& S()
     return state;
 }
 
-Vector2 TopLeft(Vector2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y}; }
+Vector2 TopLeft(Vector2 screen)
+{
+    return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
+}
 
 // Screen rectangle (origin bottom-left) of a top-left-origin one.
-Rect ToScreen(const Rect& r) { return {r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height}; }
+Rect ToScreen(const Rect& r)
+{
+    return {r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height};
+}
 
 void Append(UiDrawList& list, const UiMesh& mesh, std::shared_ptr<Texture2D> texture)
 {
-    if (mesh.Empty())
-        return;
+    if (mesh.Empty()) return;
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     list.vertices.insert(list.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     const auto first = static_cast<std::uint32_t>(list.indices.size());
     for (std::uint32_t index : mesh.indices)
         list.indices.push_back(base + index);
-    list.commands.push_back({std::move(texture), first, static_cast<std::uint32_t>(mesh.indices.size()), false, {}});
+    list.commands.push_back(
+        {std::move(texture), first, static_cast<std::uint32_t>(mesh.indices.size()), false, {}});
 }
 
 void DrawText(const Rect& rect, const std::string& text, TextAnchor alignment)
 {
     State& s = S();
     const auto font = Font::TryDefault();
-    if (!font || !s.list)
-        return;
+    if (!font || !s.list) return;
     const Rect screen = ToScreen(rect);
-    const TextLayout layout = TextGenerator::Layout(
-        *font, Utf8::Decode(text),
-        {s.style.fontSize, {screen.width, screen.height}, alignment, HorizontalWrapMode::Wrap,
-         VerticalWrapMode::Overflow, 1.0f});
+    const TextLayout layout = TextGenerator::Layout(*font, Utf8::Decode(text),
+                                                    {s.style.fontSize,
+                                                     {screen.width, screen.height},
+                                                     alignment,
+                                                     HorizontalWrapMode::Wrap,
+                                                     VerticalWrapMode::Overflow,
+                                                     1.0f});
     UiMesh mesh;
     const Color32 color = Color32::From(s.style.textColor);
     for (const GlyphQuad& glyph : layout.glyphs)
@@ -87,11 +95,20 @@ bool HeldInside(const Rect& rect)
 }
 } // namespace
 
-void ImmediateGuiBehaviour::OnEnable() { ImmediateGui::Register(*this); }
+void ImmediateGuiBehaviour::OnEnable()
+{
+    ImmediateGui::Register(*this);
+}
 
-void ImmediateGuiBehaviour::OnDisable() { ImmediateGui::Unregister(*this); }
+void ImmediateGuiBehaviour::OnDisable()
+{
+    ImmediateGui::Unregister(*this);
+}
 
-ImmediateGui::Style& ImmediateGui::CurrentStyle() { return S().style; }
+ImmediateGui::Style& ImmediateGui::CurrentStyle()
+{
+    return S().style;
+}
 
 bool ImmediateGui::Button(Rect rect, const std::string& text)
 {
@@ -100,10 +117,10 @@ bool ImmediateGui::Button(Rect rect, const std::string& text)
     {
         for (const Touch& touch : Input::Touches())
         {
-            if (touch.phase != TouchPhase::Ended)
-                continue;
+            if (touch.phase != TouchPhase::Ended) continue;
             const auto it = s.pressedAt.find(touch.fingerId);
-            if (it != s.pressedAt.end() && rect.Contains(it->second) && rect.Contains(TopLeft(touch.position)))
+            if (it != s.pressedAt.end() && rect.Contains(it->second) &&
+                rect.Contains(TopLeft(touch.position)))
                 return true;
         }
         return false;
@@ -118,8 +135,10 @@ bool ImmediateGui::Button(Rect rect, const std::string& text)
         const float corner = std::min({28.0f, screen.width * 0.25f, screen.height * 0.25f});
         const Vector2 size = sprite->Size();
         const float border = sprite->Border().x;
-        const float xs[] = {screen.x, screen.x + corner, screen.x + screen.width - corner, screen.x + screen.width};
-        const float ys[] = {screen.y, screen.y + corner, screen.y + screen.height - corner, screen.y + screen.height};
+        const float xs[] = {screen.x, screen.x + corner, screen.x + screen.width - corner,
+                            screen.x + screen.width};
+        const float ys[] = {screen.y, screen.y + corner, screen.y + screen.height - corner,
+                            screen.y + screen.height};
         const float us[] = {0.0f, border / size.x, 1.0f - border / size.x, 1.0f};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
@@ -133,16 +152,14 @@ bool ImmediateGui::Button(Rect rect, const std::string& text)
 
 void ImmediateGui::Label(Rect rect, const std::string& text)
 {
-    if (S().pass == PassKind::Draw)
-        DrawText(rect, text, TextAnchor::UpperLeft);
+    if (S().pass == PassKind::Draw) DrawText(rect, text, TextAnchor::UpperLeft);
 }
 
 void ImmediateGui::RunInputPass()
 {
     State& s = S();
     for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began)
-            s.pressedAt[touch.fingerId] = TopLeft(touch.position);
+        if (touch.phase == TouchPhase::Began) s.pressedAt[touch.fingerId] = TopLeft(touch.position);
     s.pass = PassKind::Input;
     const std::vector<ImmediateGuiBehaviour*> behaviours = s.behaviours;
     for (ImmediateGuiBehaviour* behaviour : behaviours)
@@ -174,11 +191,13 @@ void ImmediateGui::Register(ImmediateGuiBehaviour& behaviour)
 void ImmediateGui::Unregister(ImmediateGuiBehaviour& behaviour)
 {
     std::erase(S().behaviours, &behaviour);
-    if (S().behaviours.empty())
-        S().pressedAt.clear();
+    if (S().behaviours.empty()) S().pressedAt.clear();
     UiSystem::UnhookFrameWhenIdle();
 }
 
-bool ImmediateGui::AnyRegistered() { return !S().behaviours.empty(); }
+bool ImmediateGui::AnyRegistered()
+{
+    return !S().behaviours.empty();
+}
 
 } // namespace Engine::UI

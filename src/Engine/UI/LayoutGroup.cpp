@@ -16,7 +16,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
     return children;
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size, Vector2 parentSize)
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size,
+                                    Vector2 parentSize)
 {
     const float fromMin = axis == 0 ? position : parentSize.y - position - size;
     child.anchorMin[axis] = 0.0f;
@@ -28,8 +29,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 float LayoutGroup::AlignmentOnAxis(int axis) const
 {
     const int index = static_cast<int>(childAlignment);
-    if (axis == 0)
-        return static_cast<float>(index % 3) * 0.5f;
+    if (axis == 0) return static_cast<float>(index % 3) * 0.5f;
     return static_cast<float>(index / 3) * 0.5f;
 }
 

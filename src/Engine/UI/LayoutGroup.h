@@ -36,7 +36,8 @@ protected:
     std::vector<RectTransform*> LayoutChildren() const;
     // Places a child along one axis: position is the distance of its near edge from the
     // parent's left edge (axis 0) or top edge (axis 1), in a parent of the given size.
-    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size, Vector2 parentSize);
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size,
+                                  Vector2 parentSize);
     // The fraction of free space that goes before the children along an axis (0, 0.5 or 1),
     // counted from the left and from the top.
     float AlignmentOnAxis(int axis) const;

@@ -4,10 +4,10 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutController.h"
 #include "Engine/UI/ILayoutSelfController.h"
-#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -38,7 +38,8 @@ std::unordered_map<std::uint32_t, Placement>& Placements()
 void ForgetDeadPlacements()
 {
     auto& placements = Placements();
-    std::erase_if(placements, [](const auto& entry) { return !Object::Find(entry.first, entry.second.generation); });
+    std::erase_if(placements,
+                  [](const auto& entry) { return !Object::Find(entry.first, entry.second.generation); });
 }
 
 // Writes the pivot position into the local position; returns the position used.
@@ -95,33 +96,31 @@ struct LayoutPass
     static void Collect(const SceneObject& object, Roles& roles)
     {
         roles = {};
-        ComponentRoles::ForEach(object, [&roles](const ComponentRoles& r) {
-            if (r.graphic && !roles.graphic)
-                roles.graphic = r.graphic;
-            if (r.mask && !roles.mask)
-                roles.mask = r.mask;
-            if (r.canvas && !roles.canvas)
-                roles.canvas = r.canvas;
-            if (r.layoutController)
-                roles.controllers.push_back(r.layoutController);
-            if (r.layoutSelfController)
-                roles.selfControllers.push_back(r.layoutSelfController);
-        });
+        ComponentRoles::ForEach(object,
+                                [&roles](const ComponentRoles& r)
+                                {
+                                    if (r.graphic && !roles.graphic) roles.graphic = r.graphic;
+                                    if (r.mask && !roles.mask) roles.mask = r.mask;
+                                    if (r.canvas && !roles.canvas) roles.canvas = r.canvas;
+                                    if (r.layoutController) roles.controllers.push_back(r.layoutController);
+                                    if (r.layoutSelfController)
+                                        roles.selfControllers.push_back(r.layoutSelfController);
+                                });
     }
 
-    void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped, const Rect& clip,
-                    std::size_t batch, const Mask* mask)
+    void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped,
+                    const Rect& clip, std::size_t batch, const Mask* mask)
     {
         graphic.canvasScale_ = scale;
-        batches[batch].nodes.push_back({&graphic, matrix, own, clipped, clip, !mask || mask->showMaskGraphic});
+        batches[batch].nodes.push_back(
+            {&graphic, matrix, own, clipped, clip, !mask || mask->showMaskGraphic});
     }
 
-    void Visit(SceneObject& object, const Matrix4x4& parentMatrix, const Rect& parentRect, bool clipped, Rect clip,
-               std::size_t batch)
+    void Visit(SceneObject& object, const Matrix4x4& parentMatrix, const Rect& parentRect, bool clipped,
+               Rect clip, std::size_t batch)
     {
         RectTransform* rect = object.GetRectTransform();
-        if (!object.IsActiveSelf() || !rect)
-            return;
+        if (!object.IsActiveSelf() || !rect) return;
         Roles roles;
         Collect(object, roles);
         for (ILayoutSelfController* self : roles.selfControllers)
@@ -133,10 +132,8 @@ struct LayoutPass
         const Rect own{-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
         const Matrix4x4 matrix = parentMatrix * rect->LocalMatrix();
 
-        if (roles.canvas && roles.canvas->overrideSorting)
-            batch = NewBatch(*roles.canvas);
-        if (roles.graphic)
-            AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
+        if (roles.canvas && roles.canvas->overrideSorting) batch = NewBatch(*roles.canvas);
+        if (roles.graphic) AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
         if (roles.mask)
         {
             const Rect bounds = RectTransformUtility::Bounds(matrix, own);
@@ -153,8 +150,7 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
 {
     SceneObject& object = rootCanvas.GetSceneObject();
     RectTransform* rect = object.GetRectTransform();
-    if (!rect)
-        return;
+    if (!rect) return;
     const float scale = rootCanvas.ScaleFactor();
     const Vector2 size = rootCanvas.Size();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
@@ -170,8 +166,7 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
     const Matrix4x4 matrix = rect->LocalMatrix();
     LayoutPass::Roles roles;
     LayoutPass::Collect(object, roles);
-    if (roles.graphic)
-        pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
+    if (roles.graphic) pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
     for (ILayoutController* controller : roles.controllers)
         controller->SetLayout(own);
     pass.VisitChildren(object, matrix, own, false, {}, batch);
@@ -187,8 +182,7 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)
 {
     Canvas* canvas = rect.GetSceneObject().GetComponentInParent<Canvas>();
-    if (!canvas)
-        return;
+    if (!canvas) return;
     std::vector<CanvasBatch> scratch;
     Rebuild(*canvas->RootCanvas(), scratch);
 }

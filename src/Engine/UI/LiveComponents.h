@@ -13,7 +13,8 @@ template <class T> std::vector<T*> LiveComponents(const SceneObject& object)
 {
     std::vector<T*> live;
     for (T* c : object.GetComponents<T>())
-        if (const auto* component = dynamic_cast<const Component*>(c); component && component->IsActiveAndEnabled())
+        if (const auto* component = dynamic_cast<const Component*>(c);
+            component && component->IsActiveAndEnabled())
             live.push_back(c);
     return live;
 }
@@ -21,7 +22,8 @@ template <class T> std::vector<T*> LiveComponents(const SceneObject& object)
 template <class T> T* LiveComponent(const SceneObject& object)
 {
     for (T* c : object.GetComponents<T>())
-        if (const auto* component = dynamic_cast<const Component*>(c); component && component->IsActiveAndEnabled())
+        if (const auto* component = dynamic_cast<const Component*>(c);
+            component && component->IsActiveAndEnabled())
             return c;
     return nullptr;
 }

@@ -15,7 +15,7 @@ class PointerEventData
 public:
     int pointerId = 0;
     Vector2 position{0.0f};
-    Vector2 delta{0.0f};       // movement this frame
+    Vector2 delta{0.0f}; // movement this frame
     Vector2 pressPosition{0.0f};
     Ref<SceneObject> pointerCurrentRaycast; // the object under the finger now
     Ref<SceneObject> rawPointerPress;       // the object the finger went down on

@@ -51,7 +51,7 @@ public:
 
     bool snapToPages = false;
     float pageSwipeVelocity = 1000.0f; // canvas units per second that turn a release into a swipe
-    float pageSnapTime = 0.12f;       // seconds to move most of the way to the page
+    float pageSnapTime = 0.12f;        // seconds to move most of the way to the page
     Event<int> onPageChanged;
 
     RectTransform* Content() const { return content_.Get(); }

@@ -20,13 +20,15 @@ int PixelSize(int fontSize, float pixelsPerUnit)
 
 void Text::SetText(std::string text)
 {
-    if (text == text_)
-        return;
+    if (text == text_) return;
     text_ = std::move(text);
     codepoints_ = Utf8::Decode(text_);
 }
 
-std::shared_ptr<Font> Text::ResolvedFont() const { return font ? font : Font::TryDefault(); }
+std::shared_ptr<Font> Text::ResolvedFont() const
+{
+    return font ? font : Font::TryDefault();
+}
 
 std::shared_ptr<Texture2D> Text::MainTexture() const
 {
@@ -54,19 +56,33 @@ const TextLayout& Text::LayoutFor(const Rect& rect, float pixelsPerUnit)
         return layout_;
     }
     const Vector2 extent = Vector2(rect.width, rect.height) * pixelsPerUnit;
-    Key key{text_,        extent,           pixelsPerUnit,     fontSize,          alignment,
-            horizontalOverflow, verticalOverflow, lineSpacing, resizeTextForBestFit, resizeTextMinSize,
-            resizeTextMaxSize,  resolved.get(),   resolved->AtlasGeneration()};
-    if (key == key_)
-        return layout_;
+    Key key{text_,
+            extent,
+            pixelsPerUnit,
+            fontSize,
+            alignment,
+            horizontalOverflow,
+            verticalOverflow,
+            lineSpacing,
+            resizeTextForBestFit,
+            resizeTextMinSize,
+            resizeTextMaxSize,
+            resolved.get(),
+            resolved->AtlasGeneration()};
+    if (key == key_) return layout_;
 
-    TextSettings settings{PixelSize(fontSize, pixelsPerUnit), extent, alignment, horizontalOverflow,
-                          verticalOverflow, lineSpacing};
+    TextSettings settings{PixelSize(fontSize, pixelsPerUnit),
+                          extent,
+                          alignment,
+                          horizontalOverflow,
+                          verticalOverflow,
+                          lineSpacing};
     cachedFontSize_ = fontSize;
     if (resizeTextForBestFit)
     {
         // The largest size that fits; the smallest when none does.
-        int low = std::min(resizeTextMinSize, resizeTextMaxSize), high = std::max(resizeTextMinSize, resizeTextMaxSize);
+        int low = std::min(resizeTextMinSize, resizeTextMaxSize),
+            high = std::max(resizeTextMinSize, resizeTextMaxSize);
         cachedFontSize_ = low;
         while (low <= high)
         {
@@ -102,11 +118,11 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect& rect)
 float Text::PreferredSize(int axis) const
 {
     const auto resolved = ResolvedFont();
-    if (!resolved)
-        return 0.0f;
+    if (!resolved) return 0.0f;
     const float pixelsPerUnit = CanvasPixelsPerUnit();
-    TextSettings settings{PixelSize(fontSize, pixelsPerUnit), {}, TextAnchor::UpperLeft, horizontalOverflow,
-                          VerticalWrapMode::Overflow, lineSpacing};
+    TextSettings settings{
+        PixelSize(fontSize, pixelsPerUnit), {},         TextAnchor::UpperLeft, horizontalOverflow,
+        VerticalWrapMode::Overflow,         lineSpacing};
     if (axis == 0)
     {
         settings.horizontalOverflow = HorizontalWrapMode::Overflow;

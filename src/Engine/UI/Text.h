@@ -14,8 +14,8 @@ namespace Engine::UI
 // A label: UTF-8 text in a font (the UI's default font unless set), laid out in its rectangle
 // and drawn from the font's glyph atlas. The glyphs are rasterised at the canvas's density
 // (screen pixels per canvas unit), so text stays sharp on any screen; a local scale stretches
-// them instead, so a scale animation does not re-rasterise every frame. Best fit picks the largest font size between the
-// minimum and maximum at which the text fits.
+// them instead, so a scale animation does not re-rasterise every frame. Best fit picks the largest font size
+// between the minimum and maximum at which the text fits.
 class Text : public Graphic, public ILayoutElement
 {
 public:

@@ -8,9 +8,15 @@
 namespace Engine::UI
 {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on)
+{
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on)
+{
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify)
 {
@@ -22,17 +28,14 @@ void Toggle::Set(bool on, bool notify)
             isOn_ = true;
             ShowCheck();
             group_->NotifyToggleOn(*this, notify);
-            if (notify)
-                onValueChanged.Raise(true);
+            if (notify) onValueChanged.Raise(true);
         }
         return;
     }
-    if (isOn_ == on)
-        return;
+    if (isOn_ == on) return;
     isOn_ = on;
     ShowCheck();
-    if (notify)
-        onValueChanged.Raise(on);
+    if (notify) onValueChanged.Raise(on);
 }
 
 void Toggle::SetCheckGraphic(Graphic* graphic)
@@ -43,8 +46,7 @@ void Toggle::SetCheckGraphic(Graphic* graphic)
 
 void Toggle::ShowCheck()
 {
-    if (Graphic* graphic = graphic_.Get())
-        graphic->SetEnabled(isOn_);
+    if (Graphic* graphic = graphic_.Get()) graphic->SetEnabled(isOn_);
 }
 
 void Toggle::SetGroup(ToggleGroup* group)
@@ -54,21 +56,17 @@ void Toggle::SetGroup(ToggleGroup* group)
     else if (old)
         old->UnregisterToggle(*this);
     group_ = group;
-    if (!group)
-        return;
+    if (!group) return;
     group->RegisterToggle(*this);
-    if (isOn_)
-        group->NotifyToggleOn(*this);
+    if (isOn_) group->NotifyToggleOn(*this);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!IsInteractable() || !IsActiveAndEnabled())
-        return;
+    if (!IsInteractable() || !IsActiveAndEnabled()) return;
     ToggleGroup* group = group_.Get();
-    if (isOn_ && group && !group->allowSwitchOff)
-        return;
+    if (isOn_ && group && !group->allowSwitchOff) return;
     SetIsOn(!isOn_);
 }
 
@@ -80,8 +78,7 @@ void Toggle::OnEnable()
 
 void Toggle::OnDestroy()
 {
-    if (ToggleGroup* group = group_.Get())
-        group->UnregisterToggle(*this);
+    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(*this);
 }
 
 } // namespace Engine::UI

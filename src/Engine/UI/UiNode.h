@@ -16,10 +16,10 @@ struct UiNode
 {
     Ref<Graphic> graphic;
     Matrix4x4 localToScreen{1.0f};
-    Rect rect;           // local units
+    Rect rect; // local units
     bool clipped = false;
-    Rect clip;           // screen pixels, when clipped
-    bool drawn = true;   // false for a mask's own graphic that is not shown
+    Rect clip;         // screen pixels, when clipped
+    bool drawn = true; // false for a mask's own graphic that is not shown
 };
 
 // The graphics of one canvas (or of a nested canvas with its own sorting), back to front.

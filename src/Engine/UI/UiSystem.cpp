@@ -3,11 +3,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ImmediateGui.h"
 #include "Engine/UI/LayoutRebuilder.h"
-#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/MeshModifier.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -39,29 +39,30 @@ State& S()
 void UiSystem::HookFrame()
 {
     State& s = S();
-    if (s.runtime)
-        return;
+    if (s.runtime) return;
     s.runtime = &Runtime::Current();
-    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input, [] {
-        UiSystem::Refresh();
-        if (EventSystem* events = EventSystem::Current())
-            events->Process();
-        ImmediateGui::RunInputPass();
-    });
-    UiDrawList::SetProvider([](UiDrawList& list) {
-        UiSystem::Refresh();
-        UiSystem::BuildDrawList(list);
-        ImmediateGui::RunDrawPass(list);
-    });
+    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input,
+                                                []
+                                                {
+                                                    UiSystem::Refresh();
+                                                    if (EventSystem* events = EventSystem::Current())
+                                                        events->Process();
+                                                    ImmediateGui::RunInputPass();
+                                                });
+    UiDrawList::SetProvider(
+        [](UiDrawList& list)
+        {
+            UiSystem::Refresh();
+            UiSystem::BuildDrawList(list);
+            ImmediateGui::RunDrawPass(list);
+        });
 }
 
 void UiSystem::UnhookFrameWhenIdle()
 {
     State& s = S();
-    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty() || ImmediateGui::AnyRegistered())
-        return;
-    if (Runtime::Exists() && &Runtime::Current() == s.runtime)
-        s.runtime->RemoveFrameHandler(s.inputHandler);
+    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty() || ImmediateGui::AnyRegistered()) return;
+    if (Runtime::Exists() && &Runtime::Current() == s.runtime) s.runtime->RemoveFrameHandler(s.inputHandler);
     UiDrawList::SetProvider(nullptr);
     s.runtime = nullptr;
     s.batches.clear();
@@ -72,7 +73,8 @@ namespace
 PixelRect ToPixels(const Rect& r)
 {
     const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-    const int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.width)),
+              y1 = static_cast<int>(std::ceil(r.y + r.height));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -121,10 +123,14 @@ void UiSystem::Refresh()
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             LayoutRebuilder::Rebuild(*canvas, s.batches);
     std::stable_sort(s.batches.begin(), s.batches.end(),
-                     [](const CanvasBatch& a, const CanvasBatch& b) { return a.sortingOrder < b.sortingOrder; });
+                     [](const CanvasBatch& a, const CanvasBatch& b)
+                     { return a.sortingOrder < b.sortingOrder; });
 }
 
-const std::vector<CanvasBatch>& UiSystem::Batches() { return S().batches; }
+const std::vector<CanvasBatch>& UiSystem::Batches()
+{
+    return S().batches;
+}
 
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
 {
@@ -134,15 +140,12 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
         for (auto node = batch->nodes.rbegin(); node != batch->nodes.rend(); ++node)
         {
             Graphic* graphic = node->graphic.Get();
-            if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled())
-                continue;
-            if (node->clipped && !node->clip.Contains(screenPoint))
-                continue;
+            if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
+            if (node->clipped && !node->clip.Contains(screenPoint)) continue;
             const Matrix4x4& m = node->localToScreen;
             const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
             const float determinant = a * d - b * c;
-            if (std::abs(determinant) < 1e-12f)
-                continue;
+            if (std::abs(determinant) < 1e-12f) continue;
             const Vector2 p = screenPoint - Vector2(m[3][0], m[3][1]);
             const Vector2 local{(d * p.x - b * p.y) / determinant, (-c * p.x + a * p.y) / determinant};
             if (node->rect.Contains(local) && graphic->IsRaycastLocationValid(local, node->rect))
@@ -158,8 +161,7 @@ void UiSystem::BuildDrawList(UiDrawList& list)
         for (const UiNode& node : batch.nodes)
         {
             Graphic* graphic = node.graphic.Get();
-            if (!node.drawn || !graphic || !graphic->IsActiveAndEnabled())
-                continue;
+            if (!node.drawn || !graphic || !graphic->IsActiveAndEnabled()) continue;
             const Rect bounds = RectTransformUtility::Bounds(node.localToScreen, node.rect);
             if (node.clipped)
                 if (const Rect visible = RectTransformUtility::Intersect(bounds, node.clip);
@@ -168,12 +170,13 @@ void UiSystem::BuildDrawList(UiDrawList& list)
             const Matrix4x4& m = node.localToScreen;
             s.mesh.Clear();
             graphic->PopulateMesh(s.mesh, node.rect);
-            ComponentRoles::ForEach(graphic->GetSceneObject(), [&s](const ComponentRoles& roles) {
-                if (roles.meshModifier)
-                    roles.meshModifier->ModifyMesh(s.mesh);
-            });
-            if (s.mesh.Empty() ||
-                std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(), [](const UiVertex& v) { return v.color.a; }))
+            ComponentRoles::ForEach(graphic->GetSceneObject(),
+                                    [&s](const ComponentRoles& roles)
+                                    {
+                                        if (roles.meshModifier) roles.meshModifier->ModifyMesh(s.mesh);
+                                    });
+            if (s.mesh.Empty() || std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(),
+                                               [](const UiVertex& v) { return v.color.a; }))
                 continue;
 
             const auto base = static_cast<std::uint32_t>(list.vertices.size());

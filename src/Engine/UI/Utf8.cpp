@@ -32,7 +32,8 @@ std::u32string Utf8::Decode(std::string_view text)
         while (taken < length && i + static_cast<std::size_t>(taken) < text.size() &&
                (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0xC0) == 0x80)
         {
-            value = (value << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0x3F);
+            value =
+                (value << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0x3F);
             ++taken;
         }
         i += static_cast<std::size_t>(taken);

@@ -4,8 +4,6 @@
 // list laid out by a vertical group. Headless and offscreen runs script a finger: it presses a
 // button and a disabled one, swipes the pager a page, flips the checkbox, picks a radio option,
 // taps an arrow and drags the list; every result is logged, and a summary at the end.
-#include "Main/Demos/DemoRegistry.h"
-
 #include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
@@ -27,6 +25,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
+#include "Main/Demos/DemoRegistry.h"
 
 #include <cmath>
 #include <string>
@@ -61,7 +60,10 @@ struct Results
 
 Results results;
 
-RectTransform& RectOf(SceneObject& object) { return *object.GetRectTransform(); }
+RectTransform& RectOf(SceneObject& object)
+{
+    return *object.GetRectTransform();
+}
 
 // A rectangle anchored at one point of its parent (both anchors the same), placed by its pivot.
 SceneObject& Node(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -143,8 +145,8 @@ Toggle& MakeCheckbox(Transform& parent, Vector2 position, const char* caption)
     Panel(Stretched("Frame", box.GetTransform()), Navy, "rounded_outline").raycastTarget = false;
     Image& check = Icon(Stretched("Check", box.GetTransform(), 14), "check", Green);
     check.raycastTarget = false;
-    Label(Node("Caption", object.GetTransform(), {0.0f, 0.5f}, {110, 0}, {160, 90}, {0.0f, 0.5f}), caption, 40, Ink,
-          TextAnchor::MiddleLeft);
+    Label(Node("Caption", object.GetTransform(), {0.0f, 0.5f}, {110, 0}, {160, 90}, {0.0f, 0.5f}), caption,
+          40, Ink, TextAnchor::MiddleLeft);
     // The caption is part of the toggle: the whole row takes the tap.
     object.AddComponent<Image>().color = Color::Clear();
     Toggle& toggle = object.AddComponent<Toggle>();
@@ -164,12 +166,13 @@ Toggle& MakeRadio(Transform& parent, const char* caption, ToggleGroup& group)
     toggle.SetTargetGraphic(&background);
     toggle.SetCheckGraphic(&selected);
     toggle.SetGroup(&group);
-    toggle.onValueChanged.Add([caption](bool on) {
-        if (!on)
-            return;
-        results.difficulty = caption;
-        Log::Info(std::string("ui demo: difficulty ") + caption);
-    });
+    toggle.onValueChanged.Add(
+        [caption](bool on)
+        {
+            if (!on) return;
+            results.difficulty = caption;
+            Log::Info(std::string("ui demo: difficulty ") + caption);
+        });
     return toggle;
 }
 
@@ -182,8 +185,7 @@ public:
     {
         Image* image = image_.Get();
         Text* label = label_.Get();
-        if (!image || !label)
-            return;
+        if (!image || !label) return;
         const float fill = std::fmod(Time::TimeSinceStart() / 4.0f, 1.0f);
         image->SetFillAmount(fill);
         label->SetText(std::to_string(static_cast<int>(fill * 100.0f)) + "%");
@@ -205,7 +207,8 @@ void BuildHeader(Transform& root)
     settings.onClick.Add(+[] { Log::Info("ui demo: settings clicked"); });
     Label(Stretched("Title", header.GetTransform()), "UI toolkit", 60, Color::White());
 
-    SceneObject& coins = Node("Coins", header.GetTransform(), {1.0f, 0.5f}, {-30, 0}, {250, 90}, {1.0f, 0.5f});
+    SceneObject& coins =
+        Node("Coins", header.GetTransform(), {1.0f, 0.5f}, {-30, 0}, {250, 90}, {1.0f, 0.5f});
     Panel(coins, {0, 0, 0, 0.22f});
     Icon(Node("Coin", coins.GetTransform(), {0.0f, 0.5f}, {10, 0}, {76, 76}, {0.0f, 0.5f}), "coin");
     Label(Node("Count", coins.GetTransform(), {1.0f, 0.5f}, {-20, 0}, {150, 80}, {1.0f, 0.5f}), "1250", 44,
@@ -222,16 +225,21 @@ void BuildButtons(Transform& root)
     Text& status = Label(Row("Status", root, 400, {960, 50}), "Tap a button", 36, Ink);
 
     Button& play = MakeButton(row.GetTransform(), "Play", {300, 120}, Green);
-    play.onClick.Add([&status] {
-        ++results.playClicks;
-        status.SetText("Play clicked " + std::to_string(results.playClicks) + (results.playClicks == 1 ? " time" : " times"));
-        Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
-    });
+    play.onClick.Add(
+        [&status]
+        {
+            ++results.playClicks;
+            status.SetText("Play clicked " + std::to_string(results.playClicks) +
+                           (results.playClicks == 1 ? " time" : " times"));
+            Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
+        });
     Button& shop = MakeButton(row.GetTransform(), "Shop", {300, 120}, Blue);
-    shop.onClick.Add([&status] {
-        status.SetText("Shop clicked");
-        Log::Info("ui demo: Shop clicked");
-    });
+    shop.onClick.Add(
+        [&status]
+        {
+            status.SetText("Shop clicked");
+            Log::Info("ui demo: Shop clicked");
+        });
     Button& locked = MakeButton(row.GetTransform(), "Locked", {300, 120}, Muted);
     locked.SetInteractable(false);
     locked.onClick.Add(+[] { ++results.lockedClicks; });
@@ -244,7 +252,8 @@ void BuildImages(Transform& root)
     const char* icons[] = {"coin", "key", "star", "star_outline"};
     const Color tints[] = {Color::White(), Color::White(), Color::White(), Orange};
     for (int i = 0; i < 4; ++i)
-        Icon(Node(icons[i], row.GetTransform(), {0.0f, 0.5f}, {70.0f + 150.0f * static_cast<float>(i), 0}, {130, 130}),
+        Icon(Node(icons[i], row.GetTransform(), {0.0f, 0.5f}, {70.0f + 150.0f * static_cast<float>(i), 0},
+                  {130, 130}),
              icons[i], tints[i]);
 
     // A radial fill over a faint full ring, with its percentage inside.
@@ -268,7 +277,8 @@ void BuildImages(Transform& root)
     // A progress bar: a rounded fill clipped by a mask to 65% of its track.
     SceneObject& bar = Row("Progress", root, 680, {900, 44});
     Panel(bar, Track);
-    SceneObject& clip = Node("Clip", bar.GetTransform(), {0.0f, 0.5f}, {0, 0}, {900 * 0.65f, 44}, {0.0f, 0.5f});
+    SceneObject& clip =
+        Node("Clip", bar.GetTransform(), {0.0f, 0.5f}, {0, 0}, {900 * 0.65f, 44}, {0.0f, 0.5f});
     clip.AddComponent<Mask>();
     Panel(Node("Fill", clip.GetTransform(), {0.0f, 0.5f}, {0, 0}, {900, 44}, {0.0f, 0.5f}), Orange);
     Label(Stretched("Value", bar.GetTransform()), "65%", 30, Ink);
@@ -280,12 +290,14 @@ void BuildToggles(Transform& root)
     SceneObject& row = Row("Toggle row", root, 800, {1000, 90});
     Toggle& sound = MakeCheckbox(row.GetTransform(), {20, 0}, "Sound");
     sound.SetIsOn(true);
-    sound.onValueChanged.Add(+[](bool on) {
-        results.sound = on;
-        Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
-    });
+    sound.onValueChanged.Add(+[](bool on)
+                             {
+                                 results.sound = on;
+                                 Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
+                             });
 
-    SceneObject& radios = Node("Difficulty", row.GetTransform(), {1.0f, 0.5f}, {-10, 0}, {620, 90}, {1.0f, 0.5f});
+    SceneObject& radios =
+        Node("Difficulty", row.GetTransform(), {1.0f, 0.5f}, {-10, 0}, {620, 90}, {1.0f, 0.5f});
     auto& layout = radios.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = 15;
     layout.childAlignment = TextAnchor::MiddleRight;
@@ -293,8 +305,7 @@ void BuildToggles(Transform& root)
     for (const char* option : {"Easy", "Normal", "Hard"})
     {
         Toggle& radio = MakeRadio(radios.GetTransform(), option, group);
-        if (std::string(option) == "Normal")
-            radio.SetIsOnWithoutNotify(true);
+        if (std::string(option) == "Normal") radio.SetIsOnWithoutNotify(true);
     }
 }
 
@@ -353,25 +364,29 @@ ScrollRect& BuildPager(Transform& root)
         toggle.SetCheckGraphic(&on);
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(p == 0);
-        toggle.onValueChanged.Add([&pager, p](bool isOn) {
-            if (isOn)
-                pager.GoToPage(p);
-        });
+        toggle.onValueChanged.Add(
+            [&pager, p](bool isOn)
+            {
+                if (isOn) pager.GoToPage(p);
+            });
         dotToggles.push_back(&toggle);
     }
-    pager.onPageChanged.Add([dotToggles](int page) {
-        results.page = page;
-        dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
-        Log::Info("ui demo: page " + std::to_string(page));
-    });
+    pager.onPageChanged.Add(
+        [dotToggles](int page)
+        {
+            results.page = page;
+            dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
+            Log::Info("ui demo: page " + std::to_string(page));
+        });
 
     for (int side = -1; side <= 1; side += 2)
     {
         Button& arrow = MakeButton(frame.GetTransform(), "", {72, 140}, {1, 1, 1, 0});
-        RectOf(arrow.GetSceneObject()).anchorMin = RectOf(arrow.GetSceneObject()).anchorMax = {side < 0 ? 0.0f : 1.0f, 0.5f};
+        RectOf(arrow.GetSceneObject()).anchorMin =
+            RectOf(arrow.GetSceneObject()).anchorMax = {side < 0 ? 0.0f : 1.0f, 0.5f};
         RectOf(arrow.GetSceneObject()).anchoredPosition = {side * -30.0f, 0.0f};
-        Icon(Stretched("Arrow", arrow.GetTransform(), 2), side < 0 ? "arrow_left" : "arrow_right", Navy).raycastTarget =
-            false;
+        Icon(Stretched("Arrow", arrow.GetTransform(), 2), side < 0 ? "arrow_left" : "arrow_right", Navy)
+            .raycastTarget = false;
         arrow.onClick.Add([&pager, side] { pager.GoToPage(pager.TargetPage() + side); });
     }
     return pager;
@@ -389,7 +404,8 @@ ScrollRect& BuildList(Transform& root)
     viewport.AddComponent<Mask>();
     list.SetViewport(&RectOf(viewport));
 
-    SceneObject& content = Node("Content", viewport.GetTransform(), {0.5f, 1.0f}, {0, 0}, {960, 0}, {0.5f, 1.0f});
+    SceneObject& content =
+        Node("Content", viewport.GetTransform(), {0.5f, 1.0f}, {0, 0}, {960, 0}, {0.5f, 1.0f});
     RectOf(content).anchorMin = {0.0f, 1.0f};
     RectOf(content).anchorMax = {1.0f, 1.0f};
     RectOf(content).sizeDelta = {0, 0};
@@ -408,7 +424,8 @@ ScrollRect& BuildList(Transform& root)
         Panel(row, Card);
         Label(Node("Name", row.GetTransform(), {0.0f, 0.5f}, {28, 0}, {420, 80}, {0.0f, 0.5f}),
               "Daily quest " + std::to_string(i), 36, Ink, TextAnchor::MiddleLeft);
-        SceneObject& track = Node("Track", row.GetTransform(), {1.0f, 0.5f}, {-130, 0}, {300, 24}, {1.0f, 0.5f});
+        SceneObject& track =
+            Node("Track", row.GetTransform(), {1.0f, 0.5f}, {-130, 0}, {300, 24}, {1.0f, 0.5f});
         Panel(track, Track);
         Image& fill = Stretched("Fill", track.GetTransform()).AddComponent<Image>();
         fill.type = ImageType::Filled;
@@ -429,24 +446,24 @@ Vector2 CentreOf(const Component& component)
 void ScriptFinger(Host::ScriptedInput& input, SceneObject& root)
 {
     Canvas::ForceUpdateCanvases();
-    auto find = [&root](const char* path) -> Component& {
+    auto find = [&root](const char* path) -> Component&
+    {
         SceneObject* object = root.Find(path);
-        if (!object)
-            throw std::logic_error(std::string("ui demo: no ") + path);
+        if (!object) throw std::logic_error(std::string("ui demo: no ") + path);
         return object->GetTransform();
     };
     input.Tap(10, CentreOf(find("Button row/Play")));
     input.Tap(14, CentreOf(find("Button row/Locked")));
     const Rect pager = RectTransformUtility::ScreenRect(*root.Find("Pager frame/Pager")->GetRectTransform());
-    input.Swipe(18, {pager.x + pager.width * 0.8f, pager.Center().y}, {pager.x + pager.width * 0.2f, pager.Center().y},
-                8);
+    input.Swipe(18, {pager.x + pager.width * 0.8f, pager.Center().y},
+                {pager.x + pager.width * 0.2f, pager.Center().y}, 8);
     input.Tap(32, CentreOf(find("Toggle row/Sound")));
     input.Tap(36, CentreOf(find("Toggle row/Difficulty/Hard")));
     const Rect arrows = RectTransformUtility::ScreenRect(*root.Find("Pager frame")->GetRectTransform());
     input.Tap(50, {arrows.x + arrows.width - 8.0f, arrows.Center().y});
     const Rect list = RectTransformUtility::ScreenRect(*root.Find("List")->GetRectTransform());
-    input.Swipe(60, {list.Center().x, list.y + list.height * 0.25f}, {list.Center().x, list.y + list.height * 0.75f},
-                30);
+    input.Swipe(60, {list.Center().x, list.y + list.height * 0.25f},
+                {list.Center().x, list.y + list.height * 0.75f}, 30);
 }
 
 void Start(Host::AppContext& context)
@@ -474,10 +491,10 @@ void Start(Host::AppContext& context)
 void Stop()
 {
     const ScrollRect* list = results.list.Get();
-    Log::Info("ui demo: play clicks=" + std::to_string(results.playClicks) +
-              " locked clicks=" + std::to_string(results.lockedClicks) + " page=" + std::to_string(results.page) +
-              " sound=" + (results.sound ? "on" : "off") + " difficulty=" + results.difficulty + " list offset=" +
-              std::to_string(static_cast<int>(list ? list->ContentPosition().y : 0.0f)));
+    Log::Info("ui demo: play clicks=" + std::to_string(results.playClicks) + " locked clicks=" +
+              std::to_string(results.lockedClicks) + " page=" + std::to_string(results.page) +
+              " sound=" + (results.sound ? "on" : "off") + " difficulty=" + results.difficulty +
+              " list offset=" + std::to_string(static_cast<int>(list ? list->ContentPosition().y : 0.0f)));
 }
 
 const Demos::DemoRegistrar registrar{

@@ -23,7 +23,8 @@ void DrawListRaster::Draw(const UiDrawList& list)
         if (command.clipped)
         {
             x0 = std::max(x0, command.clip.x), y0 = std::max(y0, command.clip.y);
-            x1 = std::min(x1, command.clip.x + command.clip.width), y1 = std::min(y1, command.clip.y + command.clip.height);
+            x1 = std::min(x1, command.clip.x + command.clip.width),
+            y1 = std::min(y1, command.clip.y + command.clip.height);
         }
         for (std::uint32_t t = command.firstIndex; t + 2 < command.firstIndex + command.indexCount; t += 3)
         {
@@ -32,24 +33,25 @@ void DrawListRaster::Draw(const UiDrawList& list)
             const UiVertex& c = list.vertices[list.indices[t + 2]];
             const float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                                (c.position.x - a.position.x) * (b.position.y - a.position.y);
-            if (std::abs(area) < 1e-9f)
-                continue;
-            const int minX = std::max(x0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
-            const int maxX = std::min(x1 - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
-            const int minY = std::max(y0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
-            const int maxY = std::min(y1 - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
+            if (std::abs(area) < 1e-9f) continue;
+            const int minX = std::max(
+                x0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
+            const int maxX = std::min(
+                x1 - 1, static_cast<int>(std::ceil(std::max({a.position.x, b.position.x, c.position.x}))));
+            const int minY = std::max(
+                y0, static_cast<int>(std::floor(std::min({a.position.y, b.position.y, c.position.y}))));
+            const int maxY = std::min(
+                y1 - 1, static_cast<int>(std::ceil(std::max({a.position.y, b.position.y, c.position.y}))));
             for (int y = minY; y <= maxY; ++y)
                 for (int x = minX; x <= maxX; ++x)
                 {
                     const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q) {
-                        return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y);
-                    };
+                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q)
+                    { return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y); };
                     float wa = edge(b.position, c.position, p) / area;
                     float wb = edge(c.position, a.position, p) / area;
                     float wc = edge(a.position, b.position, p) / area;
-                    if (wa < 0 || wb < 0 || wc < 0)
-                        continue;
+                    if (wa < 0 || wb < 0 || wc < 0) continue;
                     const Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
                     const Color ca = a.color.ToColor(), cb = b.color.ToColor(), cc = c.color.ToColor();
                     Color color{ca.r * wa + cb.r * wb + cc.r * wc, ca.g * wa + cb.g * wb + cc.g * wc,
@@ -62,7 +64,8 @@ void DrawListRaster::Draw(const UiDrawList& list)
                     Color32& dst = pixels[static_cast<std::size_t>(y * width + x)];
                     const Color d = dst.ToColor();
                     const float alpha = color.a;
-                    dst = Color32::From({color.r * alpha + d.r * (1 - alpha), color.g * alpha + d.g * (1 - alpha),
+                    dst = Color32::From({color.r * alpha + d.r * (1 - alpha),
+                                         color.g * alpha + d.g * (1 - alpha),
                                          color.b * alpha + d.b * (1 - alpha), 1.0f});
                 }
         }

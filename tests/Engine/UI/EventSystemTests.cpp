@@ -1,13 +1,11 @@
-#include "UiFixture.h"
-
-#include "Support/LogCapture.h"
-
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
+#include "Support/LogCapture.h"
+#include "UiFixture.h"
 
 #include <string>
 #include <vector>
@@ -40,8 +38,7 @@ private:
     void Note(const char* what, PointerEventData& e)
     {
         log_.push_back(GetSceneObject().Name() + ":" + what);
-        if (use_)
-            e.Use();
+        if (use_) e.Use();
     }
 
     std::vector<std::string>& log_;
@@ -76,7 +73,8 @@ TEST_F(EventSystemTest, TheTopmostVisibleTargetWins)
         Vector2 screen;
         const char* expected; // null: nothing
     };
-    auto probe = [&](const Case& c) {
+    auto probe = [&](const Case& c)
+    {
         const auto hits = UiSystem::RaycastAll(c.screen);
         const std::string top = hits.empty() ? "" : hits.front().graphic->GetSceneObject().Name();
         EXPECT_EQ(top, c.expected ? c.expected : "") << c.what;
@@ -228,7 +226,8 @@ TEST_F(EventSystemTest, EventsBubbleUpUntilAHandlerUsesThem)
     (void)leaf;
 
     Tap({270, 480});
-    EXPECT_EQ(log, (Calls{"Middle:down", "Window:down", "Middle:up", "Window:up", "Middle:click", "Window:click"}));
+    EXPECT_EQ(
+        log, (Calls{"Middle:down", "Window:down", "Middle:up", "Window:up", "Middle:click", "Window:click"}));
 
     // A handler that uses the events keeps them from its parents.
     log.clear();
@@ -269,10 +268,12 @@ TEST_F(EventSystemTest, AHandlerErrorIsLoggedAndRoutingGoesOn)
     Image& image = AddImage("Button", canvas, {0, 0}, {400, 200});
     auto& button = image.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add([&clicks] {
-        ++clicks;
-        throw std::runtime_error("handler failed");
-    });
+    button.onClick.Add(
+        [&clicks]
+        {
+            ++clicks;
+            throw std::runtime_error("handler failed");
+        });
     TestSupport::LogCapture log;
     Tap({270, 480});
     Tap({270, 480});

@@ -1,10 +1,9 @@
-#include "UiFixture.h"
-
 #include "DrawListRaster.h"
 #include "Engine/UI/BuiltinSprites.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiSystem.h"
+#include "UiFixture.h"
 
 #include <cmath>
 
@@ -18,7 +17,8 @@ float Area(const UiMesh& mesh)
     float area = 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     {
-        const Vector2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const Vector2 a = mesh.vertices[mesh.indices[i]].position,
+                      b = mesh.vertices[mesh.indices[i + 1]].position,
                       c = mesh.vertices[mesh.indices[i + 2]].position;
         const float signedArea = 0.5f * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
         EXPECT_GE(signedArea, 0.0f) << "triangles face the viewer";
@@ -34,7 +34,8 @@ Vector2 Centroid(const UiMesh& mesh)
     float total = 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
     {
-        const Vector2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const Vector2 a = mesh.vertices[mesh.indices[i]].position,
+                      b = mesh.vertices[mesh.indices[i + 1]].position,
                       c = mesh.vertices[mesh.indices[i + 2]].position;
         const float area = 0.5f * std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
         sum += (a + b + c) / 3.0f * area;
@@ -88,7 +89,8 @@ TEST_F(ImageTest, FilledImagesCoverTheirFillAmount)
         UiMesh mesh;
         image.PopulateMesh(mesh, rect);
         const std::string what = std::to_string(static_cast<int>(c.method)) + "/" +
-                                 std::to_string(static_cast<int>(c.origin)) + " at " + std::to_string(c.amount);
+                                 std::to_string(static_cast<int>(c.origin)) + " at " +
+                                 std::to_string(c.amount);
         EXPECT_NEAR(Area(mesh), c.amount * 200 * 100, 1e-2f) << what;
         if (c.amount > 0.0f)
         {
@@ -164,7 +166,8 @@ TEST_F(DrawList, MasksScissorTheirChildrenAndCanvasesDrawInSortingOrder)
     Image& wide = AddImage("Wide", *viewport.GetRectTransform(), {0, 0}, {1000, 100});
     wide.sprite = BuiltinSprites::Get("rounded");
     wide.type = ImageType::Sliced;
-    AddImage("Below", *viewport.GetRectTransform(), {0, -300}, {1000, 100}).sprite = wide.sprite; // masked out
+    AddImage("Below", *viewport.GetRectTransform(), {0, -300}, {1000, 100}).sprite =
+        wide.sprite; // masked out
     Image& hidden = AddImage("Hidden", bottom, {0, 0}, {100, 100});
     hidden.GetSceneObject().SetActive(false);
     Step();

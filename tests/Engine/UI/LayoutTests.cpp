@@ -1,11 +1,10 @@
-#include "UiFixture.h"
-
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutRebuilder.h"
 #include "Engine/UI/RectTransformUtility.h"
+#include "UiFixture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -30,10 +29,14 @@ TEST(CanvasScaler, KeepsTheReferenceLayoutOnEveryScreen)
         float factor;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0.5f, 1.0f},     {{540, 960}, 0.0f, 0.5f},  {{540, 960}, 1.0f, 0.5f},
-        {{2160, 1920}, 0.0f, 2.0f},     {{2160, 1920}, 1.0f, 1.0f},
+        {{1080, 1920}, 0.5f, 1.0f},
+        {{540, 960}, 0.0f, 0.5f},
+        {{540, 960}, 1.0f, 0.5f},
+        {{2160, 1920}, 0.0f, 2.0f},
+        {{2160, 1920}, 1.0f, 1.0f},
         // Twice as wide and half as tall cancel out in the middle.
-        {{2160, 960}, 0.5f, 1.0f},      {{1080, 3840}, 0.5f, 1.41421356f},
+        {{2160, 960}, 0.5f, 1.0f},
+        {{1080, 3840}, 0.5f, 1.41421356f},
     };
     CanvasScaler scaler;
     for (const Case& c : cases)

@@ -1,11 +1,10 @@
-#include "UiFixture.h"
-
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/ScrollRect.h"
+#include "UiFixture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -64,7 +63,8 @@ TEST_F(Pager, PagesAreViewWideAndSideBySide)
     const auto& pages = scroll->Content()->GetSceneObject().Children();
     for (int i = 0; i < 3; ++i)
     {
-        const Rect r = RectTransformUtility::ScreenRect(*pages[static_cast<std::size_t>(i)]->GetRectTransform());
+        const Rect r =
+            RectTransformUtility::ScreenRect(*pages[static_cast<std::size_t>(i)]->GetRectTransform());
         EXPECT_NEAR(r.x, 70.0f + 400.0f * static_cast<float>(i), 1e-3f);
         EXPECT_NEAR(r.width, 400.0f, 1e-3f);
         EXPECT_NEAR(r.height, 300.0f, 1e-3f);

@@ -10,9 +10,9 @@ using namespace Engine::UI;
 TEST(BuiltinSprites, EverySpriteIsDrawnWithSmoothEdges)
 {
     const SpriteAtlas& atlas = BuiltinSprites::Atlas();
-    for (const char* name : {"circle", "ring", "rounded", "rounded_outline", "coin", "key", "star",
-                             "star_outline", "arrow_left", "arrow_right", "arrow_up", "arrow_down", "check", "cross",
-                             "gear"})
+    for (const char* name :
+         {"circle", "ring", "rounded", "rounded_outline", "coin", "key", "star", "star_outline", "arrow_left",
+          "arrow_right", "arrow_up", "arrow_down", "check", "cross", "gear"})
     {
         const auto sprite = atlas.GetSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
@@ -35,8 +35,11 @@ TEST(BuiltinSprites, EverySpriteIsDrawnWithSmoothEdges)
     // The shadow is soft all over: half dark in the middle, fading out to its edges.
     const auto shadow = atlas.GetSprite("soft_shadow");
     const Vector2 centre = shadow->TextureRect().Center();
-    EXPECT_NEAR(shadow->Texture()->GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).a, 128, 1);
-    EXPECT_EQ(shadow->Texture()->GetPixel(static_cast<int>(shadow->TextureRect().x), static_cast<int>(centre.y)).a, 0);
+    EXPECT_NEAR(shadow->Texture()->GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y)).a, 128,
+                1);
+    EXPECT_EQ(
+        shadow->Texture()->GetPixel(static_cast<int>(shadow->TextureRect().x), static_cast<int>(centre.y)).a,
+        0);
 
     // The corners of the sliced shapes are kept by their borders.
     EXPECT_TRUE(atlas.GetSprite("rounded")->HasBorder());
@@ -63,12 +66,13 @@ TEST(BuiltinSprites, ArrowsPointTheirWay)
             for (int x = 0; x < static_cast<int>(r.width); ++x)
                 if (sprite->Texture()->GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y).a > 128)
                 {
-                    const Vector2 p = Vector2(static_cast<float>(x), static_cast<float>(y)) - Vector2(r.width, r.height) * 0.5f;
-                    if (glm::dot(p, c.direction) > best)
-                        best = glm::dot(p, c.direction), tip = p;
+                    const Vector2 p = Vector2(static_cast<float>(x), static_cast<float>(y)) -
+                                      Vector2(r.width, r.height) * 0.5f;
+                    if (glm::dot(p, c.direction) > best) best = glm::dot(p, c.direction), tip = p;
                 }
         EXPECT_GT(best, r.width * 0.25f) << c.name;
-        EXPECT_LT(std::abs(glm::dot(tip, Vector2(c.direction.y, c.direction.x))), 4.0f) << c.name << " tip centred";
+        EXPECT_LT(std::abs(glm::dot(tip, Vector2(c.direction.y, c.direction.x))), 4.0f)
+            << c.name << " tip centred";
     }
 }
 
@@ -85,7 +89,8 @@ TEST(SpriteAtlas, FindsSpritesByNameAndRejectsBadRectangles)
     EXPECT_EQ(atlas.GetSprite("b")->UvRect(), (Rect{0.5f, 0, 0.5f, 1}));
 
     EXPECT_THROW(Sprite::Create(texture, {40, 0, 32, 32}), std::invalid_argument) << "outside the texture";
-    EXPECT_THROW(Sprite::Create(texture, {0, 0, 32, 32}, {0.5f, 0.5f}, Vector4(20, 0, 20, 0)), std::invalid_argument)
+    EXPECT_THROW(Sprite::Create(texture, {0, 0, 32, 32}, {0.5f, 0.5f}, Vector4(20, 0, 20, 0)),
+                 std::invalid_argument)
         << "borders overlap";
     EXPECT_THROW(Sprite::Create(nullptr, {0, 0, 1, 1}), std::invalid_argument);
 }

@@ -1,11 +1,10 @@
-#include "UiFixture.h"
-
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextGenerator.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/UI/Utf8.h"
 #include "Support/LogCapture.h"
+#include "UiFixture.h"
 
 #include <cmath>
 
@@ -26,13 +25,22 @@ TEST(Utf8, DecodesEveryLengthAndReplacesMalformedSequences)
         {"two bytes", "\xC3\xA9", U"\u00E9"},
         {"three bytes", "\xE2\x82\xAC", U"\u20AC"},
         {"four bytes", "\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"stray continuation", "a\x80" "b", {U'a', bad, U'b'}},
-        {"truncated, then ascii", "\xE2\x82" "a", {bad, U'a'}},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         {U'a', bad, U'b'}},
+        {"truncated, then ascii",
+         "\xE2\x82"
+         "a",
+         {bad, U'a'}},
         {"truncated at the end", "a\xF0\x9F", {U'a', bad}},
         {"overlong", "\xC0\xAF", {bad}},
         {"surrogate", "\xED\xA0\x80", {bad}},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", {bad}},
-        {"invalid lead byte", "\xFF" "x", {bad, U'x'}},
+        {"invalid lead byte",
+         "\xFF"
+         "x",
+         {bad, U'x'}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Utf8::Decode(c.bytes), c.expected) << c.what;
@@ -83,13 +91,14 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)
     EXPECT_EQ(Lines(broken), (Lines_{U"abcd", U"efgh", U"ij"}));
     EXPECT_FALSE(broken.fits);
 
-    const TextLayout overflow = Layout(U"one two three", {twoWords, 500}, TextAnchor::UpperLeft,
-                                       HorizontalWrapMode::Overflow);
+    const TextLayout overflow =
+        Layout(U"one two three", {twoWords, 500}, TextAnchor::UpperLeft, HorizontalWrapMode::Overflow);
     EXPECT_EQ(overflow.lines.size(), 1u);
     EXPECT_FALSE(overflow.fits);
 
     // Every line fits the width it was given.
-    const TextLayout paragraph = Layout(U"the quick brown fox jumps over the lazy dog", {Width(U"quick brown"), 500});
+    const TextLayout paragraph =
+        Layout(U"the quick brown fox jumps over the lazy dog", {Width(U"quick brown"), 500});
     for (const TextLine& line : paragraph.lines)
         EXPECT_LE(line.width, Width(U"quick brown") + 0.01f);
     EXPECT_TRUE(paragraph.fits);
@@ -109,7 +118,8 @@ TEST_F(TextLayoutTest, AlignsLinesInTheirRectangle)
         float firstBaseline;
     };
     const float upper = extent.y - std::round(metrics.ascender);
-    const float middle = std::round(extent.y - (extent.y - blockHeight) * 0.5f) - std::round(metrics.ascender);
+    const float middle =
+        std::round(extent.y - (extent.y - blockHeight) * 0.5f) - std::round(metrics.ascender);
     const float lower = std::round(blockHeight) - std::round(metrics.ascender);
     const Case cases[] = {
         {TextAnchor::UpperLeft, 0, upper},

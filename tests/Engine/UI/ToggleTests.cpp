@@ -1,7 +1,6 @@
-#include "UiFixture.h"
-
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
+#include "UiFixture.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -16,11 +15,13 @@ protected:
         group = &canvas.GetSceneObject().AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i)
         {
-            Image& box = AddImage("Toggle", canvas, {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 200});
+            Image& box =
+                AddImage("Toggle", canvas, {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 200});
             Image& check = AddImage("Check", *box.GetSceneObject().GetRectTransform(), {0, 0}, {100, 100});
             Toggle& toggle = box.GetSceneObject().AddComponent<Toggle>();
             toggle.SetCheckGraphic(&check);
-            toggle.onValueChanged.Add([this, i](bool on) { log.push_back((on ? "+" : "-") + std::to_string(i)); });
+            toggle.onValueChanged.Add([this, i](bool on)
+                                      { log.push_back((on ? "+" : "-") + std::to_string(i)); });
             toggles.push_back(&toggle);
         }
         Step();
