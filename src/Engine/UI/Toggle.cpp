@@ -51,14 +51,17 @@ void Toggle::ShowCheck()
 
 void Toggle::SetGroup(ToggleGroup* group)
 {
-    if (ToggleGroup* old = group_.Get(); old == group)
+    ToggleGroup* old = group_.Get();
+    if (old == group)
         return;
-    else if (old)
-        old->UnregisterToggle(*this);
     group_ = group;
-    if (!group) return;
+    if (old)
+        old->UnregisterToggle(*this);
+    if (!group)
+        return;
     group->RegisterToggle(*this);
-    if (isOn_) group->NotifyToggleOn(*this);
+    if (isOn_)
+        group->NotifyToggleOn(*this);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData)

@@ -9,14 +9,23 @@ namespace Engine::UI
 
 void ToggleGroup::RegisterToggle(Toggle& toggle)
 {
+    // Registering from either side gives the same result: the toggle knows its group.
+    if (toggle.Group() != this)
+    {
+        toggle.SetGroup(this);
+        return;
+    }
     for (const auto& t : toggles_)
-        if (t.Get() == &toggle) return;
+        if (t.Get() == &toggle)
+            return;
     toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle)
 {
     std::erase_if(toggles_, [&toggle](const Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
+    if (toggle.Group() == this)
+        toggle.SetGroup(nullptr);
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback)

@@ -17,6 +17,7 @@ class ToggleGroup : public Component
 public:
     bool allowSwitchOff = false;
 
+    // The same as the toggle's SetGroup(this) and SetGroup(nullptr).
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);
     // Switches the given toggle on and every other toggle of the group off.

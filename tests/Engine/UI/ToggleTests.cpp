@@ -51,8 +51,11 @@ TEST_F(ToggleTest, AClickFlipsAToggleAndItsCheck)
 
 TEST_F(ToggleTest, AGroupKeepsOneToggleOn)
 {
-    for (Toggle* toggle : toggles)
-        toggle->SetGroup(group);
+    // Joining from either side is the same.
+    toggles[0]->SetGroup(group);
+    group->RegisterToggle(*toggles[1]);
+    group->RegisterToggle(*toggles[2]);
+    EXPECT_EQ(toggles[2]->Group(), group);
     Tap(At(1));
     Tap(At(2));
     EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[2]}));
