@@ -17,8 +17,8 @@ namespace
 fs::path TemporaryFolder()
 {
     static int counter = 0;
-    const fs::path path =
-        fs::temp_directory_path() / ("cobbler-golden-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+    const fs::path path = fs::temp_directory_path() /
+                          ("cobbler-golden-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
     fs::create_directories(path);
     return path;
 }
@@ -128,16 +128,17 @@ std::unique_ptr<Engine::Texture2D> RenderApp(const Engine::Host::App& app, int w
             }
         if (differing == 0)
             return ::testing::AssertionSuccess();
-        problem = std::to_string(differing) + " pixel(s) differ from " + golden.string() + " (largest channel step " +
-                  std::to_string(maxDelta) + ", in x " + std::to_string(x0) + ".." + std::to_string(x1) + ", y " +
-                  std::to_string(y0) + ".." + std::to_string(y1) + " from the bottom-left)";
+        problem = std::to_string(differing) + " pixel(s) differ from " + golden.string() +
+                  " (largest channel step " + std::to_string(maxDelta) + ", in x " + std::to_string(x0) +
+                  ".." + std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1) +
+                  " from the bottom-left)";
         Engine::PngFile::Write((fs::path(COBBLER_GOLDEN_OUTPUT_DIR) / (name + ".diff.png")).string(),
                                DifferenceMask(actual, *expected));
     }
     Engine::PngFile::Write(actualPath.string(), actual);
-    return ::testing::AssertionFailure() << problem << ". The actual image is " << actualPath
-                                         << "; if it looks right, copy it to " << golden
-                                         << " (or rerun with COBBLER_UPDATE_GOLDENS=1).";
+    return ::testing::AssertionFailure()
+           << problem << ". The actual image is " << actualPath << "; if it looks right, copy it to "
+           << golden << " (or rerun with COBBLER_UPDATE_GOLDENS=1).";
 }
 
 } // namespace Golden

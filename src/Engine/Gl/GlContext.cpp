@@ -19,7 +19,8 @@ bool LoadDriver(bool offscreen, std::string& error)
     {
         if (loadedAs == (offscreen ? 1 : 0))
             return true;
-        error = std::string("this process already uses SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver";
+        error =
+            std::string("this process already uses SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver";
         return false;
     }
     if (offscreen)

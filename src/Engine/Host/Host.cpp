@@ -56,10 +56,12 @@ class WallClock
 public:
     WallClock() : start_(SDL_GetPerformanceCounter()), last_(start_)
     {
-        Time::SetRealtimeClock([start = start_] {
-            return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-        });
+        Time::SetRealtimeClock(
+            [start = start_]
+            {
+                return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+            });
     }
     ~WallClock() { Time::SetRealtimeClock(nullptr); }
     WallClock(const WallClock&) = delete;
@@ -69,7 +71,8 @@ public:
     float Lap()
     {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double seconds =
+            static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = now;
         return static_cast<float>(std::min(seconds, 0.1));
     }
@@ -118,7 +121,8 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
     graphics.context = Gl::GlContext::Create(contextOptions, error);
     if (!graphics.context)
     {
-        Log::Error("Cannot start the " + std::string(options.offscreen ? "offscreen" : "window") + " host: " + error);
+        Log::Error("Cannot start the " + std::string(options.offscreen ? "offscreen" : "window") +
+                   " host: " + error);
         return false;
     }
     try
@@ -136,8 +140,8 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
         Screen::SetSize(options.width, options.height);
     else
         graphics.SyncSizes();
-    Log::Info("Rendering with " + graphics.context->Description() + ", " + std::to_string(graphics.gl->Samples()) +
-              "x multisampling");
+    Log::Info("Rendering with " + graphics.context->Description() + ", " +
+              std::to_string(graphics.gl->Samples()) + "x multisampling");
     return true;
 }
 
@@ -147,8 +151,8 @@ void Pace(Uint64 frameStart)
     const int fps = Application::TargetFrameRate();
     if (fps <= 0)
         return;
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     const double wait = 1.0 / fps - elapsed;
     if (wait > 0.001)
         SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -199,26 +203,31 @@ int Host::Run(const LaunchOptions& options, const App& app)
 
     bool closed = false;
     if (graphics.context)
-        runtime.AddFrameHandler(FramePhase::HostEvents, [&graphics, &closed] {
-            SDL_Event event;
-            while (SDL_PollEvent(&event))
-            {
-                const auto notice = graphics.mapper.Handle(event);
-                if (notice == SdlEventMapper::Notice::Quit)
-                    closed = true;
-                else if (notice == SdlEventMapper::Notice::Resized && !graphics.context->IsOffscreen())
-                    graphics.SyncSizes();
-            }
-        });
+        runtime.AddFrameHandler(FramePhase::HostEvents,
+                                [&graphics, &closed]
+                                {
+                                    SDL_Event event;
+                                    while (SDL_PollEvent(&event))
+                                    {
+                                        const auto notice = graphics.mapper.Handle(event);
+                                        if (notice == SdlEventMapper::Notice::Quit)
+                                            closed = true;
+                                        else if (notice == SdlEventMapper::Notice::Resized &&
+                                                 !graphics.context->IsOffscreen())
+                                            graphics.SyncSizes();
+                                    }
+                                });
 
     AppContext context{options, script};
     bool started = true;
-    Runtime::Guard("App start", [&] {
-        started = false;
-        if (app.start)
-            app.start(context);
-        started = true;
-    });
+    Runtime::Guard("App start",
+                   [&]
+                   {
+                       started = false;
+                       if (app.start)
+                           app.start(context);
+                       started = true;
+                   });
 
     FrameCapture capture(options);
     const bool fixedStep = options.headless || options.offscreen;
@@ -242,10 +251,12 @@ int Host::Run(const LaunchOptions& options, const App& app)
     if (started)
         capture.Finish(renderer);
 
-    Runtime::Guard("App stop", [&] {
-        if (app.stop)
-            app.stop();
-    });
+    Runtime::Guard("App stop",
+                   [&]
+                   {
+                       if (app.stop)
+                           app.stop();
+                   });
     renderer.Detach();
     if (!started)
         return 1;

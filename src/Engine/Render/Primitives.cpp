@@ -168,10 +168,12 @@ std::shared_ptr<Mesh> Torus(float majorRadius, float minorRadius, int segments, 
         for (int i = 0; i <= sides; ++i)
         {
             const float theta = Angle(i, sides);
-            const Vector3 n(std::cos(theta) * std::cos(phi), std::sin(theta), std::cos(theta) * std::sin(phi));
+            const Vector3 n(std::cos(theta) * std::cos(phi), std::sin(theta),
+                            std::cos(theta) * std::sin(phi));
             const Vector3 ring(std::cos(phi) * majorRadius, 0.0f, std::sin(phi) * majorRadius);
             b.Add(ring + n * minorRadius, n,
-                  {static_cast<float>(j) / static_cast<float>(segments), static_cast<float>(i) / static_cast<float>(sides)});
+                  {static_cast<float>(j) / static_cast<float>(segments),
+                   static_cast<float>(i) / static_cast<float>(sides)});
         }
     }
     const auto stride = static_cast<std::uint32_t>(sides + 1);

@@ -45,8 +45,8 @@ std::shared_ptr<Material> Lit(Color color)
     return material;
 }
 
-SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 position,
-                   Vector3 euler = Vector3(0.0f), Vector3 scale = Vector3(1.0f))
+SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                   Vector3 position, Vector3 euler = Vector3(0.0f), Vector3 scale = Vector3(1.0f))
 {
     SceneObject* object = SceneObject::Create(name);
     object->AddComponent<MeshFilter>(std::move(mesh));
@@ -64,7 +64,8 @@ std::shared_ptr<Texture2D> Checker()
     texture->name = "Checker";
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            texture->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? Color32{250, 246, 238, 255} : Color32{92, 140, 214, 255});
+            texture->SetPixel(
+                x, y, ((x / 8 + y / 8) % 2) ? Color32{250, 246, 238, 255} : Color32{92, 140, 214, 255});
     return texture;
 }
 
@@ -94,7 +95,8 @@ void DrawStrip(UiDrawList& list, const std::shared_ptr<Texture2D>& ramp)
 {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
-    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip) {
+    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip)
+    {
         const auto base = static_cast<std::uint32_t>(list.vertices.size());
         list.vertices.push_back({{r.x, r.y}, {0, 0}, color});
         list.vertices.push_back({{r.x, r.y + r.height}, {0, 1}, color});
@@ -176,5 +178,6 @@ void Start(Host::AppContext&)
 void Stop() { UiDrawList::SetProvider(nullptr); }
 
 const Demos::DemoRegistrar registrar{
-    {"render", "lit primitives, texture, vertex colours, transparency, a render texture and a UI strip", Start, Stop}};
+    {"render", "lit primitives, texture, vertex colours, transparency, a render texture and a UI strip",
+     Start, Stop}};
 } // namespace

@@ -86,12 +86,14 @@ protected:
 // A full-screen UI quad with the texture, one texel per pixel.
 void FullScreenUi(const std::shared_ptr<Texture2D>& texture, bool clipLeftHalf = false)
 {
-    UiDrawList::SetProvider([texture, clipLeftHalf](UiDrawList& list) {
-        const float s = static_cast<float>(Size);
-        list.vertices = {{{0, 0}, {0, 0}}, {{0, s}, {0, 1}}, {{s, s}, {1, 1}}, {{s, 0}, {1, 0}}};
-        list.indices = {0, 1, 2, 0, 2, 3};
-        list.commands.push_back({texture, 0, 6, clipLeftHalf, {0, 0, Size / 2, Size}});
-    });
+    UiDrawList::SetProvider(
+        [texture, clipLeftHalf](UiDrawList& list)
+        {
+            const float s = static_cast<float>(Size);
+            list.vertices = {{{0, 0}, {0, 0}}, {{0, s}, {0, 1}}, {{s, s}, {1, 1}}, {{s, 0}, {1, 0}}};
+            list.indices = {0, 1, 2, 0, 2, 3};
+            list.commands.push_back({texture, 0, 6, clipLeftHalf, {0, 0, Size / 2, Size}});
+        });
 }
 
 TEST_F(GlRendererTest, ShadersCompileForDesktopGlAndGlEs)
@@ -111,7 +113,8 @@ TEST_F(GlRendererTest, PixelsLandWhereTheCameraProjectsThemWithTheOriginBottomLe
     const Vector3 screen = camera.WorldToScreenPoint(position);
     EXPECT_GT(screen.x, Size / 2.0f);
     EXPECT_GT(screen.y, Size / 2.0f);
-    EXPECT_EQ(frame->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y)), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(frame->GetPixel(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+              (Color32{0, 255, 0, 255}));
     EXPECT_EQ(frame->GetPixel(2, 2), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(frame->GetPixel(Size - 1 - static_cast<int>(screen.x), static_cast<int>(screen.y)),
               (Color32{255, 0, 0, 255}));

@@ -11,9 +11,9 @@ CommandLine::Result Parse(std::vector<std::string> arguments) { return CommandLi
 
 TEST(CommandLine, ParsesEveryOptionInBothForms)
 {
-    const auto r = Parse({"--offscreen", "--frames", "240", "--dt=0.02", "--data-dir", "/tmp/d", "--seed=42", "--demo",
-                          "paint", "--screenshot", "out.png", "--screenshot-every", "10", "--screenshot-dir", "shots",
-                          "--width", "360", "--height=640", "--autoplay"});
+    const auto r = Parse({"--offscreen", "--frames", "240", "--dt=0.02", "--data-dir", "/tmp/d", "--seed=42",
+                          "--demo", "paint", "--screenshot", "out.png", "--screenshot-every", "10",
+                          "--screenshot-dir", "shots", "--width", "360", "--height=640", "--autoplay"});
     ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
     const LaunchOptions& o = r.options;
     EXPECT_TRUE(o.offscreen);

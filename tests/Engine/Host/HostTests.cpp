@@ -23,8 +23,9 @@ class HostTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("cobbler-host-" + std::to_string(getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("cobbler-host-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         options_.headless = true;
         options_.dataDir = (folder_ / "data" / "nested").string();
@@ -43,15 +44,19 @@ TEST_F(HostTest, HeadlessRunStepsTheFramesWithScriptedTouchesThenStops)
     options_.height = 500;
     std::vector<std::string> seen;
     int stopsAt = -1;
-    Host::App app{[&](Host::AppContext& context) {
+    Host::App app{[&](Host::AppContext& context)
+                  {
                       EXPECT_EQ(Time::FrameCount(), 0);
                       EXPECT_EQ(Application::PersistentDataPath(), *options_.dataDir);
                       EXPECT_EQ(Screen::Width(), 300);
                       context.input.Tap(2, {10, 20});
-                      Runtime::Current().AddFrameHandler(FramePhase::Update, [&seen] {
-                          seen.push_back(std::to_string(Input::TouchCount()) + "@" +
-                                         std::to_string(Time::UnscaledDeltaTime()).substr(0, 4));
-                      });
+                      Runtime::Current().AddFrameHandler(
+                          FramePhase::Update,
+                          [&seen]
+                          {
+                              seen.push_back(std::to_string(Input::TouchCount()) + "@" +
+                                             std::to_string(Time::UnscaledDeltaTime()).substr(0, 4));
+                          });
                   },
                   [&] { stopsAt = Time::FrameCount(); }};
     EXPECT_EQ(Host::Host::Run(options_, app), 0);
@@ -63,18 +68,22 @@ TEST_F(HostTest, HeadlessRunStepsTheFramesWithScriptedTouchesThenStops)
 TEST_F(HostTest, QuitEndsTheRunAndAFailedStartStillStopsAndFails)
 {
     int frames = 0;
-    Host::App quitting{[&](Host::AppContext&) {
-                           Runtime::Current().AddFrameHandler(FramePhase::Update, [&frames] {
-                               if (++frames == 3)
-                                   Application::Quit();
-                           });
+    Host::App quitting{[&](Host::AppContext&)
+                       {
+                           Runtime::Current().AddFrameHandler(FramePhase::Update,
+                                                              [&frames]
+                                                              {
+                                                                  if (++frames == 3)
+                                                                      Application::Quit();
+                                                              });
                        },
                        nullptr};
     EXPECT_EQ(Host::Host::Run(options_, quitting), 0); // no --frames: runs until asked to quit
     EXPECT_EQ(frames, 3);
 
     bool stopped = false;
-    Host::App failing{[](Host::AppContext&) { throw std::runtime_error("content missing"); }, [&] { stopped = true; }};
+    Host::App failing{[](Host::AppContext&) { throw std::runtime_error("content missing"); },
+                      [&] { stopped = true; }};
     TestSupport::LogCapture log;
     EXPECT_EQ(Host::Host::Run(options_, failing), 1);
     EXPECT_TRUE(stopped);

@@ -24,8 +24,8 @@ std::vector<std::string> Record(Runtime& runtime, int frames)
         }
         const Touch& t = Input::GetTouch(0);
         static const char* phases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
-        lines.push_back(std::string(phases[static_cast<int>(t.phase)]) + "@" + std::to_string(int(t.position.x)) + "," +
-                        std::to_string(int(t.position.y)));
+        lines.push_back(std::string(phases[static_cast<int>(t.phase)]) + "@" +
+                        std::to_string(int(t.position.x)) + "," + std::to_string(int(t.position.y)));
     }
     return lines;
 }
@@ -39,15 +39,25 @@ TEST(ScriptedInput, GesturesArriveAtTheirFramesWithTheirPhases)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"tap", [](ScriptedInput& s) { s.Tap(2, {10, 20}); }, {"-", "Began@10,20", "Ended@10,20", "-"}},
+        {"tap",
+         [](ScriptedInput& s) {
+             s.Tap(2, {10, 20});
+         },
+         {"-", "Began@10,20", "Ended@10,20", "-"}},
         {"swipe",
-         [](ScriptedInput& s) { s.Swipe(1, {0, 0}, {30, 60}, 3); },
+         [](ScriptedInput& s) {
+             s.Swipe(1, {0, 0}, {30, 60}, 3);
+         },
          {"Began@0,0", "Moved@10,20", "Moved@20,40", "Moved@30,60", "Ended@30,60", "-"}},
         {"hold",
-         [](ScriptedInput& s) { s.Hold(1, {5, 5}, 3); },
+         [](ScriptedInput& s) {
+             s.Hold(1, {5, 5}, 3);
+         },
          {"Began@5,5", "Stationary@5,5", "Stationary@5,5", "Ended@5,5", "-"}},
         {"path",
-         [](ScriptedInput& s) { s.Path(2, {{1, 1}, {1, 1}, {4, 2}}); },
+         [](ScriptedInput& s) {
+             s.Path(2, {{1, 1}, {1, 1}, {4, 2}});
+         },
          {"-", "Began@1,1", "Stationary@1,1", "Moved@4,2", "Ended@4,2"}},
     };
     for (const Case& c : cases)

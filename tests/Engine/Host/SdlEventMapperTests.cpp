@@ -157,9 +157,11 @@ TEST_F(SdlEventMapperTest, WindowEventsBecomeApplicationNotices)
 TEST_F(SdlEventMapperTest, KeysMapAndRepeatsAreIgnored)
 {
     const std::pair<SDL_Keycode, KeyCode> keys[] = {
-        {SDLK_a, KeyCode::A}, {SDLK_z, KeyCode::Z}, {SDLK_0, KeyCode::Alpha0}, {SDLK_9, KeyCode::Alpha9},
-        {SDLK_F1, KeyCode::F1}, {SDLK_F12, KeyCode::F12}, {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_CAPSLOCK, KeyCode::None},
+        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},         {SDLK_F12, KeyCode::F12},
+        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_CAPSLOCK, KeyCode::None},
     };
     for (const auto& [sdl, engine] : keys)
         EXPECT_EQ(SdlEventMapper::MapKey(sdl), engine) << sdl;

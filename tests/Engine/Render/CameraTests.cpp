@@ -60,7 +60,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTripForAnyPose)
             ExpectNear(camera.WorldToScreenPoint(world), screen, 2e-3f * std::max(1.0f, screen.z));
             // The point lies on the ray through the same pixel, screen.z in front of the camera.
             const Ray ray = camera.ScreenPointToRay(Vector2(screen));
-            EXPECT_LT(glm::length(glm::cross(world - ray.origin, ray.direction)), 2e-3f * std::max(1.0f, screen.z));
+            EXPECT_LT(glm::length(glm::cross(world - ray.origin, ray.direction)),
+                      2e-3f * std::max(1.0f, screen.z));
             EXPECT_GT(glm::dot(world - ray.origin, ray.direction), -1e-4f);
             EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
             EXPECT_NEAR(glm::dot(world - c.position, camera.GetTransform().Forward()), screen.z, 1e-3f);

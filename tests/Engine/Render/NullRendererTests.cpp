@@ -49,7 +49,8 @@ protected:
         return m;
     }
 
-    SceneObject& Add(const std::string& name, float z, std::shared_ptr<Material> material, Transform* parent = nullptr)
+    SceneObject& Add(const std::string& name, float z, std::shared_ptr<Material> material,
+                     Transform* parent = nullptr)
     {
         SceneObject* object = SceneObject::Create(name, parent);
         object->GetTransform().SetPosition({0, 0, z});
@@ -87,7 +88,8 @@ TEST_F(NullRendererTest, SkipsInactiveObjectsDisabledRenderersAndMeshlessOnes)
     EXPECT_EQ(renderer_.FramesDrawn(), 1);
 
     parent.SetActive(true);
-    EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"drawn", "inactive parent", "child of inactive"}));
+    EXPECT_EQ(Names(Frame().opaque),
+              (std::vector<std::string>{"drawn", "inactive parent", "child of inactive"}));
 }
 
 TEST_F(NullRendererTest, TransparentDrawsBackToFrontAfterTheRenderQueueAndOpaqueKeepsSceneOrder)
@@ -107,7 +109,8 @@ TEST_F(NullRendererTest, TransparentDrawsBackToFrontAfterTheRenderQueueAndOpaque
     // Depth is measured along the camera's view: turned around, the order flips.
     camera_->GetTransform().SetEulerAngles({0, 180, 0});
     camera_->GetTransform().SetPosition({0, 0, 20});
-    EXPECT_EQ(Names(Frame().transparent), (std::vector<std::string>{"near", "middle", "far", "late overlay"}));
+    EXPECT_EQ(Names(Frame().transparent),
+              (std::vector<std::string>{"near", "middle", "far", "late overlay"}));
 }
 
 TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshMaterials)
@@ -168,13 +171,15 @@ TEST_F(NullRendererTest, UsesTheFirstLiveSceneLightingElseTheDefaults)
 
 TEST_F(NullRendererTest, UiCommandsThatReachPastTheirListsAreDroppedWithAnError)
 {
-    UiDrawList::SetProvider([](UiDrawList& list) {
-        list.vertices.resize(3);
-        list.indices = {0, 1, 2, 0, 1, 7};
-        list.commands.push_back({nullptr, 0, 3, false, {}}); // fine
-        list.commands.push_back({nullptr, 3, 3, false, {}}); // vertex 7 does not exist
-        list.commands.push_back({nullptr, 3, 6, false, {}}); // past the indices
-    });
+    UiDrawList::SetProvider(
+        [](UiDrawList& list)
+        {
+            list.vertices.resize(3);
+            list.indices = {0, 1, 2, 0, 1, 7};
+            list.commands.push_back({nullptr, 0, 3, false, {}}); // fine
+            list.commands.push_back({nullptr, 3, 3, false, {}}); // vertex 7 does not exist
+            list.commands.push_back({nullptr, 3, 6, false, {}}); // past the indices
+        });
     TestSupport::LogCapture log;
     runtime_.Step(1.0f / 60.0f);
     runtime_.Step(1.0f / 60.0f);

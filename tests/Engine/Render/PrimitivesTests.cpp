@@ -37,8 +37,8 @@ TEST(Primitives, TrianglesFaceOutwardWithUnitNormalsAndUvsInRange)
                 ++degenerate;
                 continue;
             }
-            const Vector3 authored =
-                mesh->normals[triangles[i]] + mesh->normals[triangles[i + 1]] + mesh->normals[triangles[i + 2]];
+            const Vector3 authored = mesh->normals[triangles[i]] + mesh->normals[triangles[i + 1]] +
+                                     mesh->normals[triangles[i + 2]];
             if (glm::dot(face, authored) <= 0.0f)
                 ++inward;
         }
