@@ -234,7 +234,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
     std::unique_ptr<WallClock> clock = fixedStep ? nullptr : std::make_unique<WallClock>();
     while (started)
     {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const Uint64 frameStart = clock ? SDL_GetPerformanceCounter() : 0;
         if (clock && Application::IsPaused())
             SDL_WaitEventTimeout(nullptr, 100); // minimised: no need to spin
         runtime.Step(clock ? clock->Lap() : options.dt);

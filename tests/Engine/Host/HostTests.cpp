@@ -5,8 +5,11 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Host/ScriptedInput.h"
+#include "Engine/Render/PngFile.h"
+#include "Golden/GoldenImage.h"
 #include "Support/LogCapture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -101,6 +104,45 @@ TEST_F(HostTest, AnUnusableDataFolderIsAClearError)
     EXPECT_EQ(Host::Host::Run(options_, {[&](Host::AppContext&) { started = true; }, nullptr}), 1);
     EXPECT_FALSE(started);
     EXPECT_TRUE(log.ContainsError("Cannot use the data folder '" + file.string() + "'"));
+}
+
+class OffscreenHostTest : public Golden::OffscreenGlTest
+{
+};
+
+TEST_F(OffscreenHostTest, WritesNumberedFramesAndTheLastFrame)
+{
+    const fs::path folder = fs::temp_directory_path() / ("cobbler-capture-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    Host::LaunchOptions options;
+    options.offscreen = true;
+    options.frames = 5;
+    options.width = 32;
+    options.height = 48;
+    options.dataDir = (folder / "data").string();
+    options.screenshotEvery = 2;
+    options.screenshotDir = (folder / "frames").string();
+    options.screenshotPath = (folder / "last" / "final.png").string();
+    EXPECT_EQ(Host::Host::Run(options, {}), 0);
+
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(folder / "frames"))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"frame_000002.png", "frame_000004.png"}));
+    const auto last = PngFile::Read(*options.screenshotPath);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Width(), 32);
+    EXPECT_EQ(last->Height(), 48);
+    EXPECT_EQ(last->GetPixel(0, 0).a, 255);
+
+    // An unwritable screenshot fails the run.
+    options.screenshotEvery = 0;
+    options.screenshotPath = (folder / "data").string(); // a folder, not a file
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Host::Host::Run(options, {}), 1);
+    EXPECT_TRUE(log.ContainsError("Cannot write the PNG file"));
+    fs::remove_all(folder);
 }
 
 } // namespace
