@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Gl/GlContext.h"
 #include "Engine/Gl/GlRenderer.h"
+#include "Engine/Host/ExternalUrl.h"
 #include "Engine/Host/FrameCapture.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/Host/SdlEventMapper.h"
@@ -218,6 +219,10 @@ int Host::Run(const LaunchOptions& options, const App& app)
                                     }
                                 });
 
+    // Only a window run has a desktop to hand URLs to; the others just record them.
+    if (graphics.context && !graphics.context->IsOffscreen())
+        Application::SetUrlOpener(ExternalUrl::Open);
+
     AppContext context{options, script};
     bool started = true;
     Runtime::Guard("App start",
@@ -258,6 +263,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
                            app.stop();
                    });
     renderer.Detach();
+    Application::SetUrlOpener(nullptr);
     if (!started)
         return 1;
     return capture.Succeeded() ? 0 : 1;
