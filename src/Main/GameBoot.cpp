@@ -1,7 +1,40 @@
 #include "GameBoot.h"
 
-#include "Engine/Core/Log.h"
+#include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Content/ContentRegistry.h"
+#include "Content/Scenes/SplashScene.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Di/ProjectContext.h"
+#include "QuorvelCommon/Common/Installers/CommonInstaller.h"
+#include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
+#include "QuorvelCommon/SaveSystem/Installers/SaveSystemInstaller.h"
+#include "QuorvelCommon/UserProfile/Installers/UserProfileInstaller.h"
 
-void StartGame(const Engine::Host::LaunchOptions&) { Engine::Log::Info("Cobbler starting"); }
+#include <memory>
 
-void StopGame() {}
+namespace
+{
+std::unique_ptr<Engine::Di::ProjectContext> project;
+} // namespace
+
+void StartGame(const Engine::Host::LaunchOptions&)
+{
+    Content::RegisterContent();
+    project = std::make_unique<Engine::Di::ProjectContext>();
+    project->AddInstaller<Installers::ProjectMonoInstaller>();
+    // The save container comes before every installer that registers records with it.
+    project->AddInstaller<QuorvelCommon::SaveSystem::Installers::SaveSystemInstaller>();
+    project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
+    project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
+    project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->Build();
+    Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
+}
+
+void StopGame()
+{
+    if (!project)
+        return;
+    project->Dispose();
+    project.reset();
+}

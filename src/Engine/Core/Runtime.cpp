@@ -1,5 +1,8 @@
 #include "Engine/Core/Runtime.h"
 
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Tweening/TweenManager.h"
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
@@ -31,11 +34,15 @@ Runtime::Runtime()
     Input::Reset();
     Application::ResetRunState();
     scenes_ = std::make_unique<SceneManager>();
+    scheduler_ = std::make_unique<Async::Scheduler>(*this);
+    tweens_ = std::make_unique<Tweening::TweenManager>(*this);
 }
 
 Runtime::~Runtime()
 {
     Guard("Scene teardown", [this] { scenes_->UnloadAll(); });
+    tweens_.reset();
+    scheduler_.reset();
     scenes_.reset();
     current = nullptr;
 }

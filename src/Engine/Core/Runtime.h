@@ -10,6 +10,15 @@
 namespace Engine
 {
 
+namespace Async
+{
+class Scheduler;
+}
+namespace Tweening
+{
+class TweenManager;
+}
+
 class Component;
 class Object;
 class SceneObject;
@@ -110,6 +119,10 @@ private:
     void FlushDestroyQueue();
 
     std::unique_ptr<SceneManager> scenes_;
+    // Subsystems that hook into the frame phases; torn down after the scenes, so that what the
+    // scenes release on the way out is still cleaned up by them.
+    std::unique_ptr<Async::Scheduler> scheduler_;
+    std::unique_ptr<Tweening::TweenManager> tweens_;
     std::vector<Handler> handlers_[static_cast<int>(FramePhase::Count)];
     HandlerId lastHandlerId_ = 0;
     std::vector<Component*> live_;

@@ -95,8 +95,10 @@ void SceneManager::Update()
     for (auto& load : loads)
     {
         load.frames = std::min(load.frames + 1, loadFrames_);
-        load.operation->progress_ = ReadyProgress * static_cast<float>(load.frames) / static_cast<float>(loadFrames_);
         const bool ready = load.frames >= loadFrames_;
+        // Exactly the ready value once loaded: callers compare against it.
+        load.operation->progress_ =
+            ready ? ReadyProgress : ReadyProgress * static_cast<float>(load.frames) / static_cast<float>(loadFrames_);
         if (!blocked && ready && load.operation->allowActivation_)
             Activate(load);
         else

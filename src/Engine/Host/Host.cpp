@@ -11,6 +11,7 @@
 #include "Engine/Host/FrameCapture.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/Host/SdlEventMapper.h"
+#include "Engine/Particles/ParticleSystem.h"
 #include "Engine/Render/NullRenderer.h"
 
 #include <SDL2/SDL.h>
@@ -194,6 +195,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
 
     SignalScope signals;
     Runtime runtime;
+    ParticleSystem::SetRunSeed(options.seed.value_or(0));
     Application::SetPersistentDataPath(dataDir);
     ScriptedInput script(runtime);
     Graphics graphics;

@@ -1,0 +1,99 @@
+// Painting kit costs on a 20,000-triangle sphere with a 1024x1024 paintable texture.
+#include "../tests/Engine/Paint/PaintMeshes.h"
+#include "../tests/Engine/Paint/PaintScene.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Paint/TexelSurface.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <vector>
+
+namespace
+{
+constexpr int TextureSize = 1024;
+// 2 x 100 x 100 triangles.
+std::shared_ptr<Engine::Mesh> BenchMesh() { return PaintMeshes::Sphere(1.0f, 100, 100); }
+
+// Brush centres along a wavy loop over the sphere, as a finger would drag a spray.
+std::vector<Engine::Vector3> Path(int count)
+{
+    std::vector<Engine::Vector3> points;
+    for (int i = 0; i < count; ++i)
+    {
+        const float t = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        const Engine::Vector3 d(std::cos(t), 0.5f * std::sin(3.0f * t), std::sin(t));
+        points.push_back(glm::normalize(d));
+    }
+    return points;
+}
+
+struct Scene
+{
+    Engine::Runtime runtime;
+    PaintScene::Painted painted;
+
+    Scene() : painted(PaintScene::MakePaintable(BenchMesh(), TextureSize, TextureSize, {0, 0, 0, 0}))
+    {
+        painted.object->GetTransform().SetLocalScale({1.2f, 0.9f, 1.0f});
+        painted.counter->Count();
+    }
+};
+
+void BM_BakeSurface(benchmark::State& state)
+{
+    const auto mesh = BenchMesh();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Engine::Paint::TexelSurface::Bake(*mesh, TextureSize, TextureSize));
+}
+BENCHMARK(BM_BakeSurface)->Unit(benchmark::kMillisecond);
+
+// One frame of a moving brush: a soft dab (swept from the last frame's centre) with the
+// counters updated. The colour alternates so that every frame really changes texels.
+void BM_StrokePerFrame(benchmark::State& state)
+{
+    Scene scene;
+    const float radius = static_cast<float>(state.range(0)) / 100.0f;
+    const auto path = Path(240);
+    std::size_t frame = 0;
+    double touched = 0;
+    double changed = 0;
+    for (auto _ : state)
+    {
+        auto stroke = PaintScene::Dab(path[(frame + 1) % path.size()], radius,
+                                      frame % 2 ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 0, 1, 1),
+                                      Engine::Paint::BlendMode::PaintColor, 0.5f);
+        stroke.from = path[frame % path.size()];
+        const auto result = scene.painted.paint->Paint(stroke);
+        touched += static_cast<double>(result.touched);
+        changed += static_cast<double>(result.changed);
+        ++frame;
+    }
+    state.counters["touched/frame"] = benchmark::Counter(touched / static_cast<double>(frame));
+    state.counters["changed/frame"] = benchmark::Counter(changed / static_cast<double>(frame));
+    state.counters["time/touched"] =
+        benchmark::Counter(touched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+// Radius in hundredths of the sphere's radius.
+BENCHMARK(BM_StrokePerFrame)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioRead(benchmark::State& state)
+{
+    Scene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.painted.counter->RedRatio());
+}
+BENCHMARK(BM_RatioRead);
+
+void BM_FullRecount(benchmark::State& state)
+{
+    Scene scene;
+    for (auto _ : state)
+    {
+        scene.painted.counter->Count();
+        benchmark::DoNotOptimize(scene.painted.counter->RedRatio());
+    }
+}
+BENCHMARK(BM_FullRecount)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+BENCHMARK_MAIN();

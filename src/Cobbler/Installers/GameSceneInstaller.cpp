@@ -1,0 +1,8 @@
+#include "Cobbler/Installers/GameSceneInstaller.h"
+
+namespace Installers
+{
+
+void GameSceneInstaller::InstallBindings(Engine::Di::DiContainer&) {}
+
+} // namespace Installers

@@ -1,0 +1,8 @@
+#include "Cobbler/Installers/UiSceneInstaller.h"
+
+namespace Installers
+{
+
+void UiSceneInstaller::InstallBindings(Engine::Di::DiContainer&) {}
+
+} // namespace Installers

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Async/CancellationToken.h"
+#include "Engine/Async/Detail/IntrusiveList.h"
+
+#include <coroutine>
+#include <cstdint>
+
+namespace Engine::Async::Detail
+{
+
+// The awaiter behind NextFrame, Delay and DelayGameTime. The deadline is fixed when the wait is
+// created; the scheduler resumes the waiting coroutine in the first continuations phase that is
+// past it, or with TaskCanceled once the token is cancelled.
+class SchedulerWait : public ListNode
+{
+public:
+    enum class Clock
+    {
+        Frame,
+        Realtime,
+        GameTime,
+    };
+
+    SchedulerWait(Clock clock, double deadline, CancellationToken token)
+        : clock_(clock), deadline_(deadline), token_(std::move(token))
+    {
+    }
+
+    bool await_ready() const noexcept { return token_.IsCancellationRequested(); }
+    void await_suspend(std::coroutine_handle<> waiting);
+    void await_resume() const;
+
+    bool IsDue(double frame, double realtime, double gameTime) const;
+    bool IsCanceled() const { return token_.IsCancellationRequested(); }
+    void Resume() { waiting_.resume(); }
+
+private:
+    Clock clock_;
+    double deadline_;
+    CancellationToken token_;
+    std::coroutine_handle<> waiting_;
+};
+
+} // namespace Engine::Async::Detail

@@ -1,0 +1,231 @@
+#include "Engine/Paint/PaintableTexture.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Paint/ChannelCounter.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace Engine::Paint
+{
+namespace
+{
+std::vector<PaintableTexture*>& ActiveList()
+{
+    static std::vector<PaintableTexture*> list;
+    return list;
+}
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+} // namespace
+
+PaintableTexture::PaintableTexture(int width, int height, Color32 fill)
+    : texture_(std::make_shared<Texture2D>(width, height, fill))
+{
+    texture_->name = "Paintable";
+    knownVersion_ = texture_->Version();
+}
+
+PaintableTexture::PaintableTexture(std::shared_ptr<Texture2D> texture) : texture_(std::move(texture))
+{
+    if (!texture_)
+        throw std::invalid_argument("PaintableTexture needs a texture");
+    knownVersion_ = texture_->Version();
+}
+
+PaintableTexture::~PaintableTexture() { Release(); }
+
+const std::vector<PaintableTexture*>& PaintableTexture::Active() { return ActiveList(); }
+
+void PaintableTexture::Awake()
+{
+    auto* renderer = GetSceneObject().GetComponent<MeshRenderer>();
+    if (!renderer)
+    {
+        Log::Error("PaintableTexture on '" + Name() + "': no MeshRenderer to show the texture");
+        return;
+    }
+    try
+    {
+        Material& material = renderer->GetMaterial(materialIndex);
+        if (textureProperty.empty())
+            material.mainTexture = texture_;
+        else
+            material.textures[textureProperty] = texture_;
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("PaintableTexture on '" + Name() + "': " + e.what());
+    }
+}
+
+void PaintableTexture::OnEnable() { ActiveList().push_back(this); }
+
+void PaintableTexture::OnDisable() { std::erase(ActiveList(), this); }
+
+void PaintableTexture::OnDestroy() { Release(); }
+
+void PaintableTexture::Release()
+{
+    std::erase(ActiveList(), this);
+    for (ChannelCounter* counter : counters_)
+        counter->target_ = nullptr;
+    counters_.clear();
+}
+
+const TexelSurface* PaintableTexture::Surface()
+{
+    const auto* filter = GetSceneObject().GetComponent<MeshFilter>();
+    const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
+    if (!mesh)
+    {
+        if (!missingMeshLogged_)
+            Log::Error("PaintableTexture on '" + Name() + "': no mesh to paint");
+        missingMeshLogged_ = true;
+        if (surface_)
+        {
+            surface_.reset();
+            bakedMesh_.reset();
+            RecountAll();
+        }
+        return nullptr;
+    }
+    missingMeshLogged_ = false;
+    if (bakedMesh_.lock() == mesh && bakedMeshVersion_ == mesh->Version() && bakedUvChannel_ == uvChannel)
+        return surface_.get();
+
+    bakedMesh_ = mesh;
+    bakedMeshVersion_ = mesh->Version();
+    bakedUvChannel_ = uvChannel;
+    try
+    {
+        surface_ = TexelSurface::Bake(*mesh, texture_->Width(), texture_->Height(), uvChannel);
+    }
+    catch (const std::exception& e)
+    {
+        surface_.reset();
+        Log::Error("PaintableTexture on '" + Name() + "': " + e.what());
+    }
+    RecountAll();
+    return surface_.get();
+}
+
+StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
+{
+    StrokeResult result;
+    const TexelSurface* surface = Surface();
+    if (!surface || !(stroke.radius > 0.0f) || !std::isfinite(stroke.radius) || !Finite(stroke.from) ||
+        !Finite(stroke.to))
+        return result;
+    SyncExternalEdits();
+
+    const Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    const glm::mat3 linear(world);
+    const Vector3 translation(world[3]);
+    if (!(std::abs(glm::determinant(linear)) > 1e-12f))
+        return result; // collapsed by a zero scale: no area left to paint
+
+    // The swept sphere as a box in object space. Under a general (non-uniform, sheared)
+    // transform a world sphere is an ellipsoid here; its half-extent along object axis i is
+    // radius times the length of row i of the inverse linear part.
+    const glm::mat3 inverse = glm::inverse(linear);
+    const Vector3 a = inverse * (stroke.from - translation);
+    const Vector3 b = inverse * (stroke.to - translation);
+    const Vector3 halfExtent =
+        stroke.radius * Vector3(glm::length(glm::row(inverse, 0)), glm::length(glm::row(inverse, 1)),
+                                glm::length(glm::row(inverse, 2)));
+    const Vector3 boxMin = glm::min(a, b) - halfExtent;
+    const Vector3 boxMax = glm::max(a, b) + halfExtent;
+
+    // Distances are measured in world space: offset = world(p) - from, projected off the sweep.
+    const Vector3 sweep = stroke.to - stroke.from;
+    const float sweep2 = glm::dot(sweep, sweep);
+    const float invSweep2 = sweep2 > 0.0f ? 1.0f / sweep2 : 0.0f;
+    const Vector3 offset = translation - stroke.from;
+    const float radius2 = stroke.radius * stroke.radius;
+    const float invRadius = 1.0f / stroke.radius;
+
+    const float hardRadius = Math::Clamp01(stroke.hardness) * stroke.radius;
+    const float hardRadius2 = hardRadius * hardRadius;
+
+    const auto& positions = surface->Positions();
+    const auto& pixelIndices = surface->PixelIndices();
+    auto& pixels = texture_->MutablePixels();
+    const int width = texture_->Width();
+    // Row of a pixel index without an integer division per texel (exact below 2^26 pixels).
+    const double invWidth = 1.0 / width;
+    int x0 = width, y0 = texture_->Height(), x1 = -1, y1 = -1;
+
+    surface->ForEachNear(boxMin, boxMax, [&](std::size_t i) {
+        const Vector3 q = linear * positions[i] + offset;
+        const float t = std::clamp(glm::dot(q, sweep) * invSweep2, 0.0f, 1.0f);
+        const Vector3 r = q - sweep * t;
+        const float d2 = glm::dot(r, r);
+        if (d2 >= radius2)
+            return;
+        ++result.touched;
+        const float falloff =
+            d2 <= hardRadius2 ? 1.0f : BrushStroke::Falloff(std::sqrt(d2) * invRadius, stroke.hardness);
+        const std::uint32_t p = pixelIndices[i];
+        const Color32 before = pixels[p];
+        const Color32 after = stroke.Apply(before, falloff);
+        if (after == before)
+            return;
+        pixels[p] = after;
+        for (ChannelCounter* counter : counters_)
+            counter->Apply(before, after);
+        ++result.changed;
+        const int y = static_cast<int>((p + 0.5) * invWidth);
+        const int x = static_cast<int>(p) - y * width;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    });
+
+    if (result.changed > 0)
+    {
+        texture_->MarkDirty({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+        knownVersion_ = texture_->Version();
+    }
+    return result;
+}
+
+void PaintableTexture::Fill(Color32 color)
+{
+    texture_->Fill(color);
+    knownVersion_ = texture_->Version();
+    RecountAll();
+}
+
+void PaintableTexture::AddCounter(ChannelCounter& counter)
+{
+    if (std::find(counters_.begin(), counters_.end(), &counter) == counters_.end())
+        counters_.push_back(&counter);
+}
+
+void PaintableTexture::RemoveCounter(ChannelCounter& counter) { std::erase(counters_, &counter); }
+
+void PaintableTexture::SyncExternalEdits()
+{
+    if (texture_->Version() == knownVersion_)
+        return;
+    knownVersion_ = texture_->Version();
+    RecountAll();
+}
+
+void PaintableTexture::RecountAll()
+{
+    for (ChannelCounter* counter : counters_)
+        counter->Recount();
+}
+
+} // namespace Engine::Paint

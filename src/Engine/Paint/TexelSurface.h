@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+class Mesh;
+}
+
+namespace Engine::Paint
+{
+
+// The surface points behind a texture: for every texel the mesh's UV layout covers, the
+// object-space position and normal there. Baked once by rasterising each triangle in UV space;
+// texels no triangle covers are unused and are never painted or counted.
+//
+// A texel counts as covered when its square overlaps a triangle's UV footprint (not only when
+// its centre does), so island borders get painted too and bilinear sampling shows no seams.
+// Texels whose centre lies inside a triangle take the exact barycentric point; border texels
+// take the nearest point of the nearest triangle. Where UV triangles overlap, the first wins.
+//
+// The used texels are stored sorted by the cell of a uniform grid over their positions, so
+// that a brush visits only the texels near it.
+class TexelSurface
+{
+public:
+    // Throws std::invalid_argument when the size is not positive or above 8192 x 8192, or the
+    // mesh lacks the UV channel (the channel must hold one value per vertex).
+    static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height,
+                                                    int uvChannel = 0);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::size_t UsedTexelCount() const { return pixel_.size(); }
+    bool IsUsed(int x, int y) const { return EntryAt(x, y) >= 0; }
+    // The entry of texel (x, y), or -1 when it is unused or outside the texture.
+    std::int32_t EntryAt(int x, int y) const;
+
+    // Entries, in grid order. Pixel indices are y * width + x.
+    const std::vector<std::uint32_t>& PixelIndices() const { return pixel_; }
+    const std::vector<Vector3>& Positions() const { return position_; }
+    const std::vector<Vector3>& Normals() const { return normal_; }
+    // Object-space box of the used texels' positions.
+    const Bounds& PositionBounds() const { return bounds_; }
+
+    // Calls visit(entry) for every entry in a grid cell that overlaps the object-space box;
+    // the caller does the exact test. Entries of one grid row are visited as one run.
+    template <class F> void ForEachNear(Vector3 boxMin, Vector3 boxMax, F&& visit) const
+    {
+        if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
+            return; // also refuses NaN boxes
+        const glm::ivec3 lo = CellOf(boxMin);
+        const glm::ivec3 hi = CellOf(boxMax);
+        if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)
+            return;
+        const Vector3 gridMax = gridOrigin_ + Vector3(dims_) * cellSize_;
+        if (boxMin.x > gridMax.x || boxMin.y > gridMax.y || boxMin.z > gridMax.z)
+            return;
+        for (int z = lo.z; z <= hi.z; ++z)
+            for (int y = lo.y; y <= hi.y; ++y)
+            {
+                const std::size_t row = (static_cast<std::size_t>(z) * dims_.y + y) * dims_.x;
+                const std::uint32_t end = cellStart_[row + hi.x + 1];
+                for (std::uint32_t i = cellStart_[row + lo.x]; i < end; ++i)
+                    visit(static_cast<std::size_t>(i));
+            }
+    }
+
+private:
+    TexelSurface() = default;
+
+    glm::ivec3 CellOf(Vector3 p) const
+    {
+        const Vector3 c = glm::floor((p - gridOrigin_) / cellSize_);
+        return glm::clamp(glm::ivec3(glm::clamp(c, Vector3(-1.0f), Vector3(dims_))), glm::ivec3(0),
+                          dims_ - 1);
+    }
+    void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position,
+                   std::vector<Vector3>& normal);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::int32_t> entryOfPixel_;
+    std::vector<std::uint32_t> pixel_;
+    std::vector<Vector3> position_;
+    std::vector<Vector3> normal_;
+    Bounds bounds_;
+    Vector3 gridOrigin_{0.0f};
+    float cellSize_ = 1.0f;
+    glm::ivec3 dims_{1};
+    std::vector<std::uint32_t> cellStart_;
+};
+
+} // namespace Engine::Paint

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/TriangleBvh.h"
+#include "Engine/Render/Mesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+// The triangles of a mesh (all sub-meshes). Without a mesh of its own it takes the object's
+// MeshFilter mesh when it wakes. The ray structure is built when the collider wakes and again
+// whenever the mesh's version changes.
+class MeshCollider : public Collider
+{
+public:
+    MeshCollider() = default;
+    explicit MeshCollider(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+    // Off: like a closed surface, only front faces (clockwise as seen by the ray) are hit.
+    bool doubleSided = false;
+
+    void Awake() override;
+
+protected:
+    std::optional<LocalHit> RaycastLocal(Vector3 origin, Vector3 direction, float maxDistance) const override;
+    Bounds LocalBounds() const override;
+
+private:
+    const TriangleBvh* Bvh() const;
+
+    std::shared_ptr<Mesh> mesh_;
+    mutable std::unique_ptr<TriangleBvh> bvh_;
+    mutable std::vector<std::uint32_t> indices_; // all sub-meshes, as the tree was built from
+    mutable const Mesh* builtFor_ = nullptr;
+    mutable std::uint64_t builtVersion_ = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Engine/Tweening/Ease.h"
+
+#include <functional>
+#include <memory>
+
+namespace Engine
+{
+class Object;
+}
+
+namespace Engine::Tweening
+{
+
+namespace Detail
+{
+class TweenCore;
+}
+
+// Handle to a running tween (made by Tweens). Holding one never keeps the tween running, and
+// every call on a finished, killed or empty handle is harmless. Settings are meant to be chained
+// right after creation, before the tween's first update.
+class Tween
+{
+public:
+    Tween() = default;
+    explicit Tween(std::shared_ptr<Detail::TweenCore> core);
+
+    Tween& SetEase(Ease ease);
+    Tween& SetDelay(float seconds);
+    // Advances with the fixed physics step instead of the frame.
+    Tween& SetFixedStep(bool fixedStep = true);
+    // A tween kept alive after it completes can be replayed (Restart, PlayBackwards).
+    Tween& SetAutoKill(bool autoKill);
+    Tween& OnComplete(std::function<void()> callback);
+    // Called when backward play reaches the start.
+    Tween& OnRewind(std::function<void()> callback);
+    // The kill key (Tweens::Kill) and a life link: the tween dies quietly with this object.
+    Tween& SetTarget(const Object* target);
+
+    // Stops the tween; with `complete`, first jumps to the end value and calls OnComplete once
+    // (if it has not completed already).
+    void Kill(bool complete = false);
+    void Pause();
+    // Resumes in the current direction, from where it is.
+    void Play();
+    void PlayForward();
+    void PlayBackwards();
+    // Back to the start values, playing forward (the delay runs again).
+    void Restart();
+
+    bool IsValid() const { return core_ != nullptr; }
+    // Not killed, not finished-and-dropped.
+    bool IsActive() const;
+    bool IsPlaying() const;
+    bool IsComplete() const;
+    float Duration() const;
+    float Elapsed() const;
+
+    const std::shared_ptr<Detail::TweenCore>& Core() const { return core_; }
+
+private:
+    std::shared_ptr<Detail::TweenCore> core_;
+};
+
+} // namespace Engine::Tweening

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/UI/LiveComponents.h"
+#include "Engine/UI/PointerEventData.h"
+
+#include <vector>
+
+namespace Engine::UI
+{
+
+// Sends pointer events up a hierarchy.
+class ExecuteEvents
+{
+public:
+    // The nearest object, from start up through its parents, with a live handler H.
+    template <class H> static SceneObject* GetEventHandler(SceneObject* start)
+    {
+        for (SceneObject* o = start; o; o = o->Parent())
+            if (LiveComponent<H>(*o))
+                return o;
+        return nullptr;
+    }
+
+    // Calls the handlers H of start and then of its parents, stopping after the first object
+    // whose handlers marked the event used. Returns the first object that had a handler, or
+    // null. A handler's error is logged and the routing goes on.
+    template <class H>
+    static SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& eventData,
+                                         void (H::*method)(PointerEventData&))
+    {
+        std::vector<Ref<SceneObject>> chain; // handlers may destroy or re-parent objects
+        for (SceneObject* o = start; o; o = o->Parent())
+            chain.emplace_back(o);
+        eventData.Reset();
+        SceneObject* first = nullptr;
+        for (const Ref<SceneObject>& ref : chain)
+        {
+            SceneObject* o = ref.Get();
+            if (!o)
+                continue;
+            const std::vector<H*> handlers = LiveComponents<H>(*o);
+            if (handlers.empty())
+                continue;
+            if (!first)
+                first = o;
+            for (H* handler : handlers)
+                Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
+            if (eventData.IsUsed())
+                break;
+        }
+        return first;
+    }
+};
+
+} // namespace Engine::UI

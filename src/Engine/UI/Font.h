@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/UI/GlyphAtlas.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace Engine::UI
+{
+
+// A font file opened with FreeType. Glyphs are rasterised on demand at whole pixel sizes into
+// the font's glyph atlas. All sizes and positions are in pixels, y up from the baseline.
+class Font
+{
+public:
+    struct Glyph
+    {
+        float advance = 0.0f;
+        Vector2 bearing{0.0f}; // from the pen on the baseline to the bitmap's top-left corner
+        Vector2Int size{0};    // bitmap size; zero for blanks
+        PixelRect place;       // in the atlas, when size is not zero
+    };
+
+    struct Metrics
+    {
+        float ascender = 0.0f;  // above the baseline
+        float descender = 0.0f; // below the baseline, negative
+        float lineHeight = 0.0f;
+    };
+
+    // Throws a clear error when the file is missing or is not a font FreeType can read.
+    static std::shared_ptr<Font> Load(const std::string& path);
+
+    // The UI's font: the file named by "fontPath" in the UiSettings settings asset, else the
+    // system's DejaVu Sans. Loaded once. Throws the load error; call it at start-up so a
+    // missing font is reported before anything is drawn.
+    static std::shared_ptr<Font> Default();
+    // The same, but null on failure; the error is logged the first time only.
+    static std::shared_ptr<Font> TryDefault();
+    static std::string DefaultPath();
+    // Overrides the path for the next Default() (tests, command line); forgets a loaded font.
+    static void SetDefaultPath(std::string path);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Path() const { return path_; }
+    const std::string& FamilyName() const { return family_; }
+
+    // The glyph for a code point; characters the font lacks give its missing-glyph box.
+    Glyph GetGlyph(char32_t codepoint, int pixelSize);
+    float Kerning(char32_t left, char32_t right, int pixelSize);
+    Metrics GetMetrics(int pixelSize);
+    bool HasCharacter(char32_t codepoint) const;
+
+    const std::shared_ptr<Texture2D>& AtlasTexture() const { return atlas_.Texture(); }
+    // Changes whenever the atlas started over; glyph places from before are then stale.
+    std::uint64_t AtlasGeneration() const { return atlas_.Generation(); }
+
+private:
+    struct Library;
+    Font() = default;
+    void UseSize(int pixelSize);
+
+    std::shared_ptr<Library> library_;
+    void* face_ = nullptr; // FT_Face
+    std::string path_;
+    std::string family_;
+    int currentSize_ = 0;
+    GlyphAtlas atlas_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<int, Metrics> metrics_;
+    std::uint64_t glyphsGeneration_ = 0;
+};
+
+} // namespace Engine::UI

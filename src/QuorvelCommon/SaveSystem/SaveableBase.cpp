@@ -1,0 +1,37 @@
+#include "QuorvelCommon/SaveSystem/SaveableBase.h"
+
+#include "QuorvelCommon/SaveSystem/RecordFormatError.h"
+
+#include <nlohmann/json.hpp>
+
+namespace QuorvelCommon::SaveSystem
+{
+
+std::string SaveableBase::SerializeData() const
+{
+    RecordTextWriter writer;
+    // Writing never changes the record; the member list is shared with reading.
+    auto& self = const_cast<SaveableBase&>(*this);
+    RecordArchive::WriteObject(writer, RecordType(),
+                               [&self](RecordArchive& archive) { self.SerializeMembers(archive); });
+    return writer.TakeText();
+}
+
+void SaveableBase::PopulateFrom(std::string_view text)
+{
+    nlohmann::ordered_json root;
+    try
+    {
+        root = nlohmann::ordered_json::parse(text.begin(), text.end());
+    }
+    catch (const nlohmann::ordered_json::exception& error) // parse errors, and numbers out of range
+    {
+        throw RecordFormatError(std::string("unreadable JSON: ") + error.what());
+    }
+    if (!root.is_object())
+        throw RecordFormatError(std::string("expected a JSON object, found ") + root.type_name());
+    RecordArchive archive(root);
+    SerializeMembers(archive);
+}
+
+} // namespace QuorvelCommon::SaveSystem

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+
+#include <string>
+
+namespace Engine
+{
+class MeshFilter;
+}
+
+namespace VazeZavOzur::Geometry::Utils
+{
+
+// Editor check of the hull: scatters copies of a template and shows their hull in `filter`.
+class ConvexerTest : public Engine::Component
+{
+public:
+    Engine::Ref<Engine::MeshFilter> filter;
+    int count = 0;
+    // Name of the template (registered in the resources) whose copies are scattered.
+    std::string cube;
+
+    // Builds `count` copies, each at a random position in -1..1 per axis, turned by random Euler angles in
+    // 0..360 and scaled uniformly by 1 + a random value in 0..1; sets the hull of their meshes as the
+    // filter's mesh; destroys the copies at once.
+    void Generate();
+};
+
+} // namespace VazeZavOzur::Geometry::Utils

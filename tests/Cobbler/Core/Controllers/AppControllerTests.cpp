@@ -1,0 +1,82 @@
+#include "Cobbler/Core/Controllers/AppController.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Di/DiContainer.h"
+#include "Engine/IO/AtomicFile.h"
+#include "QuorvelCommon/SaveSystem/DataContainer.h"
+#include "QuorvelCommon/UserProfile/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace Di = Engine::Di;
+using Core::Controllers::AppController;
+using Core::Controllers::MonoEventsBroadcaster;
+using QuorvelCommon::SaveSystem::DataContainer;
+
+class AppControllerTest : public testing::Test
+{
+protected:
+    AppControllerTest()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "appcontroller-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        folder_ = pattern;
+        Engine::IO::AtomicFile::SetBeforeRenameHook(
+            [this](const std::filesystem::path& temporary) { saves_.push_back(temporary.stem().string()); });
+
+        broadcaster_ =
+            &Engine::SceneObject::Create("MonoEventsBroadcaster")->AddComponent<MonoEventsBroadcaster>();
+        container_.Bind<MonoEventsBroadcaster>().FromInstance(*broadcaster_);
+        container_.Bind<DataContainer>().FromInstance(std::make_shared<DataContainer>(folder_));
+        container_.Resolve<DataContainer>()->RegisterSaveable(
+            std::make_unique<QuorvelCommon::UserProfile::UserData>());
+        container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
+        container_.Start();
+        saves_.clear();
+    }
+    ~AppControllerTest() override
+    {
+        Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr);
+        std::filesystem::remove_all(folder_);
+    }
+
+    Engine::Runtime runtime_;
+    std::filesystem::path folder_;
+    std::vector<std::string> saves_;
+    MonoEventsBroadcaster* broadcaster_ = nullptr;
+    Di::DiContainer container_{"Application"};
+};
+
+TEST_F(AppControllerTest, SavesOnEveryFocusLossAndNeverOnRegain)
+{
+    broadcaster_->ApplicationFocus.Raise(true);
+    EXPECT_TRUE(saves_.empty());
+    broadcaster_->ApplicationFocus.Raise(false);
+    broadcaster_->ApplicationFocus.Raise(false);
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav", "UserData.sav"}));
+}
+
+TEST_F(AppControllerTest, TearDownUnsubscribesThenSaves)
+{
+    container_.Dispose();
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav"}));
+    EXPECT_EQ(broadcaster_->ApplicationFocus.Count(), 0u);
+}
+
+TEST_F(AppControllerTest, TearDownAfterTheBroadcasterIsGoneStillSaves)
+{
+    Engine::Object::DestroyImmediate(&broadcaster_->GetSceneObject());
+    container_.Dispose();
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav"}));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Boots the game headless twice on one data folder: the scene flow runs in order, the player's
+# records are written, read back unchanged, and an unreadable record is kept aside and replaced.
+set -euo pipefail
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$game" --headless --frames 300 --data-dir "$dir/data" 2>"$dir/log1" || fail "first run exited $?"
+order=$(grep -oE 'Scene (loaded|unloaded): [A-Za-z]+( \((Single|Additive)\))?' "$dir/log1" | head -6 | tr '\n' '|')
+case "$order" in
+  "Scene loaded: Splash (Single)|Scene unloaded: Splash|Scene loaded: Loading (Single)|Scene loaded: Game (Additive)|Scene loaded: Ui (Additive)|Scene unloaded: Loading|" | \
+  "Scene loaded: Splash (Single)|Scene unloaded: Splash|Scene loaded: Loading (Single)|Scene loaded: Ui (Additive)|Scene loaded: Game (Additive)|Scene unloaded: Loading|") ;;
+  *) cat "$dir/log1"; fail "unexpected scene order: $order" ;;
+esac
+grep -q '^\[error\]' "$dir/log1" && { cat "$dir/log1"; fail "errors logged"; }
+
+saves="$dir/data/Saves"
+for record in UserInventory UserData; do
+  [ -s "$saves/$record.sav" ] || fail "$record.sav missing"
+  head -2 "$saves/$record.sav" | grep -q "\"\$type\": \"QuorvelCommon.UserProfile.$record, QuorvelCommon\"" ||
+    fail "$record.sav does not start with its type"
+done
+cp "$saves/UserData.sav" "$dir/first.sav"
+
+"$game" --headless --frames 60 --data-dir "$dir/data" 2>"$dir/log2" || fail "second run exited $?"
+cmp -s "$saves/UserData.sav" "$dir/first.sav" || fail "UserData.sav changed across a plain restart"
+
+printf '{ "$type": "broken' >"$saves/UserInventory.sav"
+"$game" --headless --frames 30 --data-dir "$dir/data" 2>"$dir/log3" || fail "run with a corrupt save exited $?"
+grep -q '^\[error\].*UserInventory' "$dir/log3" || { cat "$dir/log3"; fail "corrupt save not reported"; }
+ls "$saves" | grep -q 'UserInventory.sav.corrupt' || fail "corrupt save not kept aside"
+head -2 "$saves/UserInventory.sav" | grep -q '"$type"' || fail "corrupt save not replaced by defaults"
+echo "headless boot: ok"

@@ -1,0 +1,158 @@
+#include "Engine/Paint/TexelSurface.h"
+#include "Engine/Render/Mesh.h"
+#include "PaintMeshes.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Engine::Paint::TexelSurface;
+
+namespace
+{
+struct QuadLayout
+{
+    const char* name;
+    Vector2 uvMin;
+    Vector2 uvMax;
+    int usedColumns; // columns 0..usedColumns-1 of every row are used
+};
+
+// An 8x4 texture under a quad of size 8x4, so with the full UV square texel (x, y) sits at
+// object (x + 0.5, y + 0.5).
+class QuadLayoutTest : public ::testing::TestWithParam<QuadLayout>
+{
+};
+} // namespace
+
+TEST_P(QuadLayoutTest, UsesExactlyTheTexelsTheLayoutOverlaps)
+{
+    const QuadLayout& layout = GetParam();
+    const auto surface = TexelSurface::Bake(*PaintMeshes::Quad({8, 4}, layout.uvMin, layout.uvMax), 8, 4);
+    EXPECT_EQ(surface->UsedTexelCount(), static_cast<std::size_t>(layout.usedColumns * 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(surface->IsUsed(x, y), x < layout.usedColumns) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, QuadLayoutTest,
+    ::testing::Values(QuadLayout{"Full", {0, 0}, {1, 1}, 8},
+                      // Ends exactly on a texel edge: the next column only touches it.
+                      QuadLayout{"HalfOnTexelEdge", {0, 0}, {0.5f, 1}, 4},
+                      // Ends inside column 2, left of its centre: the column is a border.
+                      QuadLayout{"PartialColumn", {0, 0}, {0.3f, 1}, 3}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(TexelSurface, InteriorTexelsTakeTheExactPointAndBorderTexelsTheNearest)
+{
+    const auto full = TexelSurface::Bake(*PaintMeshes::Quad({8, 4}), 8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+        {
+            const Vector3 p = full->Positions()[static_cast<std::size_t>(full->EntryAt(x, y))];
+            EXPECT_NEAR(p.x, x + 0.5f, 1e-5f);
+            EXPECT_NEAR(p.y, y + 0.5f, 1e-5f);
+        }
+
+    // u in [0, 0.3] spans 2.4 texels over 8 object units: the border column 2 maps to the
+    // quad's right edge, even in the rows where the other triangle's diagonal also reaches
+    // into the texel (it is farther away).
+    const auto partial = TexelSurface::Bake(*PaintMeshes::Quad({8, 4}, {0, 0}, {0.3f, 1}), 8, 4);
+    const Vector3 centre = partial->Positions()[static_cast<std::size_t>(partial->EntryAt(1, 2))];
+    EXPECT_NEAR(centre.x, 1.5f / 2.4f * 8.0f, 1e-4f);
+    for (int y = 0; y < 4; ++y)
+    {
+        const Vector3 border = partial->Positions()[static_cast<std::size_t>(partial->EntryAt(2, y))];
+        EXPECT_NEAR(border.x, 8.0f, 1e-4f) << y;
+        EXPECT_NEAR(border.y, y + 0.5f, 1e-4f) << y;
+    }
+}
+
+TEST(TexelSurface, SphereIsCoveredWithoutGapsAndInterpolatesPositionsAndNormals)
+{
+    const float radius = 2.0f;
+    const auto surface = TexelSurface::Bake(*PaintMeshes::Sphere(radius, 24, 12), 64, 32);
+    EXPECT_EQ(surface->UsedTexelCount(), 64u * 32u);
+    // Flat triangles lie inside the sphere by at most the chord sagitta.
+    const float sagitta = radius * (1.0f - std::cos(3.14159265f / 12.0f));
+    for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
+    {
+        const Vector3 p = surface->Positions()[i];
+        const Vector3 n = surface->Normals()[i];
+        ASSERT_LE(glm::length(p), radius + 1e-4f);
+        ASSERT_GE(glm::length(p), radius - sagitta - 1e-4f);
+        ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
+        ASSERT_GT(glm::dot(n, glm::normalize(p)), 0.95f) << i;
+    }
+}
+
+TEST(TexelSurface, OverlappingUvsAndDegenerateTrianglesOwnNoExtraTexels)
+{
+    auto mesh = PaintMeshes::Quad({4, 4});
+    // A second quad, far away, on the same UV square; then a triangle squashed to a UV point.
+    const std::size_t base = mesh->vertices.size();
+    auto uv = mesh->GetUv2(0);
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        mesh->vertices.push_back(mesh->vertices[i] + Vector3(100, 0, 0));
+        uv.push_back(uv[i]);
+    }
+    mesh->vertices.insert(mesh->vertices.end(), {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}});
+    uv.insert(uv.end(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
+    mesh->SetUv(0, uv);
+    auto indices = mesh->Triangles();
+    for (std::uint32_t i : {0u, 2u, 1u, 1u, 2u, 3u})
+        indices.push_back(static_cast<std::uint32_t>(base) + i);
+    indices.insert(indices.end(), {8u, 9u, 10u});
+    mesh->normals.clear();
+    mesh->SetTriangles(indices);
+
+    const auto surface = TexelSurface::Bake(*mesh, 4, 4);
+    EXPECT_EQ(surface->UsedTexelCount(), 16u);
+    for (const Vector3& p : surface->Positions())
+        EXPECT_LT(p.x, 10.0f); // the first quad won every texel
+}
+
+TEST(TexelSurface, RejectsWhatCannotBeBaked)
+{
+    auto noUv = PaintMeshes::Quad({1, 1});
+    noUv->uv[0].clear();
+    auto shortUv = PaintMeshes::Quad({1, 1});
+    shortUv->uv[0].pop_back();
+    const auto good = PaintMeshes::Quad({1, 1});
+
+    EXPECT_THROW(TexelSurface::Bake(*noUv, 4, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*shortUv, 4, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 0, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 16384, 8192), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 8), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*good, 4, 4, 1), std::invalid_argument); // channel 1 is empty
+}
+
+TEST(TexelSurface, GridVisitsEveryTexelInsideAQueryBoxOnce)
+{
+    const auto surface = TexelSurface::Bake(*PaintMeshes::Sphere(1.0f, 32, 16), 128, 64);
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> centre(-1.3f, 1.3f);
+    std::uniform_real_distribution<float> half(0.0f, 0.6f);
+    for (int query = 0; query < 200; ++query)
+    {
+        const Vector3 c(centre(random), centre(random), centre(random));
+        const Vector3 h(half(random), half(random), half(random));
+        std::multiset<std::size_t> visited;
+        surface->ForEachNear(c - h, c + h, [&](std::size_t i) { visited.insert(i); });
+        std::set<std::size_t> unique(visited.begin(), visited.end());
+        ASSERT_EQ(unique.size(), visited.size());
+        for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
+        {
+            const Vector3 p = surface->Positions()[i];
+            const bool inside =
+                glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
+            ASSERT_TRUE(!inside || unique.count(i)) << "query " << query << " missed entry " << i;
+        }
+    }
+}
