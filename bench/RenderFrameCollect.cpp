@@ -29,7 +29,8 @@ void BM_CollectFrame(benchmark::State& state)
         SceneObject* object = SceneObject::Create("Item");
         object->AddComponent<MeshFilter>(mesh);
         object->AddComponent<MeshRenderer>(i % 6 == 5 ? glass : opaque);
-        object->GetTransform().SetPosition({static_cast<float>(i % 40), static_cast<float>(i / 40), 5.0f + i % 7});
+        object->GetTransform().SetPosition(
+            {static_cast<float>(i % 40), static_cast<float>(i / 40), 5.0f + i % 7});
     }
     RenderFrame frame;
     for (auto _ : state)

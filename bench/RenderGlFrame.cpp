@@ -43,12 +43,14 @@ void BM_GlFrame(benchmark::State& state)
     for (int i = 0; i < 200; ++i)
     {
         auto material = std::make_shared<Material>();
-        material->color = {0.3f + 0.7f * (i % 5) / 4.0f, 0.5f, 1.0f - 0.7f * (i % 7) / 6.0f, i % 10 == 9 ? 0.5f : 1.0f};
+        material->color = {0.3f + 0.7f * (i % 5) / 4.0f, 0.5f, 1.0f - 0.7f * (i % 7) / 6.0f,
+                           i % 10 == 9 ? 0.5f : 1.0f};
         material->transparent = i % 10 == 9;
         SceneObject* object = SceneObject::Create("Item");
         object->AddComponent<MeshFilter>(i % 2 ? sphere : cube);
         object->AddComponent<MeshRenderer>(material);
-        object->GetTransform().SetPosition({static_cast<float>(i % 20) - 10.0f, 0.5f, static_cast<float>(i / 20) - 5.0f});
+        object->GetTransform().SetPosition(
+            {static_cast<float>(i % 20) - 10.0f, 0.5f, static_cast<float>(i / 20) - 5.0f});
     }
     Gl::GlRenderer renderer({4, false});
     renderer.Attach(runtime);

@@ -18,7 +18,8 @@ bool ExternalUrl::MayOpen(const std::string& url)
     if (colon == std::string::npos)
         return false;
     std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     const std::string rest = url.substr(colon + 1);
     if (scheme == "mailto")
         return !rest.empty();

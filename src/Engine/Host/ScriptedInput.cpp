@@ -24,9 +24,9 @@ void ScriptedInput::Add(int frame, Kind kind, Vector2 position, int fingerId)
 {
     Event event{frame, nextOrder_++, kind, fingerId, position};
     const auto at =
-        std::upper_bound(events_.begin(), events_.end(), event,
-                         [](const Event& a, const Event& b)
-                         { return a.frame < b.frame || (a.frame == b.frame && a.order < b.order); });
+        std::upper_bound(events_.begin(), events_.end(), event, [](const Event& a, const Event& b) {
+            return a.frame < b.frame || (a.frame == b.frame && a.order < b.order);
+        });
     events_.insert(at, event);
 }
 

@@ -95,8 +95,7 @@ void DrawStrip(UiDrawList& list, const std::shared_ptr<Texture2D>& ramp)
 {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
-    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip)
-    {
+    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip) {
         const auto base = static_cast<std::uint32_t>(list.vertices.size());
         list.vertices.push_back({{r.x, r.y}, {0, 0}, color});
         list.vertices.push_back({{r.x, r.y + r.height}, {0, 1}, color});
