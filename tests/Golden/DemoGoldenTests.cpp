@@ -24,4 +24,14 @@ TEST_F(DemoGolden, RenderDemo)
     EXPECT_TRUE(Golden::MatchesGolden("render_demo", *frame));
 }
 
+TEST_F(DemoGolden, PaintDemo)
+{
+    const auto app = AppOf("paint");
+    ASSERT_TRUE(app.start) << "the paint demo is not registered";
+    // Far enough into the run that both the spray and the wash have left marks.
+    const auto frame = Golden::RenderApp(app, 180, 320, 150);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Golden::MatchesGolden("paint_demo", *frame));
+}
+
 } // namespace
