@@ -42,8 +42,8 @@ int main(int argc, char** argv)
         const Demos::Demo* demo = Demos::DemoRegistry::Find(*options.demo);
         if (!demo)
         {
-            std::cerr << "cobbler: unknown demo '" << *options.demo << "'; the demos are: "
-                      << Demos::DemoRegistry::Names() << "\n";
+            std::cerr << "cobbler: unknown demo '" << *options.demo
+                      << "'; the demos are: " << Demos::DemoRegistry::Names() << "\n";
             return 2;
         }
         app = {demo->start, demo->stop};

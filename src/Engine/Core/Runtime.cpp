@@ -173,11 +173,16 @@ void Runtime::Step(float dt)
     RunPhase(FramePhase::Render);
 }
 
+Component* Runtime::Waiting::Alive() const
+{
+    return Object::Find(slot, generation) == component ? component : nullptr;
+}
+
 void Runtime::RunStarts()
 {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i)
     {
-        Component* c = pendingStart_[i];
+        Component* c = pendingStart_[i].Alive();
         if (!c || c->started_ || !c->live_)
             continue;
         c->started_ = true;
@@ -191,7 +196,7 @@ void Runtime::OnComponentAttached(Component& component)
     if (deferDepth_ > 0)
     {
         component.deferred_ = true;
-        deferred_.push_back(&component);
+        deferred_.push_back({&component, component.Slot(), component.Generation()});
         return;
     }
     RefreshComponent(component);
@@ -205,7 +210,7 @@ void Runtime::EndDeferLifecycle()
         return;
     for (std::size_t i = 0; i < deferred_.size(); ++i)
     {
-        Component* c = deferred_[i];
+        Component* c = deferred_[i].Alive();
         if (!c)
             continue;
         c->deferred_ = false;
@@ -258,7 +263,7 @@ void Runtime::MakeLive(Component& c)
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
     if (!c.started_)
-        pendingStart_.push_back(&c);
+        pendingStart_.push_back({&c, c.Slot(), c.Generation()});
     GuardHook(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
@@ -267,18 +272,11 @@ void Runtime::MakeNotLive(Component& c)
     c.live_ = false;
     if (c.isTransform_)
         return;
+    // The slot is cleared now and the list compacted after the next pass, so switching many
+    // objects off costs linear time.
     live_[c.liveIndex_] = nullptr;
     needsCompact_ = true;
-    Forget(pendingStart_, &c);
     GuardHook(c, "OnDisable", [&c] { c.OnDisable(); });
-    Compact();
-}
-
-void Runtime::Forget(std::vector<Component*>& list, Component* component)
-{
-    for (auto& entry : list)
-        if (entry == component)
-            entry = nullptr;
 }
 
 void Runtime::TearDownComponent(Component& c)
@@ -290,8 +288,6 @@ void Runtime::TearDownComponent(Component& c)
     if (c.awoken_ && !c.isTransform_)
         GuardHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
     c.destroyed_ = true;
-    Forget(deferred_, &c);
-    Forget(pendingStart_, &c);
 }
 
 void Runtime::TearDownObject(SceneObject& object)
@@ -328,7 +324,6 @@ void Runtime::DestroyNow(Object& object)
     {
         TearDownObject(*sceneObject);
         std::unique_ptr<SceneObject> owned = sceneObject->Detach();
-        Compact();
         return;
     }
     auto& component = dynamic_cast<Component&>(object);
@@ -340,7 +335,6 @@ void Runtime::DestroyNow(Object& object)
     TearDownComponent(component);
     auto& list = component.GetSceneObject().components_;
     std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
-    Compact();
 }
 
 void Runtime::BroadcastFocus(bool hasFocus)

@@ -111,7 +111,6 @@ private:
     void RunStarts();
     template <class F> void ForEachLive(const char* hook, F&& f);
     void Compact();
-    static void Forget(std::vector<Component*>& list, Component* component);
     void MakeLive(Component& component);
     void MakeNotLive(Component& component);
     void TearDownComponent(Component& component);
@@ -128,8 +127,16 @@ private:
     std::vector<Component*> live_;
     int iterating_ = 0;
     bool needsCompact_ = false;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> deferred_;
+    // Components that may be destroyed while they wait here are checked against the registry.
+    struct Waiting
+    {
+        Component* component;
+        std::uint32_t slot;
+        std::uint32_t generation;
+        Component* Alive() const;
+    };
+    std::vector<Waiting> pendingStart_;
+    std::vector<Waiting> deferred_;
     int deferDepth_ = 0;
     std::vector<std::pair<Object*, std::uint32_t>> destroyQueue_;
     float fixedAccumulator_ = 0.0f;

@@ -7,11 +7,23 @@
 namespace Engine::Gl
 {
 
-std::unique_ptr<GlContext> GlContext::Create(const Options& options, std::string& error)
+namespace
 {
-    std::unique_ptr<GlContext> context(new GlContext());
-    context->offscreen_ = options.offscreen;
-    if (options.offscreen)
+// SDL's video subsystem and the GL driver are loaded once and kept for the life of the
+// process: unloading a GL driver buys nothing at run time, and Mesa's leaves allocations
+// behind that leak checkers then cannot attribute. The first context picks the video driver.
+bool LoadDriver(bool offscreen, std::string& error)
+{
+    static int loadedAs = -1; // -1: not yet, 0: display, 1: offscreen
+    if (loadedAs >= 0)
+    {
+        if (loadedAs == (offscreen ? 1 : 0))
+            return true;
+        error =
+            std::string("this process already uses SDL's '") + SDL_GetCurrentVideoDriver() + "' video driver";
+        return false;
+    }
+    if (offscreen)
     {
         // Only effective before the first GL driver is loaded; an explicit setting wins.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
@@ -20,9 +32,25 @@ std::unique_ptr<GlContext> GlContext::Create(const Options& options, std::string
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         error = std::string("SDL video: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
-    context->videoInitialised_ = true;
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+    {
+        error = std::string("OpenGL library: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    loadedAs = offscreen ? 1 : 0;
+    return true;
+}
+} // namespace
+
+std::unique_ptr<GlContext> GlContext::Create(const Options& options, std::string& error)
+{
+    if (!LoadDriver(options.offscreen, error))
+        return nullptr;
+    std::unique_ptr<GlContext> context(new GlContext());
+    context->offscreen_ = options.offscreen;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -69,8 +97,6 @@ GlContext::~GlContext()
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
-    if (videoInitialised_)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vector2Int GlContext::WindowSize() const

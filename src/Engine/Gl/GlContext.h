@@ -46,7 +46,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
-    bool videoInitialised_ = false;
 };
 
 } // namespace Engine::Gl

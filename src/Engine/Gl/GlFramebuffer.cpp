@@ -65,8 +65,9 @@ void GlFramebuffer::Resize(Vector2Int size, bool depth)
     {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw std::runtime_error("Framebuffer of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                                     " with " + std::to_string(samples_) + " samples is incomplete");
+            throw std::runtime_error("Framebuffer of " + std::to_string(size.x) + "x" +
+                                     std::to_string(size.y) + " with " + std::to_string(samples_) +
+                                     " samples is incomplete");
     }
 }
 
@@ -93,10 +94,12 @@ void GlFramebuffer::Read(Texture2D& target) const
 void GlFramebuffer::Write(const Texture2D& source) const
 {
     if (source.Width() != size_.x || source.Height() != size_.y || samples_ > 1)
-        throw std::invalid_argument("GlFramebuffer::Write needs a single-sample target of the texture's size");
+        throw std::invalid_argument(
+            "GlFramebuffer::Write needs a single-sample target of the texture's size");
     glBindTexture(GL_TEXTURE_2D, resolveTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, source.Pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    source.Pixels().data());
 }
 
 void GlFramebuffer::Present(Vector2Int size) const

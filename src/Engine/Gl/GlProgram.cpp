@@ -10,7 +10,8 @@ namespace
 std::string InfoLog(GLuint object, bool program)
 {
     GLint length = 0;
-    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
     if (program)
         glGetProgramInfoLog(object, length, nullptr, text.data());
@@ -31,8 +32,9 @@ GLuint Compile(GLenum stage, const char* header, const char* body, const std::st
     {
         const std::string log = InfoLog(shader, false);
         glDeleteShader(shader);
-        throw std::runtime_error("Shader '" + name + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                                 ", " + header + ") does not compile: " + log);
+        throw std::runtime_error("Shader '" + name + "' (" +
+                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + ", " + header +
+                                 ") does not compile: " + log);
     }
     return shader;
 }

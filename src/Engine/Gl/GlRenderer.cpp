@@ -48,18 +48,16 @@ Vector3 Towards(Vector3 travel)
 
 GlRenderer::GlRenderer(const Options& options)
     : options_(options), mesh_(GlShaders::Mesh(), GlShaders::DesktopHeader),
-      background_(GlShaders::Background(), GlShaders::DesktopHeader), ui_(GlShaders::Ui(), GlShaders::DesktopHeader),
-      screen_(ClampSamples(options.samples))
+      background_(GlShaders::Background(), GlShaders::DesktopHeader),
+      ui_(GlShaders::Ui(), GlShaders::DesktopHeader), screen_(ClampSamples(options.samples))
 {
-    meshUniforms_ = {mesh_.Uniform("uModel"),         mesh_.Uniform("uNormalMatrix"),
-                     mesh_.Uniform("uViewProjection"), mesh_.Uniform("uMainTexture"),
-                     mesh_.Uniform("uColor"),          mesh_.Uniform("uLit"),
-                     mesh_.Uniform("uCameraPosition"), mesh_.Uniform("uToKey"),
-                     mesh_.Uniform("uKeyColor"),       mesh_.Uniform("uKeyWrap"),
-                     mesh_.Uniform("uToFill"),         mesh_.Uniform("uFillColor"),
-                     mesh_.Uniform("uSkyColor"),       mesh_.Uniform("uGroundColor"),
-                     mesh_.Uniform("uSpecularStrength"), mesh_.Uniform("uShininess"),
-                     mesh_.Uniform("uRimColor"),       mesh_.Uniform("uRimPower")};
+    meshUniforms_ = {
+        mesh_.Uniform("uModel"),          mesh_.Uniform("uNormalMatrix"), mesh_.Uniform("uViewProjection"),
+        mesh_.Uniform("uMainTexture"),    mesh_.Uniform("uColor"),        mesh_.Uniform("uLit"),
+        mesh_.Uniform("uCameraPosition"), mesh_.Uniform("uToKey"),        mesh_.Uniform("uKeyColor"),
+        mesh_.Uniform("uKeyWrap"),        mesh_.Uniform("uToFill"),       mesh_.Uniform("uFillColor"),
+        mesh_.Uniform("uSkyColor"),       mesh_.Uniform("uGroundColor"),  mesh_.Uniform("uSpecularStrength"),
+        mesh_.Uniform("uShininess"),      mesh_.Uniform("uRimColor"),     mesh_.Uniform("uRimPower")};
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &uiVao_);
@@ -72,7 +70,8 @@ GlRenderer::GlRenderer(const Options& options)
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, color)));
@@ -104,7 +103,8 @@ void GlRenderer::DrawFrame()
     if (!screenDrawn)
     {
         CameraPass backdrop;
-        backdrop.pixelRect = {0, 0, static_cast<float>(frame_.screenSize.x), static_cast<float>(frame_.screenSize.y)};
+        backdrop.pixelRect = {0, 0, static_cast<float>(frame_.screenSize.x),
+                              static_cast<float>(frame_.screenSize.y)};
         backdrop.targetSize = frame_.screenSize;
         backdrop.gradientTop = Camera::DefaultGradientTop;
         backdrop.gradientBottom = Camera::DefaultGradientBottom;
@@ -251,7 +251,8 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
             std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
         glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, &item.localToWorld[0][0]);
         glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
-        glUniform4f(meshUniforms_.color, material.color.r, material.color.g, material.color.b, material.color.a);
+        glUniform4f(meshUniforms_.color, material.color.r, material.color.g, material.color.b,
+                    material.color.a);
         glUniform1i(meshUniforms_.lit, material.shading == ShadingModel::Lit ? 1 : 0);
         textures_.Bind(material.mainTexture, 0);
         const auto& gpu = meshes_.Bind(item.mesh);
@@ -283,8 +284,8 @@ void GlRenderer::DrawUi()
     glUniform1i(ui_.Uniform("uTexture"), 0);
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                 ui.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
                  ui.indices.data(), GL_STREAM_DRAW);
 
@@ -303,7 +304,8 @@ void GlRenderer::DrawUi()
             glDisable(GL_SCISSOR_TEST);
         textures_.Bind(command.texture, 0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) *
+                                                     sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

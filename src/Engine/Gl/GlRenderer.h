@@ -28,8 +28,8 @@ class GlRenderer final : public Renderer
 public:
     struct Options
     {
-        int samples = 4;         // clamped to what the driver offers
-        bool present = true;     // copy each frame to the default framebuffer
+        int samples = 4;     // clamped to what the driver offers
+        bool present = true; // copy each frame to the default framebuffer
     };
 
     // Throws std::runtime_error when the shaders or framebuffers cannot be made.

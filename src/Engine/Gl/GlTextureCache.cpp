@@ -78,7 +78,8 @@ void GlTextureCache::Upload(Texture2D& texture, Entry& entry, bool whole)
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
         glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
         uploadedTexels_ += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     }
     else

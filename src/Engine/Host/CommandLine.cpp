@@ -25,7 +25,8 @@ long long ParseInteger(const std::string& text, long long min, long long max)
     if (ec != std::errc() || ptr != end)
         throw BadValue("needs a whole number, got '" + text + "'");
     if (value < min || value > max)
-        throw BadValue("must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " + text);
+        throw BadValue("must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " +
+                       text);
     return value;
 }
 
@@ -97,9 +98,13 @@ const std::vector<Option>& Options()
         {"--screenshot-dir", "DIR", "folder of the numbered frames (default: screenshots)",
          [](LaunchOptions& o, const std::string& v) { o.screenshotDir = NonEmpty(v); }},
         {"--width", "N", "width of the window or offscreen frame in pixels (default 540)",
-         [](LaunchOptions& o, const std::string& v) { o.width = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+         [](LaunchOptions& o, const std::string& v) {
+             o.width = static_cast<int>(ParseInteger(v, 16, MaxSide));
+         }},
         {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
-         [](LaunchOptions& o, const std::string& v) { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+         [](LaunchOptions& o, const std::string& v) {
+             o.height = static_cast<int>(ParseInteger(v, 16, MaxSide));
+         }},
     };
     return options;
 }

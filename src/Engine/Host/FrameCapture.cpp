@@ -11,7 +11,8 @@ namespace Engine::Host
 {
 
 FrameCapture::FrameCapture(const LaunchOptions& options)
-    : every_(options.screenshotEvery), dir_(options.screenshotDir), lastPath_(options.screenshotPath.value_or(""))
+    : every_(options.screenshotEvery), dir_(options.screenshotDir),
+      lastPath_(options.screenshotPath.value_or(""))
 {
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Gl/GlContext.h"
 #include "Engine/Gl/GlRenderer.h"
+#include "Engine/Host/ExternalUrl.h"
 #include "Engine/Host/FrameCapture.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/Host/SdlEventMapper.h"
@@ -70,7 +71,8 @@ public:
     float Lap()
     {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double seconds =
+            static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = now;
         return static_cast<float>(std::min(seconds, 0.1));
     }
@@ -119,7 +121,8 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
     graphics.context = Gl::GlContext::Create(contextOptions, error);
     if (!graphics.context)
     {
-        Log::Error("Cannot start the " + std::string(options.offscreen ? "offscreen" : "window") + " host: " + error);
+        Log::Error("Cannot start the " + std::string(options.offscreen ? "offscreen" : "window") +
+                   " host: " + error);
         return false;
     }
     try
@@ -137,8 +140,8 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
         Screen::SetSize(options.width, options.height);
     else
         graphics.SyncSizes();
-    Log::Info("Rendering with " + graphics.context->Description() + ", " + std::to_string(graphics.gl->Samples()) +
-              "x multisampling");
+    Log::Info("Rendering with " + graphics.context->Description() + ", " +
+              std::to_string(graphics.gl->Samples()) + "x multisampling");
     return true;
 }
 
@@ -148,8 +151,8 @@ void Pace(Uint64 frameStart)
     const int fps = Application::TargetFrameRate();
     if (fps <= 0)
         return;
-    const double elapsed =
-        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     const double wait = 1.0 / fps - elapsed;
     if (wait > 0.001)
         SDL_Delay(static_cast<Uint32>(wait * 1000.0));
@@ -213,6 +216,10 @@ int Host::Run(const LaunchOptions& options, const App& app)
             }
         });
 
+    // Only a window run has a desktop to hand URLs to; the others just record them.
+    if (graphics.context && !graphics.context->IsOffscreen())
+        Application::SetUrlOpener(ExternalUrl::Open);
+
     AppContext context{options, script};
     bool started = true;
     Runtime::Guard("App start", [&] {
@@ -227,7 +234,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
     std::unique_ptr<WallClock> clock = fixedStep ? nullptr : std::make_unique<WallClock>();
     while (started)
     {
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        const Uint64 frameStart = clock ? SDL_GetPerformanceCounter() : 0;
         if (clock && Application::IsPaused())
             SDL_WaitEventTimeout(nullptr, 100); // minimised: no need to spin
         runtime.Step(clock ? clock->Lap() : options.dt);
@@ -249,6 +256,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
             app.stop();
     });
     renderer.Detach();
+    Application::SetUrlOpener(nullptr);
     if (!started)
         return 1;
     return capture.Succeeded() ? 0 : 1;

@@ -23,15 +23,25 @@ ScriptedInput::~ScriptedInput()
 void ScriptedInput::Add(int frame, Kind kind, Vector2 position, int fingerId)
 {
     Event event{frame, nextOrder_++, kind, fingerId, position};
-    const auto at = std::upper_bound(events_.begin(), events_.end(), event, [](const Event& a, const Event& b) {
-        return a.frame < b.frame || (a.frame == b.frame && a.order < b.order);
-    });
+    const auto at =
+        std::upper_bound(events_.begin(), events_.end(), event, [](const Event& a, const Event& b) {
+            return a.frame < b.frame || (a.frame == b.frame && a.order < b.order);
+        });
     events_.insert(at, event);
 }
 
-void ScriptedInput::Down(int frame, Vector2 position, int fingerId) { Add(frame, Kind::Down, position, fingerId); }
-void ScriptedInput::Move(int frame, Vector2 position, int fingerId) { Add(frame, Kind::Move, position, fingerId); }
-void ScriptedInput::Up(int frame, Vector2 position, int fingerId) { Add(frame, Kind::Up, position, fingerId); }
+void ScriptedInput::Down(int frame, Vector2 position, int fingerId)
+{
+    Add(frame, Kind::Down, position, fingerId);
+}
+void ScriptedInput::Move(int frame, Vector2 position, int fingerId)
+{
+    Add(frame, Kind::Move, position, fingerId);
+}
+void ScriptedInput::Up(int frame, Vector2 position, int fingerId)
+{
+    Add(frame, Kind::Up, position, fingerId);
+}
 
 void ScriptedInput::Tap(int frame, Vector2 position, int fingerId)
 {

@@ -69,7 +69,8 @@ SdlEventMapper::Notice SdlEventMapper::Handle(const SDL_Event& event)
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             break;
         {
-            const Vector2 p = FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const Vector2 p =
+                FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             Input::QueueMouseMove(p);
             if (mouseFinger_ >= 0)
                 Input::QueueTouchMove(mouseFinger_, p);

@@ -45,7 +45,7 @@ private:
 
     Vector2Int window_{1, 1};
     Vector2Int drawable_{1, 1};
-    int mouseFinger_ = -1;               // finger id of the pressed left button, -1 when up
+    int mouseFinger_ = -1;                // finger id of the pressed left button, -1 when up
     std::map<SDL_FingerID, int> fingers_; // SDL finger to engine finger id
     std::set<int> used_;
 };

@@ -1,7 +1,7 @@
 #include "Engine/Render/Camera.h"
 
-#include "Engine/Core/Screen.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/RenderTexture.h"
 
@@ -85,7 +85,8 @@ Matrix4x4 Camera::ProjectionMatrix() const
 Vector2 Camera::ScreenToNdc(Vector2 screen) const
 {
     const Rect pixels = PixelRect();
-    return {(screen.x - pixels.x) / pixels.width * 2.0f - 1.0f, (screen.y - pixels.y) / pixels.height * 2.0f - 1.0f};
+    return {(screen.x - pixels.x) / pixels.width * 2.0f - 1.0f,
+            (screen.y - pixels.y) / pixels.height * 2.0f - 1.0f};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const

@@ -74,19 +74,30 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings)
     for (int i = 0; i <= rings; ++i)
     {
         const float theta = Math::Pi * static_cast<float>(i) / static_cast<float>(rings);
+        // Exact poles, so that their rings collapse to one point.
+        const float sinTheta = i == 0 || i == rings ? 0.0f : std::sin(theta);
+        const float cosTheta = i == 0 ? 1.0f : (i == rings ? -1.0f : std::cos(theta));
         for (int j = 0; j <= segments; ++j)
         {
             const float phi = Angle(j, segments);
-            const Vector3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+            const Vector3 n(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
             b.Add(n * radius, n,
                   {static_cast<float>(j) / static_cast<float>(segments),
                    1.0f - static_cast<float>(i) / static_cast<float>(rings)});
         }
     }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(rings); ++i)
+    const auto last = static_cast<std::uint32_t>(rings - 1);
+    for (std::uint32_t i = 0; i <= last; ++i)
         for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(segments); ++j)
-            b.Quad((i + 1) * stride + j, i * stride + j, i * stride + j + 1, (i + 1) * stride + j + 1);
+        {
+            const std::uint32_t bl = (i + 1) * stride + j, tl = i * stride + j, tr = tl + 1, br = bl + 1;
+            // The quads touching a pole are triangles.
+            if (i != 0)
+                b.indices.insert(b.indices.end(), {bl, tl, tr});
+            if (i != last)
+                b.indices.insert(b.indices.end(), {bl, tr, br});
+        }
     return b.Finish("Sphere");
 }
 
@@ -157,10 +168,12 @@ std::shared_ptr<Mesh> Torus(float majorRadius, float minorRadius, int segments, 
         for (int i = 0; i <= sides; ++i)
         {
             const float theta = Angle(i, sides);
-            const Vector3 n(std::cos(theta) * std::cos(phi), std::sin(theta), std::cos(theta) * std::sin(phi));
+            const Vector3 n(std::cos(theta) * std::cos(phi), std::sin(theta),
+                            std::cos(theta) * std::sin(phi));
             const Vector3 ring(std::cos(phi) * majorRadius, 0.0f, std::sin(phi) * majorRadius);
             b.Add(ring + n * minorRadius, n,
-                  {static_cast<float>(j) / static_cast<float>(segments), static_cast<float>(i) / static_cast<float>(sides)});
+                  {static_cast<float>(j) / static_cast<float>(segments),
+                   static_cast<float>(i) / static_cast<float>(sides)});
         }
     }
     const auto stride = static_cast<std::uint32_t>(sides + 1);

@@ -16,6 +16,7 @@ std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f, int subdiv
 // Along y, with caps.
 std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 32);
 // Around y.
-std::shared_ptr<Mesh> Torus(float majorRadius = 0.5f, float minorRadius = 0.2f, int segments = 32, int sides = 16);
+std::shared_ptr<Mesh> Torus(float majorRadius = 0.5f, float minorRadius = 0.2f, int segments = 32,
+                            int sides = 16);
 
 } // namespace Engine::Primitives

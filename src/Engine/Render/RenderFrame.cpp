@@ -34,14 +34,15 @@ struct Gatherer
         if (!object.IsActiveSelf())
             return;
         if (!lighting)
-            if (const auto* found = object.GetComponent<SceneLighting>(); found && found->IsActiveAndEnabled())
+            if (const auto* found = object.GetComponent<SceneLighting>();
+                found && found->IsActiveAndEnabled())
                 lighting = found;
         const auto* renderer = object.GetComponent<MeshRenderer>();
         const auto* filter = object.GetComponent<MeshFilter>();
         if (renderer && renderer->IsActiveAndEnabled() && filter && filter->GetMesh() &&
             !filter->GetMesh()->vertices.empty())
-            candidates.push_back({renderer, filter->GetMesh(), object.GetTransform().LocalToWorldMatrix(),
-                                  object.Layer()});
+            candidates.push_back(
+                {renderer, filter->GetMesh(), object.GetTransform().LocalToWorldMatrix(), object.Layer()});
         for (const auto& child : object.Children())
             Visit(*child);
     }
@@ -84,11 +85,12 @@ CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidat
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.material->renderQueue < b.material->renderQueue;
     });
-    std::stable_sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue)
-            return a.material->renderQueue < b.material->renderQueue;
-        return a.viewDepth > b.viewDepth;
-    });
+    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.material->renderQueue != b.material->renderQueue)
+                             return a.material->renderQueue < b.material->renderQueue;
+                         return a.viewDepth > b.viewDepth;
+                     });
     return pass;
 }
 } // namespace
@@ -108,7 +110,8 @@ void RenderFrame::Collect()
     lighting = gatherer.lighting ? gatherer.lighting->lighting : Lighting{};
 
     std::vector<const Camera*> order(Camera::AllCameras().begin(), Camera::AllCameras().end());
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* camera : order)
         cameras.push_back(MakePass(*camera, gatherer.candidates));
 
@@ -126,7 +129,8 @@ void RenderFrame::CheckUi()
         if (first > indexCount || c.indexCount > indexCount - first)
             return true;
         const auto begin = ui.indices.begin() + static_cast<std::ptrdiff_t>(first);
-        return std::any_of(begin, begin + c.indexCount, [vertexCount](std::uint32_t i) { return i >= vertexCount; });
+        return std::any_of(begin, begin + c.indexCount,
+                           [vertexCount](std::uint32_t i) { return i >= vertexCount; });
     };
     droppedUiCommands = static_cast<int>(std::erase_if(ui.commands, bad));
     // Once per change, not every frame of a persisting fault.

@@ -45,8 +45,8 @@ std::shared_ptr<Material> Lit(Color color)
     return material;
 }
 
-SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, Vector3 position,
-                   Vector3 euler = Vector3(0.0f), Vector3 scale = Vector3(1.0f))
+SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
+                   Vector3 position, Vector3 euler = Vector3(0.0f), Vector3 scale = Vector3(1.0f))
 {
     SceneObject* object = SceneObject::Create(name);
     object->AddComponent<MeshFilter>(std::move(mesh));
@@ -64,7 +64,8 @@ std::shared_ptr<Texture2D> Checker()
     texture->name = "Checker";
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            texture->SetPixel(x, y, ((x / 8 + y / 8) % 2) ? Color32{250, 246, 238, 255} : Color32{92, 140, 214, 255});
+            texture->SetPixel(
+                x, y, ((x / 8 + y / 8) % 2) ? Color32{250, 246, 238, 255} : Color32{92, 140, 214, 255});
     return texture;
 }
 
@@ -176,5 +177,6 @@ void Start(Host::AppContext&)
 void Stop() { UiDrawList::SetProvider(nullptr); }
 
 const Demos::DemoRegistrar registrar{
-    {"render", "lit primitives, texture, vertex colours, transparency, a render texture and a UI strip", Start, Stop}};
+    {"render", "lit primitives, texture, vertex colours, transparency, a render texture and a UI strip",
+     Start, Stop}};
 } // namespace

@@ -1,0 +1,76 @@
+#include "Engine/Host/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Engine::Host::CommandLine;
+using Engine::Host::LaunchOptions;
+
+CommandLine::Result Parse(std::vector<std::string> arguments) { return CommandLine::Parse(arguments); }
+
+TEST(CommandLine, ParsesEveryOptionInBothForms)
+{
+    const auto r = Parse({"--offscreen", "--frames", "240", "--dt=0.02", "--data-dir", "/tmp/d", "--seed=42",
+                          "--demo", "paint", "--screenshot", "out.png", "--screenshot-every", "10",
+                          "--screenshot-dir", "shots", "--width", "360", "--height=640", "--autoplay"});
+    ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
+    const LaunchOptions& o = r.options;
+    EXPECT_TRUE(o.offscreen);
+    EXPECT_FALSE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.frames, 240);
+    EXPECT_FLOAT_EQ(o.dt, 0.02f);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.demo, "paint");
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.screenshotEvery, 10);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.width, 360);
+    EXPECT_EQ(o.height, 640);
+
+    const auto defaults = Parse({});
+    ASSERT_EQ(defaults.outcome, CommandLine::Outcome::Run);
+    EXPECT_FALSE(defaults.options.frames);
+    EXPECT_FLOAT_EQ(defaults.options.dt, 1.0f / 60.0f);
+    EXPECT_EQ(Parse({"--frames", "5", "--frames", "7"}).options.frames, 7); // the last one wins
+    EXPECT_EQ(Parse({"--seed", "4294967295"}).options.seed, 4294967295u);
+    EXPECT_EQ(Parse({"--help"}).outcome, CommandLine::Outcome::Help);
+}
+
+TEST(CommandLine, RejectsBadInputNamingTheArgument)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"game"}, "unexpected argument 'game'"},
+        {{"--frames"}, "--frames needs a value N"},
+        {{"--frames", "ten"}, "--frames needs a whole number, got 'ten'"},
+        {{"--frames", "12abc"}, "--frames needs a whole number, got '12abc'"},
+        {{"--frames", "0"}, "--frames must be between 1 and"},
+        {{"--frames", "-3"}, "--frames must be between 1 and"},
+        {{"--frames", "99999999999"}, "--frames must be between 1 and"},
+        {{"--seed", "-1"}, "--seed must be between 0 and"},
+        {{"--seed", "4294967296"}, "--seed must be between 0 and"},
+        {{"--dt", "0"}, "--dt must be above 0"},
+        {{"--dt", "nan"}, "--dt needs a number, got 'nan'"},
+        {{"--dt", "1e9"}, "--dt must be above 0 and at most"},
+        {{"--dt", "0.1s"}, "--dt needs a number, got '0.1s'"},
+        {{"--width", "8"}, "--width must be between 16 and 8192"},
+        {{"--data-dir="}, "--data-dir needs a non-empty value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless", "--offscreen"}, "--headless and --offscreen exclude each other"},
+        {{"--headless", "--screenshot", "a.png"}, "screenshots need rendering"},
+        {{"--headless", "--screenshot-every", "5"}, "screenshots need rendering"},
+        {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every"},
+    };
+    for (const auto& [arguments, message] : cases)
+    {
+        const auto r = Parse(arguments);
+        EXPECT_EQ(r.outcome, CommandLine::Outcome::Error) << arguments.front();
+        EXPECT_NE(r.error.find(message), std::string::npos) << "got: " << r.error;
+    }
+}
+
+} // namespace

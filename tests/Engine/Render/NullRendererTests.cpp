@@ -1,0 +1,193 @@
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/NullRenderer.h"
+#include "Engine/Render/Primitives.h"
+#include "Engine/Render/SceneLighting.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace Engine;
+
+std::vector<std::string> Names(const std::vector<DrawItem>& items)
+{
+    std::vector<std::string> names;
+    for (const DrawItem& item : items)
+        names.push_back(item.renderer->Name());
+    return names;
+}
+
+class NullRendererTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Screen::SetSize(100, 200);
+        renderer_.Attach(runtime_);
+        SceneObject* cameraObject = SceneObject::Create("Camera");
+        camera_ = &cameraObject->AddComponent<Camera>();
+    }
+
+    std::shared_ptr<Material> Opaque(int queue = 0)
+    {
+        auto m = std::make_shared<Material>();
+        m->renderQueue = queue;
+        return m;
+    }
+
+    std::shared_ptr<Material> Transparent(int queue = 0)
+    {
+        auto m = Opaque(queue);
+        m->transparent = true;
+        return m;
+    }
+
+    SceneObject& Add(const std::string& name, float z, std::shared_ptr<Material> material,
+                     Transform* parent = nullptr)
+    {
+        SceneObject* object = SceneObject::Create(name, parent);
+        object->GetTransform().SetPosition({0, 0, z});
+        object->AddComponent<MeshFilter>(mesh_);
+        object->AddComponent<MeshRenderer>(std::move(material));
+        return *object;
+    }
+
+    const CameraPass& Frame()
+    {
+        runtime_.Step(1.0f / 60.0f);
+        return renderer_.LastFrame().cameras.at(0);
+    }
+
+    Runtime runtime_;
+    NullRenderer renderer_;
+    Camera* camera_ = nullptr;
+    std::shared_ptr<Mesh> mesh_ = Primitives::Cube();
+};
+
+TEST_F(NullRendererTest, SkipsInactiveObjectsDisabledRenderersAndMeshlessOnes)
+{
+    Add("drawn", 5, Opaque());
+    Add("inactive", 5, Opaque()).SetActive(false);
+    SceneObject& parent = Add("inactive parent", 5, Opaque());
+    Add("child of inactive", 5, Opaque(), &parent.GetTransform());
+    parent.SetActive(false);
+    Add("disabled", 5, Opaque()).GetComponent<MeshRenderer>()->SetEnabled(false);
+    Add("no mesh", 5, Opaque()).GetComponent<MeshFilter>()->SetMesh(nullptr);
+    Add("no material", 5, nullptr);
+    SceneObject* bare = SceneObject::Create("no filter");
+    bare->AddComponent<MeshRenderer>(Opaque());
+
+    EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"drawn"}));
+    EXPECT_EQ(renderer_.FramesDrawn(), 1);
+
+    parent.SetActive(true);
+    EXPECT_EQ(Names(Frame().opaque),
+              (std::vector<std::string>{"drawn", "inactive parent", "child of inactive"}));
+}
+
+TEST_F(NullRendererTest, TransparentDrawsBackToFrontAfterTheRenderQueueAndOpaqueKeepsSceneOrder)
+{
+    Add("near", 2, Transparent());
+    Add("far", 9, Transparent());
+    Add("middle", 5, Transparent());
+    Add("late overlay", 1, Transparent(10));
+    Add("opaque b", 9, Opaque());
+    Add("opaque late", 1, Opaque(5));
+    Add("opaque a", 2, Opaque());
+
+    const CameraPass& pass = Frame();
+    EXPECT_EQ(Names(pass.transparent), (std::vector<std::string>{"far", "middle", "near", "late overlay"}));
+    EXPECT_EQ(Names(pass.opaque), (std::vector<std::string>{"opaque b", "opaque a", "opaque late"}));
+
+    // Depth is measured along the camera's view: turned around, the order flips.
+    camera_->GetTransform().SetEulerAngles({0, 180, 0});
+    camera_->GetTransform().SetPosition({0, 0, 20});
+    EXPECT_EQ(Names(Frame().transparent),
+              (std::vector<std::string>{"near", "middle", "far", "late overlay"}));
+}
+
+TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshMaterials)
+{
+    SceneObject& ui = Add("on layer 3", 5, Opaque());
+    ui.SetLayer(3);
+    Add("on layer 0", 5, Opaque());
+    SceneObject* overlayObject = SceneObject::Create("Overlay camera");
+    Camera& overlay = overlayObject->AddComponent<Camera>();
+    overlay.depth = 1.0f;
+    overlay.cullingMask = 1u << 3;
+    camera_->depth = 2.0f;
+
+    runtime_.Step(1.0f / 60.0f);
+    const auto& cameras = renderer_.LastFrame().cameras;
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(cameras[0].camera, &overlay);
+    EXPECT_EQ(Names(cameras[0].opaque), (std::vector<std::string>{"on layer 3"}));
+    EXPECT_EQ(Names(cameras[1].opaque), (std::vector<std::string>{"on layer 3", "on layer 0"}));
+
+    // Two sub-meshes, one material each; a sub-mesh without a material is not drawn.
+    auto twoPart = std::make_shared<Mesh>(*mesh_);
+    const auto all = mesh_->GetTriangles();
+    twoPart->SetTriangles({all.begin(), all.begin() + 6}, 0);
+    twoPart->SetTriangles({all.begin() + 6, all.end()}, 1);
+    overlay.cullingMask = 0;
+    SceneObject& multi = Add("multi", 5, Opaque());
+    multi.GetComponent<MeshFilter>()->SetMesh(twoPart);
+    auto glass = Transparent();
+    multi.GetComponent<MeshRenderer>()->SetSharedMaterials({Opaque(), glass});
+    runtime_.Step(1.0f / 60.0f);
+    const CameraPass& main = renderer_.LastFrame().cameras[1];
+    ASSERT_EQ(main.transparent.size(), 1u);
+    EXPECT_EQ(main.transparent[0].subMesh, 1);
+    EXPECT_EQ(main.transparent[0].material, glass);
+    EXPECT_TRUE(renderer_.LastFrame().cameras[0].opaque.empty());
+    multi.GetComponent<MeshRenderer>()->SetSharedMaterials({Opaque()});
+    runtime_.Step(1.0f / 60.0f);
+    EXPECT_TRUE(renderer_.LastFrame().cameras[1].transparent.empty());
+    EXPECT_EQ(Names(renderer_.LastFrame().cameras[1].opaque),
+              (std::vector<std::string>{"on layer 3", "on layer 0", "multi"}));
+}
+
+TEST_F(NullRendererTest, UsesTheFirstLiveSceneLightingElseTheDefaults)
+{
+    runtime_.Step(1.0f / 60.0f);
+    EXPECT_EQ(renderer_.LastFrame().lighting.keyIntensity, Lighting{}.keyIntensity);
+    Lighting dim;
+    dim.keyIntensity = 0.1f;
+    SceneObject* lights = SceneObject::Create("Lights");
+    auto& lighting = lights->AddComponent<SceneLighting>(dim);
+    runtime_.Step(1.0f / 60.0f);
+    EXPECT_EQ(renderer_.LastFrame().lighting.keyIntensity, 0.1f);
+    lighting.SetEnabled(false);
+    runtime_.Step(1.0f / 60.0f);
+    EXPECT_EQ(renderer_.LastFrame().lighting.keyIntensity, Lighting{}.keyIntensity);
+}
+
+TEST_F(NullRendererTest, UiCommandsThatReachPastTheirListsAreDroppedWithAnError)
+{
+    UiDrawList::SetProvider([](UiDrawList& list) {
+        list.vertices.resize(3);
+        list.indices = {0, 1, 2, 0, 1, 7};
+        list.commands.push_back({nullptr, 0, 3, false, {}}); // fine
+        list.commands.push_back({nullptr, 3, 3, false, {}}); // vertex 7 does not exist
+        list.commands.push_back({nullptr, 3, 6, false, {}}); // past the indices
+    });
+    TestSupport::LogCapture log;
+    runtime_.Step(1.0f / 60.0f);
+    runtime_.Step(1.0f / 60.0f);
+    UiDrawList::SetProvider(nullptr);
+    const RenderFrame& frame = renderer_.LastFrame();
+    ASSERT_EQ(frame.ui.commands.size(), 1u);
+    EXPECT_EQ(frame.ui.commands[0].firstIndex, 0u);
+    EXPECT_EQ(frame.droppedUiCommands, 2);
+    ASSERT_TRUE(log.ContainsError("UI draw list: 2 command(s)"));
+    EXPECT_EQ(log.Lines().size(), 1u); // not repeated while the fault persists
+}
+
+} // namespace
