@@ -8,7 +8,8 @@ namespace Engine::UI
 void Button::OnPointerClick(PointerEventData& eventData)
 {
     eventData.Use();
-    if (IsInteractable() && IsActiveAndEnabled()) onClick.Raise();
+    if (IsInteractable() && IsActiveAndEnabled())
+        onClick.Raise();
 }
 
 } // namespace Engine::UI

@@ -13,7 +13,8 @@ bool Canvas::IsRootCanvas() const
     const SceneObject* parent = GetSceneObject().Parent();
     for (; parent; parent = parent->Parent())
         for (Canvas* other : parent->GetComponents<Canvas>())
-            if (other->IsEnabled()) return false;
+            if (other->IsEnabled())
+                return false;
     return true;
 }
 
@@ -21,7 +22,8 @@ Canvas* Canvas::RootCanvas() const
 {
     Canvas* root = const_cast<Canvas*>(this);
     for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled()) root = c;
+        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled())
+            root = c;
     return root;
 }
 
@@ -40,19 +42,10 @@ Vector2 Canvas::Size() const
     return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
 }
 
-void Canvas::ForceUpdateCanvases()
-{
-    UiSystem::Refresh();
-}
+void Canvas::ForceUpdateCanvases() { UiSystem::Refresh(); }
 
-void Canvas::OnEnable()
-{
-    UiSystem::Register(*this);
-}
+void Canvas::OnEnable() { UiSystem::Register(*this); }
 
-void Canvas::OnDisable()
-{
-    UiSystem::Unregister(*this);
-}
+void Canvas::OnDisable() { UiSystem::Unregister(*this); }
 
 } // namespace Engine::UI

@@ -48,7 +48,8 @@ ComponentRoles Classify(const Component& component)
 const ComponentRoles& ComponentRoles::Of(const Component& component)
 {
     static const ComponentRoles none;
-    if (!component.IsActiveAndEnabled()) return none;
+    if (!component.IsActiveAndEnabled())
+        return none;
     Entry& entry = Cache()[component.Slot()];
     // A slot is reused by later objects: the generation and address tell them apart.
     if (entry.generation != component.Generation() || entry.component != &component)

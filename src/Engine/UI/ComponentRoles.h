@@ -37,7 +37,8 @@ struct ComponentRoles
     {
         const auto& components = object.Components();
         for (std::size_t i = 1; i < components.size(); ++i) // the first is the transform
-            if (components[i]->IsActiveAndEnabled()) visit(Of(*components[i]));
+            if (components[i]->IsActiveAndEnabled())
+                visit(Of(*components[i]));
     }
 };
 

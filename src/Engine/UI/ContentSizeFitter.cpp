@@ -11,7 +11,8 @@ namespace Engine::UI
 void ContentSizeFitter::SetLayoutSelf()
 {
     RectTransform* rect = GetSceneObject().GetRectTransform();
-    if (!rect) return;
+    if (!rect)
+        return;
     const SceneObject* parent = GetSceneObject().Parent();
     const RectTransform* parentRect = parent ? parent->GetRectTransform() : nullptr;
     const Rect parentLocal = parentRect ? RectTransformUtility::LocalRect(*parentRect) : Rect{};
@@ -19,7 +20,8 @@ void ContentSizeFitter::SetLayoutSelf()
     for (int axis = 0; axis < 2; ++axis)
     {
         const FitMode fit = axis == 0 ? horizontalFit : verticalFit;
-        if (fit == FitMode::Unconstrained) continue;
+        if (fit == FitMode::Unconstrained)
+            continue;
         const float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(*rect, axis)
                                                    : LayoutUtility::GetPreferredSize(*rect, axis);
         // The size delta is the size beyond the anchors' span.

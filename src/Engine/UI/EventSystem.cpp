@@ -21,27 +21,23 @@ SceneObject* TopmostAt(Vector2 position)
 bool IsSelfOrChildOf(const SceneObject* object, const SceneObject* ancestor)
 {
     for (; object; object = object->Parent())
-        if (object == ancestor) return true;
+        if (object == ancestor)
+            return true;
     return false;
 }
 
 template <class... H> SceneObject* DragHandlerOf(SceneObject* start)
 {
     for (SceneObject* o = start; o; o = o->Parent())
-        if ((LiveComponent<H>(*o) || ...)) return o;
+        if ((LiveComponent<H>(*o) || ...))
+            return o;
     return nullptr;
 }
 } // namespace
 
-EventSystem* EventSystem::Current()
-{
-    return UiSystem::CurrentEventSystem();
-}
+EventSystem* EventSystem::Current() { return UiSystem::CurrentEventSystem(); }
 
-void EventSystem::OnEnable()
-{
-    UiSystem::Register(*this);
-}
+void EventSystem::OnEnable() { UiSystem::Register(*this); }
 
 void EventSystem::OnDisable()
 {
@@ -57,7 +53,8 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) const
 
 SceneObject* EventSystem::ObjectUnderPointer(int fingerId) const
 {
-    if (fingerId == -1) return TopmostAt(Input::MousePosition());
+    if (fingerId == -1)
+        return TopmostAt(Input::MousePosition());
     const auto it = over_.find(fingerId);
     return it == over_.end() ? nullptr : it->second.Get();
 }

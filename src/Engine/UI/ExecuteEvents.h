@@ -19,7 +19,8 @@ public:
     template <class H> static SceneObject* GetEventHandler(SceneObject* start)
     {
         for (SceneObject* o = start; o; o = o->Parent())
-            if (LiveComponent<H>(*o)) return o;
+            if (LiveComponent<H>(*o))
+                return o;
         return nullptr;
     }
 
@@ -38,13 +39,17 @@ public:
         for (const Ref<SceneObject>& ref : chain)
         {
             SceneObject* o = ref.Get();
-            if (!o) continue;
+            if (!o)
+                continue;
             const std::vector<H*> handlers = LiveComponents<H>(*o);
-            if (handlers.empty()) continue;
-            if (!first) first = o;
+            if (handlers.empty())
+                continue;
+            if (!first)
+                first = o;
             for (H* handler : handlers)
                 Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
-            if (eventData.IsUsed()) break;
+            if (eventData.IsUsed())
+                break;
         }
         return first;
     }

@@ -29,10 +29,7 @@ DefaultState& Defaults()
     return state;
 }
 
-FT_Face Face(void* face)
-{
-    return static_cast<FT_Face>(face);
-}
+FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
 } // namespace
 
 struct Font::Library
@@ -40,7 +37,8 @@ struct Font::Library
     FT_Library handle = nullptr;
     Library()
     {
-        if (FT_Init_FreeType(&handle) != 0) throw std::runtime_error("FreeType could not be initialised");
+        if (FT_Init_FreeType(&handle) != 0)
+            throw std::runtime_error("FreeType could not be initialised");
     }
     ~Library() { FT_Done_FreeType(handle); }
 };
@@ -54,7 +52,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
                                  SettingsName + ")");
     static std::weak_ptr<Library> shared;
     std::shared_ptr<Library> library = shared.lock();
-    if (!library) shared = library = std::make_shared<Library>();
+    if (!library)
+        shared = library = std::make_shared<Library>();
     FT_Face face = nullptr;
     if (const FT_Error error = FT_New_Face(library->handle, path.c_str(), 0, &face); error != 0)
         throw std::runtime_error("UI font '" + path + "' could not be read (FreeType error " +
@@ -69,13 +68,15 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
 
 Font::~Font()
 {
-    if (face_) FT_Done_Face(Face(face_));
+    if (face_)
+        FT_Done_Face(Face(face_));
 }
 
 std::string Font::DefaultPath()
 {
     const DefaultState& state = Defaults();
-    if (!state.overridePath.empty()) return state.overridePath;
+    if (!state.overridePath.empty())
+        return state.overridePath;
     if (std::filesystem::exists(Resources::SettingsPath(SettingsName)))
     {
         const auto settings = Resources::LoadSettings(SettingsName);
@@ -96,15 +97,18 @@ void Font::SetDefaultPath(std::string path)
 std::shared_ptr<Font> Font::Default()
 {
     DefaultState& state = Defaults();
-    if (!state.font) state.font = Load(DefaultPath());
+    if (!state.font)
+        state.font = Load(DefaultPath());
     return state.font;
 }
 
 std::shared_ptr<Font> Font::TryDefault()
 {
     DefaultState& state = Defaults();
-    if (state.font) return state.font;
-    if (state.errorLogged) return nullptr;
+    if (state.font)
+        return state.font;
+    if (state.errorLogged)
+        return nullptr;
     try
     {
         return Default();
@@ -119,15 +123,13 @@ std::shared_ptr<Font> Font::TryDefault()
 
 void Font::UseSize(int pixelSize)
 {
-    if (pixelSize == currentSize_) return;
+    if (pixelSize == currentSize_)
+        return;
     FT_Set_Pixel_Sizes(Face(face_), 0, static_cast<FT_UInt>(pixelSize));
     currentSize_ = pixelSize;
 }
 
-bool Font::HasCharacter(char32_t codepoint) const
-{
-    return FT_Get_Char_Index(Face(face_), codepoint) != 0;
-}
+bool Font::HasCharacter(char32_t codepoint) const { return FT_Get_Char_Index(Face(face_), codepoint) != 0; }
 
 Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize)
 {
@@ -137,7 +139,8 @@ Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize)
         glyphsGeneration_ = atlas_.Generation();
     }
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
-    if (const auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (const auto it = glyphs_.find(key); it != glyphs_.end())
+        return it->second;
 
     UseSize(pixelSize);
     Glyph glyph;
@@ -171,7 +174,8 @@ Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize)
 float Font::Kerning(char32_t left, char32_t right, int pixelSize)
 {
     FT_Face face = Face(face_);
-    if (!FT_HAS_KERNING(face)) return 0.0f;
+    if (!FT_HAS_KERNING(face))
+        return 0.0f;
     UseSize(pixelSize);
     FT_Vector delta{};
     FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
@@ -181,7 +185,8 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize)
 
 Font::Metrics Font::GetMetrics(int pixelSize)
 {
-    if (const auto it = metrics_.find(pixelSize); it != metrics_.end()) return it->second;
+    if (const auto it = metrics_.find(pixelSize); it != metrics_.end())
+        return it->second;
     UseSize(pixelSize);
     const FT_Size_Metrics& m = Face(face_)->size->metrics;
     const Metrics metrics{static_cast<float>(m.ascender) / 64.0f, static_cast<float>(m.descender) / 64.0f,

@@ -27,14 +27,16 @@ void GlyphAtlas::Reset(int height)
 std::optional<PixelRect> GlyphAtlas::Place(int width, int height)
 {
     const int w = width + Padding, h = height + Padding;
-    if (w > texture_->Width()) return std::nullopt;
+    if (w > texture_->Width())
+        return std::nullopt;
     if (penX_ + w > texture_->Width())
     {
         penX_ = 0;
         penY_ += rowHeight_;
         rowHeight_ = 0;
     }
-    if (penY_ + h > texture_->Height()) return std::nullopt;
+    if (penY_ + h > texture_->Height())
+        return std::nullopt;
     const PixelRect place{penX_, penY_, width, height};
     penX_ += w;
     rowHeight_ = std::max(rowHeight_, h);
@@ -48,7 +50,8 @@ std::optional<PixelRect> GlyphAtlas::Add(int width, int height, const unsigned c
     {
         Reset(std::min(texture_->Height() * 2, maxHeight_));
         place = Place(width, height);
-        if (!place) return std::nullopt;
+        if (!place)
+            return std::nullopt;
     }
     auto& pixels = texture_->MutablePixels();
     const auto stride = static_cast<std::size_t>(texture_->Width());

@@ -9,27 +9,19 @@
 namespace Engine::UI
 {
 
-Color operator*(const Color& a, const Color& b)
-{
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-Color32 Graphic::VertexColor() const
-{
-    return Color32::From(color * tint_);
-}
+Color32 Graphic::VertexColor() const { return Color32::From(color * tint_); }
 
 RectTransform& Graphic::GetRectTransform() const
 {
     RectTransform* rect = GetSceneObject().GetRectTransform();
-    if (!rect) throw std::logic_error("Graphic on '" + GetSceneObject().Name() + "' needs a RectTransform");
+    if (!rect)
+        throw std::logic_error("Graphic on '" + GetSceneObject().Name() + "' needs a RectTransform");
     return *rect;
 }
 
-Canvas* Graphic::GetCanvas() const
-{
-    return GetSceneObject().GetComponentInParent<Canvas>();
-}
+Canvas* Graphic::GetCanvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
 
 void Graphic::PopulateMesh(UiMesh& mesh, const Rect& rect)
 {

@@ -29,7 +29,8 @@ int GridLayoutGroup::Columns(int count, float width) const
 void GridLayoutGroup::SetLayout(const Rect& ownRect)
 {
     const auto children = LayoutChildren();
-    if (children.empty()) return;
+    if (children.empty())
+        return;
     const Vector2 size{ownRect.width, ownRect.height};
     const int count = static_cast<int>(children.size());
     const int columns = std::min(Columns(count, size.x), count);
@@ -53,7 +54,8 @@ void GridLayoutGroup::SetLayout(const Rect& ownRect)
 float GridLayoutGroup::PreferredSize(int axis) const
 {
     const int count = static_cast<int>(LayoutChildren().size());
-    if (count == 0) return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    if (count == 0)
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     const Rect own = RectTransformUtility::LocalRect(*GetSceneObject().GetRectTransform());
     const int columns =
         std::min(constraint == Constraint::Flexible && axis == 0 ? count : Columns(count, own.width), count);

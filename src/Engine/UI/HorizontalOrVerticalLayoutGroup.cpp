@@ -33,24 +33,20 @@ float HorizontalOrVerticalLayoutGroup::Total(int axis, bool minimum) const
         const float size = ChildSize(*child, axis, minimum);
         total = axis == mainAxis_ ? total + size : std::max(total, size);
     }
-    if (axis == mainAxis_ && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+    if (axis == mainAxis_ && children.size() > 1)
+        total += spacing * static_cast<float>(children.size() - 1);
     return total + Padding(axis);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const
-{
-    return Total(axis, true);
-}
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(axis, true); }
 
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const
-{
-    return Total(axis, false);
-}
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(axis, false); }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& ownRect)
 {
     const auto children = LayoutChildren();
-    if (children.empty()) return;
+    if (children.empty())
+        return;
     const Vector2 size{ownRect.width, ownRect.height};
     LayoutMainAxis(children, size);
     LayoutCrossAxis(children, size);

@@ -40,32 +40,25 @@ float StartAngle(FillOrigin origin)
 }
 } // namespace
 
-void Image::SetFillAmount(float amount)
-{
-    fillAmount_ = Math::Clamp01(amount);
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = Math::Clamp01(amount); }
 
 void Image::SetNativeSize()
 {
-    if (!sprite) return;
+    if (!sprite)
+        return;
     RectTransform& rect = GetRectTransform();
     rect.anchorMax = rect.anchorMin;
     rect.sizeDelta = sprite->Size();
 }
 
-std::shared_ptr<Texture2D> Image::MainTexture() const
-{
-    return sprite ? sprite->Texture() : nullptr;
-}
+std::shared_ptr<Texture2D> Image::MainTexture() const { return sprite ? sprite->Texture() : nullptr; }
 
-Vector2 Image::UvAt(Vector2 fraction) const
-{
-    return sprite ? sprite->UvAt(fraction) : fraction;
-}
+Vector2 Image::UvAt(Vector2 fraction) const { return sprite ? sprite->UvAt(fraction) : fraction; }
 
 Rect Image::DrawingRect(const Rect& rect) const
 {
-    if (!preserveAspect || !sprite || rect.width <= 0.0f || rect.height <= 0.0f) return rect;
+    if (!preserveAspect || !sprite || rect.width <= 0.0f || rect.height <= 0.0f)
+        return rect;
     const float spriteAspect = sprite->Size().x / sprite->Size().y;
     const float rectAspect = rect.width / rect.height;
     Rect fitted = rect;
@@ -124,7 +117,8 @@ void Image::AddSliced(UiMesh& mesh, const Rect& rect, Color32 vertexColor) const
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
         {
-            if ((i == 1 && j == 1 && !fillCenter) || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            if ((i == 1 && j == 1 && !fillCenter) || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
+                continue;
             mesh.AddQuad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, UvAt({us[i], vs[j]}),
                          UvAt({us[i + 1], vs[j + 1]}), vertexColor);
         }
@@ -132,7 +126,8 @@ void Image::AddSliced(UiMesh& mesh, const Rect& rect, Color32 vertexColor) const
 
 void Image::AddFilled(UiMesh& mesh, const Rect& rect, Color32 vertexColor) const
 {
-    if (fillAmount_ <= 0.0f) return;
+    if (fillAmount_ <= 0.0f)
+        return;
     if (fillMethod == FillMethod::Radial360)
     {
         AddRadial(mesh, rect, vertexColor);
@@ -175,8 +170,10 @@ void Image::AddRadial(UiMesh& mesh, const Rect& rect, Color32 vertexColor) const
     {
         const float cornerAngle = Math::Pi * (0.25f + 0.5f * static_cast<float>(corner));
         float offset = std::fmod(direction * (cornerAngle - start), 2.0f * Math::Pi);
-        if (offset < 0.0f) offset += 2.0f * Math::Pi;
-        if (offset < sweep) offsets.push_back(offset);
+        if (offset < 0.0f)
+            offset += 2.0f * Math::Pi;
+        if (offset < sweep)
+            offsets.push_back(offset);
     }
     std::sort(offsets.begin(), offsets.end());
     for (float offset : offsets)

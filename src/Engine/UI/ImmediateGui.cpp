@@ -40,10 +40,7 @@ State& S()
     return state;
 }
 
-Vector2 TopLeft(Vector2 screen)
-{
-    return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
-}
+Vector2 TopLeft(Vector2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y}; }
 
 // Screen rectangle (origin bottom-left) of a top-left-origin one.
 Rect ToScreen(const Rect& r)
@@ -53,7 +50,8 @@ Rect ToScreen(const Rect& r)
 
 void Append(UiDrawList& list, const UiMesh& mesh, std::shared_ptr<Texture2D> texture)
 {
-    if (mesh.Empty()) return;
+    if (mesh.Empty())
+        return;
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     list.vertices.insert(list.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     const auto first = static_cast<std::uint32_t>(list.indices.size());
@@ -67,7 +65,8 @@ void DrawText(const Rect& rect, const std::string& text, TextAnchor alignment)
 {
     State& s = S();
     const auto font = Font::TryDefault();
-    if (!font || !s.list) return;
+    if (!font || !s.list)
+        return;
     const Rect screen = ToScreen(rect);
     const TextLayout layout = TextGenerator::Layout(*font, Utf8::Decode(text),
                                                     {s.style.fontSize,
@@ -95,20 +94,11 @@ bool HeldInside(const Rect& rect)
 }
 } // namespace
 
-void ImmediateGuiBehaviour::OnEnable()
-{
-    ImmediateGui::Register(*this);
-}
+void ImmediateGuiBehaviour::OnEnable() { ImmediateGui::Register(*this); }
 
-void ImmediateGuiBehaviour::OnDisable()
-{
-    ImmediateGui::Unregister(*this);
-}
+void ImmediateGuiBehaviour::OnDisable() { ImmediateGui::Unregister(*this); }
 
-ImmediateGui::Style& ImmediateGui::CurrentStyle()
-{
-    return S().style;
-}
+ImmediateGui::Style& ImmediateGui::CurrentStyle() { return S().style; }
 
 bool ImmediateGui::Button(Rect rect, const std::string& text)
 {
@@ -117,7 +107,8 @@ bool ImmediateGui::Button(Rect rect, const std::string& text)
     {
         for (const Touch& touch : Input::Touches())
         {
-            if (touch.phase != TouchPhase::Ended) continue;
+            if (touch.phase != TouchPhase::Ended)
+                continue;
             const auto it = s.pressedAt.find(touch.fingerId);
             if (it != s.pressedAt.end() && rect.Contains(it->second) &&
                 rect.Contains(TopLeft(touch.position)))
@@ -152,14 +143,16 @@ bool ImmediateGui::Button(Rect rect, const std::string& text)
 
 void ImmediateGui::Label(Rect rect, const std::string& text)
 {
-    if (S().pass == PassKind::Draw) DrawText(rect, text, TextAnchor::UpperLeft);
+    if (S().pass == PassKind::Draw)
+        DrawText(rect, text, TextAnchor::UpperLeft);
 }
 
 void ImmediateGui::RunInputPass()
 {
     State& s = S();
     for (const Touch& touch : Input::Touches())
-        if (touch.phase == TouchPhase::Began) s.pressedAt[touch.fingerId] = TopLeft(touch.position);
+        if (touch.phase == TouchPhase::Began)
+            s.pressedAt[touch.fingerId] = TopLeft(touch.position);
     s.pass = PassKind::Input;
     const std::vector<ImmediateGuiBehaviour*> behaviours = s.behaviours;
     for (ImmediateGuiBehaviour* behaviour : behaviours)
@@ -191,13 +184,11 @@ void ImmediateGui::Register(ImmediateGuiBehaviour& behaviour)
 void ImmediateGui::Unregister(ImmediateGuiBehaviour& behaviour)
 {
     std::erase(S().behaviours, &behaviour);
-    if (S().behaviours.empty()) S().pressedAt.clear();
+    if (S().behaviours.empty())
+        S().pressedAt.clear();
     UiSystem::UnhookFrameWhenIdle();
 }
 
-bool ImmediateGui::AnyRegistered()
-{
-    return !S().behaviours.empty();
-}
+bool ImmediateGui::AnyRegistered() { return !S().behaviours.empty(); }
 
 } // namespace Engine::UI

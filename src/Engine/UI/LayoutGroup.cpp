@@ -29,7 +29,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 float LayoutGroup::AlignmentOnAxis(int axis) const
 {
     const int index = static_cast<int>(childAlignment);
-    if (axis == 0) return static_cast<float>(index % 3) * 0.5f;
+    if (axis == 0)
+        return static_cast<float>(index % 3) * 0.5f;
     return static_cast<float>(index / 3) * 0.5f;
 }
 

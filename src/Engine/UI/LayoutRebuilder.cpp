@@ -96,16 +96,18 @@ struct LayoutPass
     static void Collect(const SceneObject& object, Roles& roles)
     {
         roles = {};
-        ComponentRoles::ForEach(object,
-                                [&roles](const ComponentRoles& r)
-                                {
-                                    if (r.graphic && !roles.graphic) roles.graphic = r.graphic;
-                                    if (r.mask && !roles.mask) roles.mask = r.mask;
-                                    if (r.canvas && !roles.canvas) roles.canvas = r.canvas;
-                                    if (r.layoutController) roles.controllers.push_back(r.layoutController);
-                                    if (r.layoutSelfController)
-                                        roles.selfControllers.push_back(r.layoutSelfController);
-                                });
+        ComponentRoles::ForEach(object, [&roles](const ComponentRoles& r) {
+            if (r.graphic && !roles.graphic)
+                roles.graphic = r.graphic;
+            if (r.mask && !roles.mask)
+                roles.mask = r.mask;
+            if (r.canvas && !roles.canvas)
+                roles.canvas = r.canvas;
+            if (r.layoutController)
+                roles.controllers.push_back(r.layoutController);
+            if (r.layoutSelfController)
+                roles.selfControllers.push_back(r.layoutSelfController);
+        });
     }
 
     void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped,
@@ -120,7 +122,8 @@ struct LayoutPass
                Rect clip, std::size_t batch)
     {
         RectTransform* rect = object.GetRectTransform();
-        if (!object.IsActiveSelf() || !rect) return;
+        if (!object.IsActiveSelf() || !rect)
+            return;
         Roles roles;
         Collect(object, roles);
         for (ILayoutSelfController* self : roles.selfControllers)
@@ -132,8 +135,10 @@ struct LayoutPass
         const Rect own{-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
         const Matrix4x4 matrix = parentMatrix * rect->LocalMatrix();
 
-        if (roles.canvas && roles.canvas->overrideSorting) batch = NewBatch(*roles.canvas);
-        if (roles.graphic) AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
+        if (roles.canvas && roles.canvas->overrideSorting)
+            batch = NewBatch(*roles.canvas);
+        if (roles.graphic)
+            AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
         if (roles.mask)
         {
             const Rect bounds = RectTransformUtility::Bounds(matrix, own);
@@ -150,7 +155,8 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
 {
     SceneObject& object = rootCanvas.GetSceneObject();
     RectTransform* rect = object.GetRectTransform();
-    if (!rect) return;
+    if (!rect)
+        return;
     const float scale = rootCanvas.ScaleFactor();
     const Vector2 size = rootCanvas.Size();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
@@ -166,7 +172,8 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
     const Matrix4x4 matrix = rect->LocalMatrix();
     LayoutPass::Roles roles;
     LayoutPass::Collect(object, roles);
-    if (roles.graphic) pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
+    if (roles.graphic)
+        pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
     for (ILayoutController* controller : roles.controllers)
         controller->SetLayout(own);
     pass.VisitChildren(object, matrix, own, false, {}, batch);
@@ -182,7 +189,8 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)
 {
     Canvas* canvas = rect.GetSceneObject().GetComponentInParent<Canvas>();
-    if (!canvas) return;
+    if (!canvas)
+        return;
     std::vector<CanvasBatch> scratch;
     Rebuild(*canvas->RootCanvas(), scratch);
 }

@@ -15,15 +15,14 @@ namespace
 template <class Read> float Query(const RectTransform& rect, Read read, float fallback)
 {
     float given = -1.0f, best = -1.0f;
-    ComponentRoles::ForEach(rect.GetSceneObject(),
-                            [&](const ComponentRoles& roles)
-                            {
-                                if (roles.layoutElementComponent && given < 0.0f)
-                                    given = read(*roles.layoutElementComponent);
-                                else if (roles.layoutElement && !roles.layoutElementComponent)
-                                    best = std::max(best, read(*roles.layoutElement));
-                            });
-    if (given >= 0.0f) return given;
+    ComponentRoles::ForEach(rect.GetSceneObject(), [&](const ComponentRoles& roles) {
+        if (roles.layoutElementComponent && given < 0.0f)
+            given = read(*roles.layoutElementComponent);
+        else if (roles.layoutElement && !roles.layoutElementComponent)
+            best = std::max(best, read(*roles.layoutElement));
+    });
+    if (given >= 0.0f)
+        return given;
     return best >= 0.0f ? best : fallback;
 }
 } // namespace
@@ -52,15 +51,13 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect)
 {
     const SceneObject& object = rect.GetSceneObject();
-    if (!object.IsActiveSelf() || object.IsDestroyPending()) return false;
+    if (!object.IsActiveSelf() || object.IsDestroyPending())
+        return false;
     bool ignored = false;
-    ComponentRoles::ForEach(object,
-                            [&ignored](const ComponentRoles& roles)
-                            {
-                                if (roles.layoutElementComponent &&
-                                    roles.layoutElementComponent->ignoreLayout)
-                                    ignored = true;
-                            });
+    ComponentRoles::ForEach(object, [&ignored](const ComponentRoles& roles) {
+        if (roles.layoutElementComponent && roles.layoutElementComponent->ignoreLayout)
+            ignored = true;
+    });
     return !ignored;
 }
 

@@ -23,17 +23,17 @@ const RectTransform* ParentRect(const RectTransform& rect)
 const Canvas* RootCanvasOf(const RectTransform& rect)
 {
     const Canvas* canvas = nullptr;
-    ComponentRoles::ForEach(rect.GetSceneObject(),
-                            [&canvas](const ComponentRoles& roles)
-                            {
-                                if (roles.canvas && !canvas) canvas = roles.canvas;
-                            });
+    ComponentRoles::ForEach(rect.GetSceneObject(), [&canvas](const ComponentRoles& roles) {
+        if (roles.canvas && !canvas)
+            canvas = roles.canvas;
+    });
     return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 
 Vector2 SizeOf(const RectTransform& rect)
 {
-    if (const Canvas* canvas = RootCanvasOf(rect)) return canvas->Size();
+    if (const Canvas* canvas = RootCanvasOf(rect))
+        return canvas->Size();
     const RectTransform* parent = ParentRect(rect);
     const Vector2 parentSize = parent ? SizeOf(*parent) : Vector2(0.0f);
     return (rect.anchorMax - rect.anchorMin) * parentSize + rect.sizeDelta;
@@ -71,7 +71,8 @@ bool RectTransformUtility::ScreenPointToLocalPoint(const RectTransform& rect, Ve
     // The 2D part: columns 0, 1 and the translation.
     const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
     const float determinant = a * d - b * c;
-    if (std::abs(determinant) < 1e-12f) return false;
+    if (std::abs(determinant) < 1e-12f)
+        return false;
     const Vector2 p = screenPoint - Vector2(m[3][0], m[3][1]);
     localPoint = {(d * p.x - b * p.y) / determinant, (-c * p.x + a * p.y) / determinant};
     return true;

@@ -17,24 +17,28 @@ namespace
 // Past an edge the content follows the finger less and less, never more than half the view.
 float Rubber(float overshoot, float viewSize)
 {
-    if (viewSize <= 0.0f) return 0.0f;
+    if (viewSize <= 0.0f)
+        return 0.0f;
     return overshoot / (1.0f + 2.0f * std::abs(overshoot) / viewSize);
 }
 
 // Moves towards the target, covering all but a fraction exp(-dt / time) of the way.
 float Approach(float current, float target, float time, float dt)
 {
-    if (time <= 0.0f) return target;
+    if (time <= 0.0f)
+        return target;
     return target + (current - target) * std::exp(-dt / (time / 3.0f));
 }
 
 std::vector<RectTransform*> Pages(const RectTransform* content)
 {
     std::vector<RectTransform*> pages;
-    if (!content) return pages;
+    if (!content)
+        return pages;
     for (const auto& child : content->GetSceneObject().Children())
         if (child->IsActiveSelf() && !child->IsDestroyPending())
-            if (RectTransform* rect = child->GetRectTransform()) pages.push_back(rect);
+            if (RectTransform* rect = child->GetRectTransform())
+                pages.push_back(rect);
     return pages;
 }
 
@@ -47,7 +51,8 @@ const RectTransform* ParentRectOf(const RectTransform& rect)
 
 RectTransform* ScrollRect::Viewport() const
 {
-    if (RectTransform* viewport = viewport_.Get()) return viewport;
+    if (RectTransform* viewport = viewport_.Get())
+        return viewport;
     return GetSceneObject().GetRectTransform();
 }
 
@@ -60,7 +65,8 @@ Vector2 ScrollRect::ContentPosition() const
 void ScrollRect::SetContentPosition(Vector2 position)
 {
     RectTransform* content = content_.Get();
-    if (!content || content->anchoredPosition == position) return;
+    if (!content || content->anchoredPosition == position)
+        return;
     content->anchoredPosition = position;
     onValueChanged.Raise(NormalizedPosition());
 }
@@ -76,15 +82,18 @@ Rect ScrollRect::ViewBounds() const
     const RectTransform* content = content_.Get();
     const RectTransform* viewport = Viewport();
     const RectTransform* space = content ? ParentRectOf(*content) : nullptr;
-    if (!viewport || !space) return {};
-    if (space == viewport) return RectTransformUtility::LocalRect(*viewport);
+    if (!viewport || !space)
+        return {};
+    if (space == viewport)
+        return RectTransformUtility::LocalRect(*viewport);
     return RectTransformUtility::RectInSpaceOf(*viewport, *space);
 }
 
 Rect ScrollRect::ContentBounds(Vector2 position) const
 {
     const RectTransform* space = content_ ? ParentRectOf(*content_.Get()) : nullptr;
-    if (!space) return {};
+    if (!space)
+        return {};
     // For a position the content may not have yet: set it for the measurement only.
     RectTransform* content = content_.Get();
     const Vector2 kept = content->anchoredPosition;
@@ -102,7 +111,8 @@ Vector2 ScrollRect::Offset(Vector2 position) const
     Vector2 offset{0.0f};
     for (int axis = 0; axis < 2; ++axis)
     {
-        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical)) continue;
+        if ((axis == 0 && !horizontal) || (axis == 1 && !vertical))
+            continue;
         float viewMin = axis == 0 ? view.x : view.y;
         float viewSize = axis == 0 ? view.width : view.height;
         float min = axis == 0 ? bounds.x : bounds.y;
@@ -131,7 +141,8 @@ bool ScrollRect::LocalPointer(Vector2 screenPoint, Vector2& local) const
 void ScrollRect::OnBeginDrag(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!IsActiveAndEnabled() || !content_ || !LocalPointer(eventData.position, pointerStart_)) return;
+    if (!IsActiveAndEnabled() || !content_ || !LocalPointer(eventData.position, pointerStart_))
+        return;
     dragging_ = true;
     snapping_ = false;
     velocity_ = Vector2(0.0f);
@@ -143,12 +154,16 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
 void ScrollRect::OnDrag(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!dragging_) OnBeginDrag(eventData);
+    if (!dragging_)
+        OnBeginDrag(eventData);
     Vector2 pointer;
-    if (!dragging_ || !LocalPointer(eventData.position, pointer)) return;
+    if (!dragging_ || !LocalPointer(eventData.position, pointer))
+        return;
     Vector2 position = contentStart_ + (pointer - pointerStart_);
-    if (!horizontal) position.x = contentStart_.x;
-    if (!vertical) position.y = contentStart_.y;
+    if (!horizontal)
+        position.x = contentStart_.x;
+    if (!vertical)
+        position.y = contentStart_.y;
     const Vector2 offset = Offset(position);
     if (movementType == MovementType::Clamped)
         position += offset;
@@ -165,9 +180,11 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
 void ScrollRect::OnEndDrag(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!dragging_) return;
+    if (!dragging_)
+        return;
     dragging_ = false;
-    if (!snapToPages || PageCount() == 0) return;
+    if (!snapToPages || PageCount() == 0)
+        return;
     const float width = PageWidth();
     const float exact = width > 0.0f ? -ContentPosition().x / width : 0.0f;
     int page = static_cast<int>(std::lround(exact));
@@ -182,20 +199,15 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData)
     GoToPage(page, true);
 }
 
-int ScrollRect::PageCount() const
-{
-    return static_cast<int>(Pages(content_.Get()).size());
-}
+int ScrollRect::PageCount() const { return static_cast<int>(Pages(content_.Get()).size()); }
 
-float ScrollRect::PageWidth() const
-{
-    return ViewBounds().width;
-}
+float ScrollRect::PageWidth() const { return ViewBounds().width; }
 
 void ScrollRect::GoToPage(int page, bool animate)
 {
     const int count = PageCount();
-    if (count == 0) return;
+    if (count == 0)
+        return;
     targetPage_ = std::clamp(page, 0, count - 1);
     velocity_ = Vector2(0.0f);
     if (animate)
@@ -210,14 +222,16 @@ void ScrollRect::GoToPage(int page, bool animate)
 
 void ScrollRect::Settle(int page)
 {
-    if (page == currentPage_) return;
+    if (page == currentPage_)
+        return;
     currentPage_ = page;
     onPageChanged.Raise(page);
 }
 
 void ScrollRect::AddPage(RectTransform& page)
 {
-    if (RectTransform* content = content_.Get()) page.SetParent(content, false);
+    if (RectTransform* content = content_.Get())
+        page.SetParent(content, false);
 }
 
 void ScrollRect::RemoveAllPages()
@@ -231,7 +245,8 @@ void ScrollRect::RemoveAllPages()
 void ScrollRect::SetLayout(const Rect&)
 {
     RectTransform* content = content_.Get();
-    if (!snapToPages || !content) return;
+    if (!snapToPages || !content)
+        return;
     const float width = PageWidth();
     const std::vector<RectTransform*> pages = Pages(content);
     content->anchorMin = {0.0f, 0.0f};
@@ -247,7 +262,8 @@ void ScrollRect::SetLayout(const Rect&)
         pages[i]->sizeDelta = {width, 0.0f};
     }
     const int count = static_cast<int>(pages.size());
-    if (currentPage_ >= count || targetPage_ >= count) currentPage_ = targetPage_ = std::max(0, count - 1);
+    if (currentPage_ >= count || targetPage_ >= count)
+        currentPage_ = targetPage_ = std::max(0, count - 1);
     // At rest the view sits exactly on its page, also after the viewport changed size.
     if (!dragging_ && !snapping_)
         content->anchoredPosition = {-static_cast<float>(currentPage_) * width, 0.0f};
@@ -257,7 +273,8 @@ void ScrollRect::LateUpdate()
 {
     RectTransform* content = content_.Get();
     const float dt = Time::UnscaledDeltaTime();
-    if (!content || dt <= 0.0f) return;
+    if (!content || dt <= 0.0f)
+        return;
     Vector2 position = ContentPosition();
     if (dragging_)
     {
@@ -274,7 +291,8 @@ void ScrollRect::LateUpdate()
             snapping_ = false;
         }
         SetContentPosition(position);
-        if (!snapping_) Settle(targetPage_);
+        if (!snapping_)
+            Settle(targetPage_);
     }
     else
     {
@@ -285,19 +303,22 @@ void ScrollRect::LateUpdate()
             {
                 const float target = position[axis] + offset[axis];
                 position[axis] = Approach(position[axis], target, elasticity, dt);
-                if (std::abs(position[axis] - target) < 0.5f) position[axis] = target;
+                if (std::abs(position[axis] - target) < 0.5f)
+                    position[axis] = target;
                 velocity_[axis] = 0.0f;
             }
             else if (inertia)
             {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
-                if (std::abs(velocity_[axis]) < 1.0f) velocity_[axis] = 0.0f;
+                if (std::abs(velocity_[axis]) < 1.0f)
+                    velocity_[axis] = 0.0f;
                 position[axis] += velocity_[axis] * dt;
             }
             else
                 velocity_[axis] = 0.0f;
         }
-        if (movementType == MovementType::Clamped) position += Offset(position);
+        if (movementType == MovementType::Clamped)
+            position += Offset(position);
         SetContentPosition(position);
     }
     previousPosition_ = ContentPosition();
@@ -316,8 +337,10 @@ Vector2 ScrollRect::NormalizedPosition() const
     const Rect bounds = ContentBounds(ContentPosition());
     Vector2 normalized{0.0f};
     const float rangeX = bounds.width - view.width, rangeY = bounds.height - view.height;
-    if (rangeX > 0.0f) normalized.x = (view.x - bounds.x) / rangeX;
-    if (rangeY > 0.0f) normalized.y = (view.y - bounds.y) / rangeY;
+    if (rangeX > 0.0f)
+        normalized.x = (view.x - bounds.x) / rangeX;
+    if (rangeY > 0.0f)
+        normalized.y = (view.y - bounds.y) / rangeY;
     return normalized;
 }
 
@@ -327,8 +350,10 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
     const Rect bounds = ContentBounds(ContentPosition());
     Vector2 content = ContentPosition();
     const float rangeX = bounds.width - view.width, rangeY = bounds.height - view.height;
-    if (rangeX > 0.0f) content.x += (view.x - position.x * rangeX) - bounds.x;
-    if (rangeY > 0.0f) content.y += (view.y - position.y * rangeY) - bounds.y;
+    if (rangeX > 0.0f)
+        content.x += (view.x - position.x * rangeX) - bounds.x;
+    if (rangeY > 0.0f)
+        content.y += (view.y - position.y * rangeY) - bounds.y;
     StopMovement();
     SetContentPosition(content);
 }

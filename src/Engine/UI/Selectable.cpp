@@ -18,22 +18,26 @@ Color Mix(const Color& a, const Color& b, float t)
 bool IsSelfOrChildOf(const SceneObject* object, const SceneObject* ancestor)
 {
     for (; object; object = object->Parent())
-        if (object == ancestor) return true;
+        if (object == ancestor)
+            return true;
     return false;
 }
 } // namespace
 
 void Selectable::SetInteractable(bool interactable)
 {
-    if (interactable_ == interactable) return;
+    if (interactable_ == interactable)
+        return;
     interactable_ = interactable;
-    if (!interactable) pressed_ = false;
+    if (!interactable)
+        pressed_ = false;
     ApplyLook(false);
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic)
 {
-    if (Graphic* old = targetGraphic_.Get(); old && old != graphic) old->SetTint(Color::White());
+    if (Graphic* old = targetGraphic_.Get(); old && old != graphic)
+        old->SetTint(Color::White());
     targetGraphic_ = graphic;
     targetSet_ = true;
     ApplyLook(true);
@@ -42,7 +46,8 @@ void Selectable::SetTargetGraphic(Graphic* graphic)
 void Selectable::OnPointerDown(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!interactable_) return;
+    if (!interactable_)
+        return;
     pressed_ = true;
     pressingPointer_ = eventData.pointerId;
     ApplyLook(false);
@@ -51,14 +56,16 @@ void Selectable::OnPointerDown(PointerEventData& eventData)
 void Selectable::OnPointerUp(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!pressed_) return;
+    if (!pressed_)
+        return;
     pressed_ = false;
     ApplyLook(false);
 }
 
 void Selectable::OnEnable()
 {
-    if (!targetSet_) targetGraphic_ = GetSceneObject().GetComponent<Graphic>();
+    if (!targetSet_)
+        targetGraphic_ = GetSceneObject().GetComponent<Graphic>();
     ApplyLook(true);
 }
 
@@ -70,7 +77,8 @@ void Selectable::OnDisable()
 
 Color Selectable::StateColor() const
 {
-    if (!interactable_) return colors.disabledColor;
+    if (!interactable_)
+        return colors.disabledColor;
     if (pressed_)
     {
         // The pressed look follows the finger: off the control, it looks normal again.
@@ -84,9 +92,11 @@ Color Selectable::StateColor() const
 void Selectable::ApplyLook(bool instant)
 {
     Graphic* graphic = targetGraphic_.Get();
-    if (!graphic) return;
+    if (!graphic)
+        return;
     const Color target = IsActiveAndEnabled() ? StateColor() : colors.normalColor;
-    if (target == fadeTo_ && !instant) return;
+    if (target == fadeTo_ && !instant)
+        return;
     fadeFrom_ = graphic->Tint();
     fadeTo_ = target;
     fadeTime_ = 0.0f;
@@ -101,7 +111,8 @@ void Selectable::Update()
 {
     ApplyLook(false);
     Graphic* graphic = targetGraphic_.Get();
-    if (!graphic || fadeTime_ >= colors.fadeDuration) return;
+    if (!graphic || fadeTime_ >= colors.fadeDuration)
+        return;
     fadeTime_ += Time::UnscaledDeltaTime();
     graphic->SetTint(Mix(fadeFrom_, fadeTo_, Math::Clamp01(fadeTime_ / colors.fadeDuration)));
 }

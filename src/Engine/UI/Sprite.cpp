@@ -8,7 +8,8 @@ namespace Engine::UI
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        Vector4 border, std::string name)
 {
-    if (!texture) throw std::invalid_argument("Sprite '" + name + "' needs a texture");
+    if (!texture)
+        throw std::invalid_argument("Sprite '" + name + "' needs a texture");
     const auto width = static_cast<float>(texture->Width());
     const auto height = static_cast<float>(texture->Height());
     if (rect.width <= 0.0f || rect.height <= 0.0f || rect.x < 0.0f || rect.y < 0.0f ||

@@ -7,7 +7,8 @@ namespace Engine::UI
 
 void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite)
 {
-    if (!sprite) throw std::invalid_argument("SpriteAtlas '" + name_ + "': cannot add a null sprite");
+    if (!sprite)
+        throw std::invalid_argument("SpriteAtlas '" + name_ + "': cannot add a null sprite");
     for (auto& existing : sprites_)
         if (existing->Name() == sprite->Name())
         {
@@ -20,7 +21,8 @@ void SpriteAtlas::Add(std::shared_ptr<Sprite> sprite)
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& name) const
 {
     for (const auto& sprite : sprites_)
-        if (sprite->Name() == name) return sprite;
+        if (sprite->Name() == name)
+            return sprite;
     return nullptr;
 }
 

@@ -20,7 +20,8 @@ float SegmentDistance(Vector2 p, Vector2 a, Vector2 b)
 Color32 Over(Color32 dst, const Color& src, float coverage)
 {
     const float srcA = src.a * coverage;
-    if (srcA <= 0.0f) return dst;
+    if (srcA <= 0.0f)
+        return dst;
     const Color d = dst.ToColor();
     const float outA = srcA + d.a * (1.0f - srcA);
     auto channel = [&](float s, float dc) { return (s * srcA + dc * d.a * (1.0f - srcA)) / outA; };
@@ -49,7 +50,8 @@ template <class ColorAt> void SpritePainter::Paint(const Shape& shape, ColorAt c
                 const float t = std::clamp(1.0f - d / falloff, 0.0f, 1.0f);
                 coverage = t * t * (3.0f - 2.0f * t);
             }
-            if (coverage <= 0.0f) continue;
+            if (coverage <= 0.0f)
+                continue;
             const std::size_t index =
                 static_cast<std::size_t>(area_.y + y) * static_cast<std::size_t>(texture_.Width()) +
                 static_cast<std::size_t>(area_.x + x);
@@ -69,8 +71,7 @@ void SpritePainter::FillGradient(const Shape& shape, Color bottom, Color top)
     const auto height = static_cast<float>(area_.height);
     Paint(
         shape,
-        [&](Vector2 p)
-        {
+        [&](Vector2 p) {
             const float t = Math::Clamp01(p.y / height);
             return Color(Math::Lerp(bottom.r, top.r, t), Math::Lerp(bottom.g, top.g, t),
                          Math::Lerp(bottom.b, top.b, t), Math::Lerp(bottom.a, top.a, t));
@@ -104,7 +105,8 @@ void SpritePainter::BleedEdges(int passes)
         for (std::size_t y = 0; y < height; ++y)
             for (std::size_t x = 0; x < width; ++x)
             {
-                if (known[y * width + x]) continue;
+                if (known[y * width + x])
+                    continue;
                 int r = 0, g = 0, b = 0, n = 0;
                 for (std::size_t ny = y ? y - 1 : 0; ny <= std::min(y + 1, height - 1); ++ny)
                     for (std::size_t nx = x ? x - 1 : 0; nx <= std::min(x + 1, width - 1); ++nx)
@@ -113,7 +115,8 @@ void SpritePainter::BleedEdges(int passes)
                             const Color32 c = at(nx, ny);
                             r += c.r, g += c.g, b += c.b, ++n;
                         }
-                if (n == 0) continue;
+                if (n == 0)
+                    continue;
                 at(x, y) = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
                             static_cast<std::uint8_t>(b / n), 0};
                 next[y * width + x] = true;
@@ -130,8 +133,7 @@ SpritePainter::Shape SpritePainter::Circle(Vector2 centre, float radius)
 
 SpritePainter::Shape SpritePainter::RoundedBox(Vector2 centre, Vector2 halfSize, float radius)
 {
-    return [=](Vector2 p)
-    {
+    return [=](Vector2 p) {
         const Vector2 q = glm::abs(p - centre) - halfSize + Vector2(radius);
         return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
     };
@@ -139,9 +141,9 @@ SpritePainter::Shape SpritePainter::RoundedBox(Vector2 centre, Vector2 halfSize,
 
 SpritePainter::Shape SpritePainter::Polygon(std::vector<Vector2> points)
 {
-    if (points.size() < 3) throw std::invalid_argument("SpritePainter::Polygon needs at least three points");
-    return [points = std::move(points)](Vector2 p)
-    {
+    if (points.size() < 3)
+        throw std::invalid_argument("SpritePainter::Polygon needs at least three points");
+    return [points = std::move(points)](Vector2 p) {
         float distance = std::numeric_limits<float>::max();
         bool inside = false;
         for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
@@ -162,9 +164,9 @@ SpritePainter::Shape SpritePainter::Capsule(Vector2 a, Vector2 b, float radius)
 
 SpritePainter::Shape SpritePainter::Stroke(std::vector<Vector2> points, float radius)
 {
-    if (points.size() < 2) throw std::invalid_argument("SpritePainter::Stroke needs at least two points");
-    return [points = std::move(points), radius](Vector2 p)
-    {
+    if (points.size() < 2)
+        throw std::invalid_argument("SpritePainter::Stroke needs at least two points");
+    return [points = std::move(points), radius](Vector2 p) {
         float distance = std::numeric_limits<float>::max();
         for (std::size_t i = 1; i < points.size(); ++i)
             distance = std::min(distance, SegmentDistance(p, points[i - 1], points[i]));
@@ -179,8 +181,8 @@ SpritePainter::Shape SpritePainter::Union(Shape a, Shape b)
 
 SpritePainter::Shape SpritePainter::Subtract(Shape from, Shape hole)
 {
-    return [from = std::move(from), hole = std::move(hole)](Vector2 p)
-    { return std::max(from(p), -hole(p)); };
+    return
+        [from = std::move(from), hole = std::move(hole)](Vector2 p) { return std::max(from(p), -hole(p)); };
 }
 
 SpritePainter::Shape SpritePainter::Grow(Shape shape, float amount)
@@ -196,8 +198,7 @@ SpritePainter::Shape SpritePainter::Outline(Shape shape, float halfWidth)
 SpritePainter::Shape SpritePainter::Rotate(Shape shape, Vector2 centre, float degrees)
 {
     const float c = std::cos(-degrees * Math::Deg2Rad), s = std::sin(-degrees * Math::Deg2Rad);
-    return [shape = std::move(shape), centre, c, s](Vector2 p)
-    {
+    return [shape = std::move(shape), centre, c, s](Vector2 p) {
         const Vector2 d = p - centre;
         return shape(centre + Vector2(d.x * c - d.y * s, d.x * s + d.y * c));
     };

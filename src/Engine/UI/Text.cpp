@@ -20,15 +20,13 @@ int PixelSize(int fontSize, float pixelsPerUnit)
 
 void Text::SetText(std::string text)
 {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = std::move(text);
     codepoints_ = Utf8::Decode(text_);
 }
 
-std::shared_ptr<Font> Text::ResolvedFont() const
-{
-    return font ? font : Font::TryDefault();
-}
+std::shared_ptr<Font> Text::ResolvedFont() const { return font ? font : Font::TryDefault(); }
 
 std::shared_ptr<Texture2D> Text::MainTexture() const
 {
@@ -69,7 +67,8 @@ const TextLayout& Text::LayoutFor(const Rect& rect, float pixelsPerUnit)
             resizeTextMaxSize,
             resolved.get(),
             resolved->AtlasGeneration()};
-    if (key == key_) return layout_;
+    if (key == key_)
+        return layout_;
 
     TextSettings settings{PixelSize(fontSize, pixelsPerUnit),
                           extent,
@@ -118,7 +117,8 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect& rect)
 float Text::PreferredSize(int axis) const
 {
     const auto resolved = ResolvedFont();
-    if (!resolved) return 0.0f;
+    if (!resolved)
+        return 0.0f;
     const float pixelsPerUnit = CanvasPixelsPerUnit();
     TextSettings settings{
         PixelSize(fontSize, pixelsPerUnit), {},         TextAnchor::UpperLeft, horizontalOverflow,

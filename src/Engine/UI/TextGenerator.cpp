@@ -20,7 +20,8 @@ struct Measurer
         float width = 0.0f;
         for (std::size_t i = 0; i < text.size(); ++i)
         {
-            if (i > 0) width += font.Kerning(text[i - 1], text[i], pixelSize);
+            if (i > 0)
+                width += font.Kerning(text[i - 1], text[i], pixelSize);
             width += font.GetGlyph(text[i], pixelSize).advance;
         }
         return width;
@@ -29,7 +30,8 @@ struct Measurer
     // The width of a followed by b, from the widths of both.
     float Joined(std::u32string_view a, float widthA, std::u32string_view b, float widthB) const
     {
-        if (a.empty() || b.empty()) return widthA + widthB;
+        if (a.empty() || b.empty())
+            return widthA + widthB;
         return widthA + font.Kerning(a.back(), b.front(), pixelSize) + widthB;
     }
 };
@@ -164,7 +166,8 @@ TextLayout TextGenerator::Layout(Font& font, std::u32string_view text, const Tex
             const std::size_t end = text.find(U'\n', start);
             breaker.Paragraph(text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos
                                                                                   : end - start));
-            if (end == std::u32string_view::npos) break;
+            if (end == std::u32string_view::npos)
+                break;
             start = end + 1;
         }
 
@@ -172,8 +175,9 @@ TextLayout TextGenerator::Layout(Font& font, std::u32string_view text, const Tex
         const Font::Metrics metrics = font.GetMetrics(pixelSize);
         const float lineHeight = std::round(metrics.lineHeight * settings.lineSpacing);
         const float glyphHeight = metrics.ascender - metrics.descender;
-        auto blockHeight = [&](std::size_t lines)
-        { return lines == 0 ? 0.0f : glyphHeight + lineHeight * static_cast<float>(lines - 1); };
+        auto blockHeight = [&](std::size_t lines) {
+            return lines == 0 ? 0.0f : glyphHeight + lineHeight * static_cast<float>(lines - 1);
+        };
         std::size_t kept = breaker.lines.size();
         if (settings.verticalOverflow == VerticalWrapMode::Truncate)
             while (kept > 0 && blockHeight(kept) > settings.extent.y + 0.5f)
@@ -192,12 +196,14 @@ TextLayout TextGenerator::Layout(Font& font, std::u32string_view text, const Tex
             line.width = measure.Width(TrimEnd(line.text));
             line.x = std::round(AlignX(settings.alignment, settings.extent.x, line.width));
             line.baseline = top - std::round(metrics.ascender) - lineHeight * static_cast<float>(l);
-            if (line.width > settings.extent.x + 0.5f) layout.fits = false;
+            if (line.width > settings.extent.x + 0.5f)
+                layout.fits = false;
             float pen = line.x;
             for (std::size_t i = 0; i < line.text.size(); ++i)
             {
                 const char32_t c = line.text[i];
-                if (i > 0) pen += font.Kerning(line.text[i - 1], c, pixelSize);
+                if (i > 0)
+                    pen += font.Kerning(line.text[i - 1], c, pixelSize);
                 const Font::Glyph glyph = font.GetGlyph(c, pixelSize);
                 if (glyph.size.x > 0)
                 {
@@ -218,7 +224,8 @@ TextLayout TextGenerator::Layout(Font& font, std::u32string_view text, const Tex
         layout.size.y = height;
         layout.atlasGeneration = font.AtlasGeneration();
         // An atlas that started over during the layout made the earlier places stale.
-        if (layout.atlasGeneration == generation || attempt > 0) return layout;
+        if (layout.atlasGeneration == generation || attempt > 0)
+            return layout;
     }
 }
 

@@ -8,15 +8,9 @@
 namespace Engine::UI
 {
 
-void Toggle::SetIsOn(bool on)
-{
-    Set(on, true);
-}
+void Toggle::SetIsOn(bool on) { Set(on, true); }
 
-void Toggle::SetIsOnWithoutNotify(bool on)
-{
-    Set(on, false);
-}
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify)
 {
@@ -28,14 +22,17 @@ void Toggle::Set(bool on, bool notify)
             isOn_ = true;
             ShowCheck();
             group_->NotifyToggleOn(*this, notify);
-            if (notify) onValueChanged.Raise(true);
+            if (notify)
+                onValueChanged.Raise(true);
         }
         return;
     }
-    if (isOn_ == on) return;
+    if (isOn_ == on)
+        return;
     isOn_ = on;
     ShowCheck();
-    if (notify) onValueChanged.Raise(on);
+    if (notify)
+        onValueChanged.Raise(on);
 }
 
 void Toggle::SetCheckGraphic(Graphic* graphic)
@@ -46,7 +43,8 @@ void Toggle::SetCheckGraphic(Graphic* graphic)
 
 void Toggle::ShowCheck()
 {
-    if (Graphic* graphic = graphic_.Get()) graphic->SetEnabled(isOn_);
+    if (Graphic* graphic = graphic_.Get())
+        graphic->SetEnabled(isOn_);
 }
 
 void Toggle::SetGroup(ToggleGroup* group)
@@ -67,9 +65,11 @@ void Toggle::SetGroup(ToggleGroup* group)
 void Toggle::OnPointerClick(PointerEventData& eventData)
 {
     eventData.Use();
-    if (!IsInteractable() || !IsActiveAndEnabled()) return;
+    if (!IsInteractable() || !IsActiveAndEnabled())
+        return;
     ToggleGroup* group = group_.Get();
-    if (isOn_ && group && !group->allowSwitchOff) return;
+    if (isOn_ && group && !group->allowSwitchOff)
+        return;
     SetIsOn(!isOn_);
 }
 
@@ -81,7 +81,8 @@ void Toggle::OnEnable()
 
 void Toggle::OnDestroy()
 {
-    if (ToggleGroup* group = group_.Get()) group->UnregisterToggle(*this);
+    if (ToggleGroup* group = group_.Get())
+        group->UnregisterToggle(*this);
 }
 
 } // namespace Engine::UI

@@ -32,7 +32,8 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback)
 {
     for (Toggle* other : Toggles())
     {
-        if (other == &toggle) continue;
+        if (other == &toggle)
+            continue;
         if (sendCallback)
             other->SetIsOn(false);
         else
@@ -58,16 +59,14 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const
-{
-    return !ActiveToggles().empty();
-}
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const
 {
     std::vector<Toggle*> on;
     for (Toggle* toggle : Toggles())
-        if (toggle->IsOn()) on.push_back(toggle);
+        if (toggle->IsOn())
+            on.push_back(toggle);
     return on;
 }
 
@@ -75,14 +74,16 @@ std::vector<Toggle*> ToggleGroup::Toggles() const
 {
     std::vector<Toggle*> live;
     for (const auto& t : toggles_)
-        if (Toggle* toggle = t.Get()) live.push_back(toggle);
+        if (Toggle* toggle = t.Get())
+            live.push_back(toggle);
     return live;
 }
 
 void ToggleGroup::OnDestroy()
 {
     for (Toggle* toggle : Toggles())
-        if (toggle->Group() == this) toggle->SetGroup(nullptr);
+        if (toggle->Group() == this)
+            toggle->SetGroup(nullptr);
 }
 
 } // namespace Engine::UI

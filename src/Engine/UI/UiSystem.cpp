@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Font.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ImmediateGui.h"
 #include "Engine/UI/LayoutRebuilder.h"
@@ -39,30 +40,31 @@ State& S()
 void UiSystem::HookFrame()
 {
     State& s = S();
-    if (s.runtime) return;
+    if (s.runtime)
+        return;
+    // The UI coming up is the start-up moment to report a missing font, once and clearly.
+    Font::TryDefault();
     s.runtime = &Runtime::Current();
-    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input,
-                                                []
-                                                {
-                                                    UiSystem::Refresh();
-                                                    if (EventSystem* events = EventSystem::Current())
-                                                        events->Process();
-                                                    ImmediateGui::RunInputPass();
-                                                });
-    UiDrawList::SetProvider(
-        [](UiDrawList& list)
-        {
-            UiSystem::Refresh();
-            UiSystem::BuildDrawList(list);
-            ImmediateGui::RunDrawPass(list);
-        });
+    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input, [] {
+        UiSystem::Refresh();
+        if (EventSystem* events = EventSystem::Current())
+            events->Process();
+        ImmediateGui::RunInputPass();
+    });
+    UiDrawList::SetProvider([](UiDrawList& list) {
+        UiSystem::Refresh();
+        UiSystem::BuildDrawList(list);
+        ImmediateGui::RunDrawPass(list);
+    });
 }
 
 void UiSystem::UnhookFrameWhenIdle()
 {
     State& s = S();
-    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty() || ImmediateGui::AnyRegistered()) return;
-    if (Runtime::Exists() && &Runtime::Current() == s.runtime) s.runtime->RemoveFrameHandler(s.inputHandler);
+    if (!s.runtime || !s.canvases.empty() || !s.eventSystems.empty() || ImmediateGui::AnyRegistered())
+        return;
+    if (Runtime::Exists() && &Runtime::Current() == s.runtime)
+        s.runtime->RemoveFrameHandler(s.inputHandler);
     UiDrawList::SetProvider(nullptr);
     s.runtime = nullptr;
     s.batches.clear();
@@ -122,15 +124,12 @@ void UiSystem::Refresh()
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             LayoutRebuilder::Rebuild(*canvas, s.batches);
-    std::stable_sort(s.batches.begin(), s.batches.end(),
-                     [](const CanvasBatch& a, const CanvasBatch& b)
-                     { return a.sortingOrder < b.sortingOrder; });
+    std::stable_sort(s.batches.begin(), s.batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+        return a.sortingOrder < b.sortingOrder;
+    });
 }
 
-const std::vector<CanvasBatch>& UiSystem::Batches()
-{
-    return S().batches;
-}
+const std::vector<CanvasBatch>& UiSystem::Batches() { return S().batches; }
 
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
 {
@@ -140,12 +139,15 @@ std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
         for (auto node = batch->nodes.rbegin(); node != batch->nodes.rend(); ++node)
         {
             Graphic* graphic = node->graphic.Get();
-            if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
-            if (node->clipped && !node->clip.Contains(screenPoint)) continue;
+            if (!graphic || !graphic->raycastTarget || !graphic->IsActiveAndEnabled())
+                continue;
+            if (node->clipped && !node->clip.Contains(screenPoint))
+                continue;
             const Matrix4x4& m = node->localToScreen;
             const float a = m[0][0], b = m[1][0], c = m[0][1], d = m[1][1];
             const float determinant = a * d - b * c;
-            if (std::abs(determinant) < 1e-12f) continue;
+            if (std::abs(determinant) < 1e-12f)
+                continue;
             const Vector2 p = screenPoint - Vector2(m[3][0], m[3][1]);
             const Vector2 local{(d * p.x - b * p.y) / determinant, (-c * p.x + a * p.y) / determinant};
             if (node->rect.Contains(local) && graphic->IsRaycastLocationValid(local, node->rect))
@@ -161,7 +163,8 @@ void UiSystem::BuildDrawList(UiDrawList& list)
         for (const UiNode& node : batch.nodes)
         {
             Graphic* graphic = node.graphic.Get();
-            if (!node.drawn || !graphic || !graphic->IsActiveAndEnabled()) continue;
+            if (!node.drawn || !graphic || !graphic->IsActiveAndEnabled())
+                continue;
             const Rect bounds = RectTransformUtility::Bounds(node.localToScreen, node.rect);
             if (node.clipped)
                 if (const Rect visible = RectTransformUtility::Intersect(bounds, node.clip);
@@ -170,11 +173,10 @@ void UiSystem::BuildDrawList(UiDrawList& list)
             const Matrix4x4& m = node.localToScreen;
             s.mesh.Clear();
             graphic->PopulateMesh(s.mesh, node.rect);
-            ComponentRoles::ForEach(graphic->GetSceneObject(),
-                                    [&s](const ComponentRoles& roles)
-                                    {
-                                        if (roles.meshModifier) roles.meshModifier->ModifyMesh(s.mesh);
-                                    });
+            ComponentRoles::ForEach(graphic->GetSceneObject(), [&s](const ComponentRoles& roles) {
+                if (roles.meshModifier)
+                    roles.meshModifier->ModifyMesh(s.mesh);
+            });
             if (s.mesh.Empty() || std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(),
                                                [](const UiVertex& v) { return v.color.a; }))
                 continue;

@@ -60,10 +60,7 @@ struct Results
 
 Results results;
 
-RectTransform& RectOf(SceneObject& object)
-{
-    return *object.GetRectTransform();
-}
+RectTransform& RectOf(SceneObject& object) { return *object.GetRectTransform(); }
 
 // A rectangle anchored at one point of its parent (both anchors the same), placed by its pivot.
 SceneObject& Node(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -166,13 +163,12 @@ Toggle& MakeRadio(Transform& parent, const char* caption, ToggleGroup& group)
     toggle.SetTargetGraphic(&background);
     toggle.SetCheckGraphic(&selected);
     toggle.SetGroup(&group);
-    toggle.onValueChanged.Add(
-        [caption](bool on)
-        {
-            if (!on) return;
-            results.difficulty = caption;
-            Log::Info(std::string("ui demo: difficulty ") + caption);
-        });
+    toggle.onValueChanged.Add([caption](bool on) {
+        if (!on)
+            return;
+        results.difficulty = caption;
+        Log::Info(std::string("ui demo: difficulty ") + caption);
+    });
     return toggle;
 }
 
@@ -185,7 +181,8 @@ public:
     {
         Image* image = image_.Get();
         Text* label = label_.Get();
-        if (!image || !label) return;
+        if (!image || !label)
+            return;
         const float fill = std::fmod(Time::TimeSinceStart() / 4.0f, 1.0f);
         image->SetFillAmount(fill);
         label->SetText(std::to_string(static_cast<int>(fill * 100.0f)) + "%");
@@ -225,21 +222,17 @@ void BuildButtons(Transform& root)
     Text& status = Label(Row("Status", root, 400, {960, 50}), "Tap a button", 36, Ink);
 
     Button& play = MakeButton(row.GetTransform(), "Play", {300, 120}, Green);
-    play.onClick.Add(
-        [&status]
-        {
-            ++results.playClicks;
-            status.SetText("Play clicked " + std::to_string(results.playClicks) +
-                           (results.playClicks == 1 ? " time" : " times"));
-            Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
-        });
+    play.onClick.Add([&status] {
+        ++results.playClicks;
+        status.SetText("Play clicked " + std::to_string(results.playClicks) +
+                       (results.playClicks == 1 ? " time" : " times"));
+        Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
+    });
     Button& shop = MakeButton(row.GetTransform(), "Shop", {300, 120}, Blue);
-    shop.onClick.Add(
-        [&status]
-        {
-            status.SetText("Shop clicked");
-            Log::Info("ui demo: Shop clicked");
-        });
+    shop.onClick.Add([&status] {
+        status.SetText("Shop clicked");
+        Log::Info("ui demo: Shop clicked");
+    });
     Button& locked = MakeButton(row.GetTransform(), "Locked", {300, 120}, Muted);
     locked.SetInteractable(false);
     locked.onClick.Add(+[] { ++results.lockedClicks; });
@@ -290,11 +283,10 @@ void BuildToggles(Transform& root)
     SceneObject& row = Row("Toggle row", root, 800, {1000, 90});
     Toggle& sound = MakeCheckbox(row.GetTransform(), {20, 0}, "Sound");
     sound.SetIsOn(true);
-    sound.onValueChanged.Add(+[](bool on)
-                             {
-                                 results.sound = on;
-                                 Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
-                             });
+    sound.onValueChanged.Add(+[](bool on) {
+        results.sound = on;
+        Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
+    });
 
     SceneObject& radios =
         Node("Difficulty", row.GetTransform(), {1.0f, 0.5f}, {-10, 0}, {620, 90}, {1.0f, 0.5f});
@@ -305,7 +297,8 @@ void BuildToggles(Transform& root)
     for (const char* option : {"Easy", "Normal", "Hard"})
     {
         Toggle& radio = MakeRadio(radios.GetTransform(), option, group);
-        if (std::string(option) == "Normal") radio.SetIsOnWithoutNotify(true);
+        if (std::string(option) == "Normal")
+            radio.SetIsOnWithoutNotify(true);
     }
 }
 
@@ -364,20 +357,17 @@ ScrollRect& BuildPager(Transform& root)
         toggle.SetCheckGraphic(&on);
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(p == 0);
-        toggle.onValueChanged.Add(
-            [&pager, p](bool isOn)
-            {
-                if (isOn) pager.GoToPage(p);
-            });
+        toggle.onValueChanged.Add([&pager, p](bool isOn) {
+            if (isOn)
+                pager.GoToPage(p);
+        });
         dotToggles.push_back(&toggle);
     }
-    pager.onPageChanged.Add(
-        [dotToggles](int page)
-        {
-            results.page = page;
-            dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
-            Log::Info("ui demo: page " + std::to_string(page));
-        });
+    pager.onPageChanged.Add([dotToggles](int page) {
+        results.page = page;
+        dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
+        Log::Info("ui demo: page " + std::to_string(page));
+    });
 
     for (int side = -1; side <= 1; side += 2)
     {
@@ -446,10 +436,10 @@ Vector2 CentreOf(const Component& component)
 void ScriptFinger(Host::ScriptedInput& input, SceneObject& root)
 {
     Canvas::ForceUpdateCanvases();
-    auto find = [&root](const char* path) -> Component&
-    {
+    auto find = [&root](const char* path) -> Component& {
         SceneObject* object = root.Find(path);
-        if (!object) throw std::logic_error(std::string("ui demo: no ") + path);
+        if (!object)
+            throw std::logic_error(std::string("ui demo: no ") + path);
         return object->GetTransform();
     };
     input.Tap(10, CentreOf(find("Button row/Play")));

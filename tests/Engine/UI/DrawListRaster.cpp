@@ -33,7 +33,8 @@ void DrawListRaster::Draw(const UiDrawList& list)
             const UiVertex& c = list.vertices[list.indices[t + 2]];
             const float area = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                                (c.position.x - a.position.x) * (b.position.y - a.position.y);
-            if (std::abs(area) < 1e-9f) continue;
+            if (std::abs(area) < 1e-9f)
+                continue;
             const int minX = std::max(
                 x0, static_cast<int>(std::floor(std::min({a.position.x, b.position.x, c.position.x}))));
             const int maxX = std::min(
@@ -46,12 +47,14 @@ void DrawListRaster::Draw(const UiDrawList& list)
                 for (int x = minX; x <= maxX; ++x)
                 {
                     const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q)
-                    { return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y); };
+                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q) {
+                        return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y);
+                    };
                     float wa = edge(b.position, c.position, p) / area;
                     float wb = edge(c.position, a.position, p) / area;
                     float wc = edge(a.position, b.position, p) / area;
-                    if (wa < 0 || wb < 0 || wc < 0) continue;
+                    if (wa < 0 || wb < 0 || wc < 0)
+                        continue;
                     const Vector2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
                     const Color ca = a.color.ToColor(), cb = b.color.ToColor(), cc = c.color.ToColor();
                     Color color{ca.r * wa + cb.r * wb + cc.r * wc, ca.g * wa + cb.g * wb + cc.g * wc,

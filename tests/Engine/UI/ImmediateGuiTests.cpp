@@ -14,7 +14,8 @@ public:
     void OnGui() override
     {
         ImmediateGui::CurrentStyle().fontSize = 30;
-        if (ImmediateGui::Button({0, 10, 200, 100}, "Press")) ++clicks;
+        if (ImmediateGui::Button({0, 10, 200, 100}, "Press"))
+            ++clicks;
         ImmediateGui::Label({220, 10, 300, 100}, "Coins : " + std::to_string(clicks));
     }
     int clicks = 0;

@@ -68,7 +68,8 @@ TEST(BuiltinSprites, ArrowsPointTheirWay)
                 {
                     const Vector2 p = Vector2(static_cast<float>(x), static_cast<float>(y)) -
                                       Vector2(r.width, r.height) * 0.5f;
-                    if (glm::dot(p, c.direction) > best) best = glm::dot(p, c.direction), tip = p;
+                    if (glm::dot(p, c.direction) > best)
+                        best = glm::dot(p, c.direction), tip = p;
                 }
         EXPECT_GT(best, r.width * 0.25f) << c.name;
         EXPECT_LT(std::abs(glm::dot(tip, Vector2(c.direction.y, c.direction.x))), 4.0f)

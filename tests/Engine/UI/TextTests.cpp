@@ -231,7 +231,12 @@ TEST(FontFile, AMissingFontIsAClearError)
     Font::SetDefaultPath("/no/such/font.ttf");
     {
         TestSupport::LogCapture log;
-        EXPECT_EQ(Font::TryDefault(), nullptr);
+        {
+            // The first canvas of a run is the moment the error shows, before any text draws.
+            Runtime runtime;
+            SceneObject::CreateUi("Canvas")->AddComponent<Canvas>();
+            EXPECT_TRUE(log.ContainsError("UI font not found: '/no/such/font.ttf'"));
+        }
         EXPECT_EQ(Font::TryDefault(), nullptr);
         int errors = 0;
         for (const auto& line : log.Lines())

@@ -20,8 +20,8 @@ protected:
             Image& check = AddImage("Check", *box.GetSceneObject().GetRectTransform(), {0, 0}, {100, 100});
             Toggle& toggle = box.GetSceneObject().AddComponent<Toggle>();
             toggle.SetCheckGraphic(&check);
-            toggle.onValueChanged.Add([this, i](bool on)
-                                      { log.push_back((on ? "+" : "-") + std::to_string(i)); });
+            toggle.onValueChanged.Add(
+                [this, i](bool on) { log.push_back((on ? "+" : "-") + std::to_string(i)); });
             toggles.push_back(&toggle);
         }
         Step();
