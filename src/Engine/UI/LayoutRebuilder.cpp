@@ -11,7 +11,6 @@
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/RectTransformUtility.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
@@ -35,15 +34,9 @@ std::unordered_map<std::uint32_t, Placement>& Placements()
     return placements;
 }
 
-void ForgetDeadPlacements()
-{
-    auto& placements = Placements();
-    std::erase_if(placements,
-                  [](const auto& entry) { return !Object::Find(entry.first, entry.second.generation); });
-}
-
-// Writes the pivot position into the local position; returns the position used.
-Vector2 Place(RectTransform& rect, Vector2 pivotPosition)
+// Writes the pivot position into the local position. Slots are reused, so the table holds at
+// most one entry per registry slot and needs no pruning.
+void Place(RectTransform& rect, Vector2 pivotPosition)
 {
     const SceneObject* parent = rect.GetSceneObject().Parent();
     const std::uint32_t parentSlot = parent ? parent->Slot() : 0;
@@ -59,7 +52,6 @@ Vector2 Place(RectTransform& rect, Vector2 pivotPosition)
     }
     rect.SetLocalPosition({pivotPosition, local.z});
     placement = {rect.Generation(), parentSlot, parentGeneration, pivotPosition};
-    return pivotPosition;
 }
 
 } // namespace
@@ -72,7 +64,7 @@ struct LayoutPass
 
     std::size_t NewBatch(Canvas& canvas)
     {
-        batches.push_back({&canvas, canvas.sortingOrder, static_cast<int>(batches.size()), {}});
+        batches.push_back({&canvas, canvas.sortingOrder, {}});
         return batches.size() - 1;
     }
 
@@ -177,13 +169,6 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
     for (ILayoutController* controller : roles.controllers)
         controller->SetLayout(own);
     pass.VisitChildren(object, matrix, own, false, {}, batch);
-
-    static std::size_t pruneAt = 1024;
-    if (Placements().size() > pruneAt)
-    {
-        ForgetDeadPlacements();
-        pruneAt = std::max<std::size_t>(1024, Placements().size() * 2);
-    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect)

@@ -27,7 +27,6 @@ struct CanvasBatch
 {
     Canvas* canvas = nullptr;
     int sortingOrder = 0;
-    int sequence = 0;
     std::vector<UiNode> nodes;
 };
 
