@@ -1,5 +1,6 @@
 #include "Engine/UI/ScrollRect.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
@@ -230,8 +231,14 @@ void ScrollRect::Settle(int page)
 
 void ScrollRect::AddPage(RectTransform& page)
 {
-    if (RectTransform* content = content_.Get())
-        page.SetParent(content, false);
+    RectTransform* content = content_.Get();
+    if (!content)
+    {
+        Log::Error("ScrollRect on '" + GetSceneObject().Name() + "' has no content to add the page '" +
+                   page.GetSceneObject().Name() + "' to");
+        return;
+    }
+    page.SetParent(content, false);
 }
 
 void ScrollRect::RemoveAllPages()
