@@ -73,8 +73,6 @@ const std::vector<Option>& Options()
          [](LaunchOptions& o, const std::string&) { o.headless = true; }},
         {"--offscreen", nullptr, "real GL rendering without a display; fixed time step",
          [](LaunchOptions& o, const std::string&) { o.offscreen = true; }},
-        {"--autoplay", nullptr, "a bot plays through the touch input",
-         [](LaunchOptions& o, const std::string&) { o.autoplay = true; }},
         {"--dt", "S", "fixed time step in seconds of headless and offscreen runs (default 1/60)",
          [](LaunchOptions& o, const std::string& v) { o.dt = ParsePositiveFloat(v, 1.0f); }},
         {"--frames", "N", "stop after N frames",

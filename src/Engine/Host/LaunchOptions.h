@@ -11,7 +11,6 @@ struct LaunchOptions
 {
     bool headless = false;
     bool offscreen = false;
-    bool autoplay = false;
     float dt = 1.0f / 60.0f;           // fixed step of headless and offscreen runs
     std::optional<int> frames;         // stop after this many frames
     std::optional<std::string> dataDir;

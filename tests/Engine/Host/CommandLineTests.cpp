@@ -13,12 +13,11 @@ TEST(CommandLine, ParsesEveryOptionInBothForms)
 {
     const auto r = Parse({"--offscreen", "--frames", "240", "--dt=0.02", "--data-dir", "/tmp/d", "--seed=42",
                           "--demo", "paint", "--screenshot", "out.png", "--screenshot-every", "10",
-                          "--screenshot-dir", "shots", "--width", "360", "--height=640", "--autoplay"});
+                          "--screenshot-dir", "shots", "--width", "360", "--height=640"});
     ASSERT_EQ(r.outcome, CommandLine::Outcome::Run) << r.error;
     const LaunchOptions& o = r.options;
     EXPECT_TRUE(o.offscreen);
     EXPECT_FALSE(o.headless);
-    EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.frames, 240);
     EXPECT_FLOAT_EQ(o.dt, 0.02f);
     EXPECT_EQ(o.dataDir, "/tmp/d");

@@ -1,0 +1,63 @@
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Prefs.h"
+#include "Support/LogCapture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace
+{
+class PrefsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("cobbler-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        previous = Engine::Application::PersistentDataPath();
+        Engine::Application::SetPersistentDataPath(dir.string());
+        Engine::Prefs::Reload();
+    }
+    void TearDown() override
+    {
+        Engine::Application::SetPersistentDataPath(previous);
+        Engine::Prefs::Reload();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::string previous;
+};
+} // namespace
+
+TEST_F(PrefsTest, ValuesSurviveAReloadAndKeepTheirKinds)
+{
+    Engine::Prefs::SetInt("isVibrationEnabledKey", 0);
+    Engine::Prefs::SetFloat("volume", 0.25f);
+    Engine::Prefs::SetString("language", "hi");
+    Engine::Prefs::Reload();
+    EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 0);
+    EXPECT_FLOAT_EQ(Engine::Prefs::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Engine::Prefs::GetString("language"), "hi");
+    // A key of another kind reads as the fallback rather than a converted value.
+    EXPECT_EQ(Engine::Prefs::GetInt("language", 7), 7);
+    Engine::Prefs::DeleteKey("volume");
+    Engine::Prefs::Reload();
+    EXPECT_FALSE(Engine::Prefs::HasKey("volume"));
+    EXPECT_TRUE(Engine::Prefs::HasKey("language"));
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndDefaultsApply)
+{
+    std::ofstream(dir / "prefs.json") << "{ not json";
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 1);
+    EXPECT_TRUE(log.ContainsError("prefs.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+    Engine::Prefs::SetInt("isVibrationEnabledKey", 0);
+    Engine::Prefs::Reload();
+    EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 0);
+}
