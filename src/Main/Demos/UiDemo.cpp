@@ -333,7 +333,7 @@ ScrollRect& BuildPager(Transform& root)
                  t >= 3 ? Navy : Color::White())
                 .raycastTarget = false;
             Label(Node("Name", tile.GetTransform(), {1.0f, 0.5f}, {-16, 0}, {110, 80}, {1.0f, 0.5f}),
-                  "#" + std::to_string(item), 36, Ink, TextAnchor::MiddleRight);
+                  std::string("#").append(std::to_string(item)), 36, Ink, TextAnchor::MiddleRight);
             Button& button = tile.AddComponent<Button>();
             button.onClick.Add([item] { Log::Info("ui demo: tile " + std::to_string(item) + " clicked"); });
         }
