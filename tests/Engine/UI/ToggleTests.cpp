@@ -21,7 +21,7 @@ protected:
             Toggle& toggle = box.GetSceneObject().AddComponent<Toggle>();
             toggle.SetCheckGraphic(&check);
             toggle.onValueChanged.Add(
-                [this, i](bool on) { log.push_back((on ? "+" : "-") + std::to_string(i)); });
+                [this, i](bool on) { log.push_back(std::string(on ? "+" : "-").append(std::to_string(i))); });
             toggles.push_back(&toggle);
         }
         Step();
