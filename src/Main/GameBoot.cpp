@@ -5,6 +5,7 @@
 #include "Content/Scenes/SplashScene.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Di/ProjectContext.h"
+#include "Engine/UI/Font.h"
 #include "QuorvelCommon/Common/Installers/CommonInstaller.h"
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 #include "QuorvelCommon/SaveSystem/Installers/SaveSystemInstaller.h"
@@ -19,6 +20,8 @@ std::unique_ptr<Engine::Di::ProjectContext> project;
 
 void StartGame(const Engine::Host::LaunchOptions&)
 {
+    // Every screen needs text: a missing font stops the start with an error naming the file.
+    (void)Engine::UI::Font::Default();
     Content::RegisterContent();
     project = std::make_unique<Engine::Di::ProjectContext>();
     project->AddInstaller<Installers::ProjectMonoInstaller>();

@@ -33,4 +33,12 @@ printf '{ "$type": "broken' >"$saves/UserInventory.sav"
 grep -q '^\[error\].*UserInventory' "$dir/log3" || { cat "$dir/log3"; fail "corrupt save not reported"; }
 ls "$saves" | grep -q 'UserInventory.sav.corrupt' || fail "corrupt save not kept aside"
 head -2 "$saves/UserInventory.sav" | grep -q '"$type"' || fail "corrupt save not replaced by defaults"
+# A font that cannot be read stops the start with an error naming it.
+assets=$(dirname "$0")/../../assets
+cp -r "$assets" "$dir/assets"
+echo '{"fontPath": "/nonexistent/Missing.ttf"}' >"$dir/assets/settings/UiSettings.json"
+if COBBLER_ASSETS="$dir/assets" "$game" --headless --frames 5 --data-dir "$dir/data" 2>"$dir/log4"; then
+  fail "a missing font did not stop the start"
+fi
+grep -q '^\[error\].*Missing.ttf' "$dir/log4" || { cat "$dir/log4"; fail "missing font not named"; }
 echo "headless boot: ok"

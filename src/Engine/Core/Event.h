@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,14 @@ public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
 
-    Token Add(Handler handler) { return Push(std::move(handler), Identity{}); }
+    // Any callable, lambdas included (also those without captures, which would otherwise be
+    // ambiguous between a function pointer and a handler).
+    template <class F>
+        requires std::is_invocable_v<F&, Args...>
+    Token Add(F&& handler)
+    {
+        return Push(Handler(std::forward<F>(handler)), Identity{});
+    }
 
     Token Add(void (*function)(Args...)) { return Push(function, Identity::Of(function)); }
 

@@ -201,7 +201,7 @@ void BuildHeader(Transform& root)
     RectOf(settings.GetSceneObject()).anchorMin = RectOf(settings.GetSceneObject()).anchorMax = {0.0f, 0.5f};
     RectOf(settings.GetSceneObject()).anchoredPosition = {85, 0};
     Icon(Stretched("Gear", settings.GetTransform(), 18), "gear").raycastTarget = false;
-    settings.onClick.Add(+[] { Log::Info("ui demo: settings clicked"); });
+    settings.onClick.Add([] { Log::Info("ui demo: settings clicked"); });
     Label(Stretched("Title", header.GetTransform()), "UI toolkit", 60, Color::White());
 
     SceneObject& coins =
@@ -235,7 +235,7 @@ void BuildButtons(Transform& root)
     });
     Button& locked = MakeButton(row.GetTransform(), "Locked", {300, 120}, Muted);
     locked.SetInteractable(false);
-    locked.onClick.Add(+[] { ++results.lockedClicks; });
+    locked.onClick.Add([] { ++results.lockedClicks; });
 }
 
 void BuildImages(Transform& root)
@@ -283,7 +283,7 @@ void BuildToggles(Transform& root)
     SceneObject& row = Row("Toggle row", root, 800, {1000, 90});
     Toggle& sound = MakeCheckbox(row.GetTransform(), {20, 0}, "Sound");
     sound.SetIsOn(true);
-    sound.onValueChanged.Add(+[](bool on) {
+    sound.onValueChanged.Add([](bool on) {
         results.sound = on;
         Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
     });

@@ -1,5 +1,6 @@
 #include "Engine/Core/Event.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -57,4 +58,16 @@ TEST(Event, ChangesDuringRaiseAreSafe)
     event.Set([&] { calls.push_back(9); });
     event.Raise();
     EXPECT_EQ(calls, (std::vector<int>{9}));
+}
+
+TEST(Event, TakesLambdasWithoutCapturesAndFunctionPointersAlike)
+{
+    static int calls = 0;
+    calls = 0;
+    Engine::Event<> event;
+    event.Add([] { ++calls; });
+    std::function<void()> stored = [] { calls += 10; };
+    event.Add(stored);
+    event.Raise();
+    EXPECT_EQ(calls, 11);
 }
