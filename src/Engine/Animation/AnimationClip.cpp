@@ -82,7 +82,8 @@ void AnimationClip::Sample(float stateTime, const std::vector<SceneObject*>& tar
 }
 
 void AnimationClip::ForEachEventBetween(float from, float to, bool includeFrom,
-                                        const std::function<bool(const AnimationEvent&)>& visit) const
+                                        const std::function<bool(const AnimationEvent&)>& visit,
+                                        bool leavesAtTo) const
 {
     if (events_.empty() || to < from) return;
     const float length = Length();
@@ -101,6 +102,7 @@ void AnimationClip::ForEachEventBetween(float from, float to, bool includeFrom,
     for (double k = std::max(first, 0.0); k <= last; k += 1.0)
     {
         const float cycleStart = static_cast<float>(k) * length;
+        if (leavesAtTo && k > 0.0 && cycleStart >= to) break;
         for (const AnimationEvent& event : events_)
             if (passed(cycleStart + std::min(event.time, length)) && !visit(event)) return;
     }

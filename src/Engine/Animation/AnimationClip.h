@@ -53,10 +53,12 @@ public:
 
     // Visits, in time order, the events that playback passes when the state time moves from
     // `from` to `to` (to >= from): events after `from` (or at it, with includeFrom) up to and
-    // including `to`. Looping clips raise their events once per cycle. Stops when visit
-    // returns false.
+    // including `to`. Looping clips raise their events once per cycle. With leavesAtTo the
+    // state is left at `to`, so a cycle that would begin there is not begun and its start
+    // events are not passed. Stops when visit returns false.
     void ForEachEventBetween(float from, float to, bool includeFrom,
-                             const std::function<bool(const AnimationEvent&)>& visit) const;
+                             const std::function<bool(const AnimationEvent&)>& visit,
+                             bool leavesAtTo = false) const;
 
 private:
     std::string name_;

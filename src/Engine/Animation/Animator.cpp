@@ -195,7 +195,7 @@ void Animator::Advance(float seconds)
         const float to = from + budget * state.speed;
         const AnimatorTransition* exit = hop < MaxTransitionsPerUpdate ? ReachedExitTransition(to) : nullptr;
         const float stop = exit ? std::max(from, ExitStateTime(*exit)) : to;
-        if (!RaiseEvents(from, stop)) return;
+        if (!RaiseEvents(from, stop, exit != nullptr)) return;
         time_ = stop;
         includeStart_ = false;
         if (!exit) break;
@@ -252,17 +252,19 @@ const AnimatorTransition* Animator::ReachedExitTransition(float stateTime) const
     return best;
 }
 
-bool Animator::RaiseEvents(float from, float to)
+bool Animator::RaiseEvents(float from, float to, bool leaving)
 {
     const AnimationClip* clip = current_->clip.get();
     if (!clip) return true;
     const std::uint64_t serial = serial_;
-    clip->ForEachEventBetween(from, to, includeStart_,
-                              [&](const AnimationEvent& event)
-                              {
-                                  Dispatch(event);
-                                  return serial_ == serial;
-                              });
+    clip->ForEachEventBetween(
+        from, to, includeStart_,
+        [&](const AnimationEvent& event)
+        {
+            Dispatch(event);
+            return serial_ == serial;
+        },
+        leaving);
     return serial_ == serial;
 }
 

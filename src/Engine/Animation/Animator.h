@@ -92,8 +92,8 @@ private:
     bool ApplyTriggerTransition();
     const AnimatorTransition* ReachedExitTransition(float stateTime) const;
     float ExitStateTime(const AnimatorTransition& transition) const;
-    // False when an event handler switched the state.
-    bool RaiseEvents(float from, float to);
+    // False when an event handler switched the state. `leaving`: the state is left at `to`.
+    bool RaiseEvents(float from, float to, bool leaving);
     void Dispatch(const AnimationEvent& event);
     void RemoveFrameHandler();
 

@@ -108,6 +108,22 @@ TEST_P(AnimatorStepTest, EventsRaisedOncePerPlay)
     EXPECT_EQ(Count(recorder->log, "Begin"), 2);
 }
 
+// A looping state left at the end of its first cycle plays that cycle only: the start of the
+// next one (the same instant) must not raise the start events a second time.
+TEST_P(AnimatorStepTest, LoopingStateLeftAtItsEndRaisesEachEventOnce)
+{
+    auto spin = MakeClip("Spin", 1.0f, true);
+    spin->AddEvent(0.0f, "Begin");
+    spin->AddEvent(1.0f, "Done");
+    controller->AddState("Spin", spin);
+    controller->AddExitTransition("Spin", "Idle");
+    animator->Play("Spin");
+    Run(3.0f, GetParam());
+    EXPECT_TRUE(InState("Idle"));
+    EXPECT_EQ(Count(recorder->log, "Begin"), 1);
+    EXPECT_EQ(Count(recorder->log, "Done"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, AnimatorStepTest, ::testing::Values(1.0f / 60.0f, 0.37f, 1.0f, 10.0f));
 
 TEST_F(AnimatorTest, LoopingStateRaisesItsEventOncePerCycle)
