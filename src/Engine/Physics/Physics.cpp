@@ -18,9 +18,15 @@ Vector3& GravitySetting()
     return gravity;
 }
 
-// The ray with a unit direction, or nothing (logged) when it has none.
+// The ray with a unit direction, or nothing (logged) when it has none or no finite origin.
 std::optional<Ray> Normalized(const Ray& ray, float maxDistance)
 {
+    if (!std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) || !std::isfinite(ray.origin.z))
+    {
+        // A NaN origin would otherwise pass every comparison and report a hit at NaN.
+        Log::Error("Physics: raycast from a non-finite origin");
+        return std::nullopt;
+    }
     const float length = glm::length(ray.direction);
     if (!(length > 1e-12f) || !std::isfinite(length))
     {

@@ -19,7 +19,8 @@ public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit within maxDistance on a collider whose object's layer is in the mask.
-    // The direction need not be unit; a zero direction is an error and hits nothing.
+    // The direction need not be unit; a zero direction or a non-finite origin is an error and
+    // hits nothing.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
                                              int layerMask = AllLayers);
     // One hit per collider, nearest first.

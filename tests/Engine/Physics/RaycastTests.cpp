@@ -207,9 +207,18 @@ TEST_F(RaycastTest, RotatedScaledAndMirroredBoxesAndEllipsoids)
 TEST_F(RaycastTest, BadRaysAreRefused)
 {
     Box("box", {0, 0, 0});
+    SceneObject* ball = SceneObject::Create("ball");
+    ball->AddComponent<SphereCollider>(Vector3(0.0f), 1.0f);
     TestSupport::LogCapture log;
     EXPECT_FALSE(Physics::Raycast({{0, 0, -10}, {0, 0, 0}}));
     EXPECT_TRUE(log.ContainsError("zero or non-finite direction"));
+    // A NaN passes every comparison of the shape tests: the sphere would report a hit at NaN.
+    for (const Vector3 origin : {Vector3(std::nanf(""), 0, -10), Vector3(0, 0, -Physics::Infinity)})
+    {
+        EXPECT_FALSE(Physics::Raycast({origin, {0, 0, 1}}));
+        EXPECT_TRUE(Physics::RaycastAll({origin, {0, 0, 1}}).empty());
+    }
+    EXPECT_TRUE(log.ContainsError("non-finite origin"));
     EXPECT_FALSE(Physics::Raycast(forward, -1.0f));
     EXPECT_FALSE(Physics::Raycast(forward, std::nanf("")));
     EXPECT_TRUE(Physics::RaycastAll({{0, 0, -10}, {0, 0, 0}}).empty());
