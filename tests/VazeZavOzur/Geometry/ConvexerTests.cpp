@@ -1,7 +1,7 @@
 #include "VazeZavOzur/Geometry/Utils/Convexer.h"
 
 #include "../../../bench/Reference/ConvexerReference.h"
-#include "GeometryTestClouds.h"
+#include "../../../bench/Reference/GeometryTestClouds.h"
 #include "Support/LogCapture.h"
 #include "VazeZavOzur/Extensions/Math/EvenSphereDistribution.h"
 

@@ -1,7 +1,7 @@
 #include "VazeZavOzur/Geometry/Triangulation/Triangulator.h"
 
 #include "../../../bench/Reference/TriangulatorReference.h"
-#include "GeometryTestClouds.h"
+#include "../../../bench/Reference/GeometryTestClouds.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

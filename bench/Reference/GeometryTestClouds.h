@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+// Random inputs for the triangulator and the hull: the benchmarks time them and the property tests check
+// the library against the reference transcriptions on them.
 namespace GeometryTestClouds
 {
 
@@ -18,7 +20,8 @@ inline std::vector<Engine::Vector3> ClockwiseStar(int count, unsigned seed, floa
     std::vector<Engine::Vector3> points;
     for (int i = 0; i < count; ++i)
     {
-        const float angle = -(static_cast<float>(i) + 0.5f + jitter(random)) * 2.0f * Engine::Math::Pi / count;
+        const float angle =
+            -(static_cast<float>(i) + 0.5f + jitter(random)) * 2.0f * Engine::Math::Pi / count;
         const float r = radius(random);
         points.emplace_back(r * std::cos(angle), r * std::sin(angle), 0.0f);
     }
