@@ -187,6 +187,19 @@ TEST_F(AreaBatcherTest, ASourceOnASharedFaceGoesToTheFirstCellOnly)
     EXPECT_EQ(patches[0]->GetComponent<Engine::MeshFilter>()->GetMesh()->vertices.size(), 8u);
 }
 
+// A flat area holds exactly the sources on its plane, like the box test of each cell says.
+TEST_F(AreaBatcherTest, AFlatAreaTakesTheSourcesOnItsPlane)
+{
+    batcher->boundingBox = {10, 0, 10};
+    AddSource("on the plane", {2, 0, 3}, Strip(4), {stone});
+    AddSource("above it", {2, 0.5f, 3}, Strip(5), {stone});
+    batcher->Batch();
+    const auto patches = PatchObjects();
+    ASSERT_EQ(patches.size(), 1u);
+    EXPECT_EQ(patches[0]->Name(), "patch-3-stone-0");
+    EXPECT_EQ(patches[0]->GetComponent<Engine::MeshFilter>()->GetMesh()->vertices.size(), 4u);
+}
+
 TEST_F(AreaBatcherTest, MissingColoursAndNormalsArePaddedToStayAligned)
 {
     auto plain = Strip(4);

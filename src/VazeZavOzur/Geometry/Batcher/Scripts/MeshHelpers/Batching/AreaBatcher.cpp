@@ -92,6 +92,14 @@ void AreaBatcher::Init()
         bool inside = true;
         for (int axis = 0; axis < 3; ++axis)
         {
+            // A flat area (no thickness along this axis) holds the points on its plane: the box test
+            // decides there, over every cell along the axis.
+            if (cell[axis] == 0.0f)
+            {
+                low[axis] = 0;
+                high[axis] = counts[axis] - 1;
+                continue;
+            }
             if (!std::isfinite(u[axis]) || u[axis] < -1.0f || u[axis] > static_cast<float>(counts[axis]) + 1.0f)
             {
                 inside = false;
