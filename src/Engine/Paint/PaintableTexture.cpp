@@ -122,8 +122,12 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
 {
     StrokeResult result;
     const TexelSurface* surface = Surface();
+    // A NaN weight or colour would reach the 8-bit conversion, which it cannot survive.
+    const bool finiteBlend = std::isfinite(stroke.hardness) && std::isfinite(stroke.strength) &&
+                             std::isfinite(stroke.color.r) && std::isfinite(stroke.color.g) &&
+                             std::isfinite(stroke.color.b) && std::isfinite(stroke.color.a);
     if (!surface || !(stroke.radius > 0.0f) || !std::isfinite(stroke.radius) || !Finite(stroke.from) ||
-        !Finite(stroke.to))
+        !Finite(stroke.to) || !finiteBlend)
         return result;
     SyncExternalEdits();
 

@@ -143,6 +143,12 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
 
     const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
     const std::vector<std::uint32_t> indices = mesh.Triangles();
+    // The vertex arrays are public and may have shrunk since the triangles were set.
+    for (const std::uint32_t index : indices)
+        if (index >= mesh.vertices.size())
+            throw std::invalid_argument("TexelSurface: mesh '" + mesh.name + "' has a triangle index " +
+                                        std::to_string(index) + " past its " +
+                                        std::to_string(mesh.vertices.size()) + " vertices");
     const Vector2 scale(static_cast<float>(width), static_cast<float>(height));
 
     std::vector<UvTriangle> triangles;

@@ -32,8 +32,9 @@ namespace Engine::Paint
 class TexelSurface
 {
 public:
-    // Throws std::invalid_argument when the size is not positive or above 8192 x 8192, or the
-    // mesh lacks the UV channel (the channel must hold one value per vertex).
+    // Throws std::invalid_argument when the size is not positive or above 8192 x 8192, the mesh
+    // lacks the UV channel (the channel must hold one value per vertex) or a triangle indexes
+    // past the vertices.
     static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height,
                                                     int uvChannel = 0);
 

@@ -129,6 +129,12 @@ TEST_F(PaintableTextureTest, MissingPiecesAreLoggedAndPaintNothing)
     EXPECT_EQ(good.paint->Paint(Dab({nan, 0, 0}, 1.0f, {1, 0, 0, 1})).touched, 0u);
     EXPECT_EQ(good.paint->Paint(Dab({2, 2, 0}, nan, {1, 0, 0, 1})).touched, 0u);
     EXPECT_EQ(good.paint->Paint(Dab({2, 2, 0}, -1.0f, {1, 0, 0, 1})).touched, 0u);
+    EXPECT_EQ(good.paint->Paint(Dab({2, 2, 0}, 1.0f, {nan, 0, 0, 1})).touched, 0u);
+    EXPECT_EQ(good.paint->Paint(Dab({2, 2, 0}, 1.0f, {1, 0, 0, 1}, BlendMode::PaintColor, nan)).touched, 0u);
+    auto weightless = Dab({2, 2, 0}, 1.0f, {1, 0, 0, 1});
+    weightless.strength = nan;
+    EXPECT_EQ(good.paint->Paint(weightless).touched, 0u);
+    EXPECT_EQ(good.paint->Texture()->GetPixel(2, 2), Clear);
     good.object->GetTransform().SetLocalScale({1, 0, 1});
     EXPECT_EQ(good.paint->Paint(Dab({2, 0, 0}, 1.0f, {1, 0, 0, 1})).touched, 0u);
 }

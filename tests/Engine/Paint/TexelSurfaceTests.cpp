@@ -124,8 +124,14 @@ TEST(TexelSurface, RejectsWhatCannotBeBaked)
     auto shortUv = PaintMeshes::Quad({1, 1});
     shortUv->uv[0].pop_back();
     const auto good = PaintMeshes::Quad({1, 1});
+    // Vertices (and their UVs) dropped after the triangles were set.
+    auto shrunk = PaintMeshes::Quad({1, 1});
+    shrunk->vertices.resize(2);
+    shrunk->uv[0].resize(2);
+    shrunk->normals.resize(2);
 
     EXPECT_THROW(TexelSurface::Bake(*noUv, 4, 4), std::invalid_argument);
+    EXPECT_THROW(TexelSurface::Bake(*shrunk, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*shortUv, 4, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 0, 4), std::invalid_argument);
     EXPECT_THROW(TexelSurface::Bake(*good, 16384, 8192), std::invalid_argument);
