@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -83,6 +85,21 @@ TEST(TextureRendererTests, StampsOnlyTheirAreaOverTheCleared)
 
     renderer.Clear(Color(0, 1, 0, 1));
     EXPECT_EQ(CountPixels(target, {0, 255, 0, 255}), 400);
+}
+
+TEST(TextureRendererTests, FarAndHugeStampsAreClippedAndNonFiniteOnesRefused)
+{
+    TextureRenderer renderer({0, 0, 10, 10}, {}, 8);
+    renderer.Clear(Color::Black());
+    auto& target = *renderer.Texture()->ColorTexture();
+    renderer.Render(Solid(kRed), {1e12f, 5}, 2, Color::White());
+    EXPECT_EQ(CountPixels(target, kBlack), 64);
+    TestSupport::LogCapture log;
+    renderer.Render(Solid(kRed), {std::nanf(""), 5}, 2, Color::White());
+    EXPECT_EQ(CountPixels(target, kBlack), 64);
+    EXPECT_TRUE(log.ContainsError("finite position and scale"));
+    renderer.Render(Solid(kRed), {5, 5}, 1e12f, Color::White());
+    EXPECT_EQ(CountPixels(target, kRed), 64);
 }
 
 TEST(TextureRendererTests, StampingTheTargetOntoItselfReadsTheStateBefore)

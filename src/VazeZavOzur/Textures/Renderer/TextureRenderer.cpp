@@ -22,6 +22,13 @@ Engine::Color Sample(const Engine::Texture2D& texture, float u, float v)
     const int y = std::clamp(static_cast<int>(std::floor(v * texture.Height())), 0, texture.Height() - 1);
     return texture.GetPixel(x, y).ToColor();
 }
+
+// The texel index of a target coordinate (0..1 across), clamped to just outside the target while
+// still a float so that a far-off or huge stamp converts safely.
+int TexelIndex(float texels, int size)
+{
+    return static_cast<int>(std::clamp(texels, -1.0f, static_cast<float>(size)));
+}
 } // namespace
 
 TextureRenderer::TextureRenderer(const Engine::Rect& rect, const TextureRendererProps& props, int textureSize)
@@ -52,6 +59,11 @@ void TextureRenderer::Render(const std::shared_ptr<Engine::Texture2D>& texture, 
         return;
     }
     const Vector4 st = CalculateST(pos, scale);
+    if (!std::isfinite(st.x) || !std::isfinite(st.y) || !std::isfinite(st.z) || !std::isfinite(st.w))
+    {
+        Engine::Log::Error("TextureRenderer: a stamp needs a finite position and scale");
+        return;
+    }
     if (!(st.z > 0.0f) || !(st.w > 0.0f))
         return;
 
@@ -65,10 +77,10 @@ void TextureRenderer::Render(const std::shared_ptr<Engine::Texture2D>& texture, 
     const int height = target.Height();
     const Vector2 centre(0.5f + st.x, 0.5f + st.y);
     const Vector2 half(st.z * 0.5f, st.w * 0.5f);
-    const int fromX = std::max(0, static_cast<int>(std::floor((centre.x - half.x) * width)));
-    const int toX = std::min(width - 1, static_cast<int>(std::ceil((centre.x + half.x) * width)));
-    const int fromY = std::max(0, static_cast<int>(std::floor((centre.y - half.y) * height)));
-    const int toY = std::min(height - 1, static_cast<int>(std::ceil((centre.y + half.y) * height)));
+    const int fromX = std::max(0, TexelIndex(std::floor((centre.x - half.x) * width), width));
+    const int toX = std::min(width - 1, TexelIndex(std::ceil((centre.x + half.x) * width), width));
+    const int fromY = std::max(0, TexelIndex(std::floor((centre.y - half.y) * height), height));
+    const int toY = std::min(height - 1, TexelIndex(std::ceil((centre.y + half.y) * height), height));
     if (fromX > toX || fromY > toY)
         return;
 
