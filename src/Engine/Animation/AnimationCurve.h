@@ -50,10 +50,10 @@ public:
     float LastTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
     const std::vector<Keyframe<T>>& Keys() const { return keys_; }
 
-    // Precondition: not Empty().
+    // Precondition: not Empty(). A NaN time gives the first value.
     T Evaluate(float time) const
     {
-        if (time <= keys_.front().time) return keys_.front().value;
+        if (!(time > keys_.front().time)) return keys_.front().value;
         if (time >= keys_.back().time) return keys_.back().value;
         const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                            [](float t, const Keyframe<T>& k) { return t < k.time; });

@@ -3,6 +3,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -54,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, CurveSampling,
     ::testing::Values(
         CurveCase{Interpolation::Linear, -1.0f, 0.0f}, CurveCase{Interpolation::Linear, 0.25f, 2.5f},
-        CurveCase{Interpolation::Linear, 2.0f, 20.0f}, CurveCase{Interpolation::Linear, 5.0f, 30.0f},
-        CurveCase{Interpolation::Constant, 0.99f, 0.0f}, CurveCase{Interpolation::Constant, 1.0f, 10.0f},
-        CurveCase{Interpolation::Constant, 2.5f, 10.0f},
+        CurveCase{Interpolation::Linear, std::nanf(""), 0.0f}, CurveCase{Interpolation::Linear, 2.0f, 20.0f},
+        CurveCase{Interpolation::Linear, 5.0f, 30.0f}, CurveCase{Interpolation::Constant, 0.99f, 0.0f},
+        CurveCase{Interpolation::Constant, 1.0f, 10.0f}, CurveCase{Interpolation::Constant, 2.5f, 10.0f},
         // Smooth: flat at the first key, Catmull-Rom slope 10/s at the middle key.
         // First segment: h01(0.5)*10 + h11(0.5)*1*10 = 5 - 1.25.
         CurveCase{Interpolation::Smooth, 0.5f, 3.75f},

@@ -25,7 +25,8 @@ float AnimationCurve::Evaluate(float time) const
 {
     if (keys_.empty())
         return 0.0f;
-    if (time <= keys_.front().time)
+    // Written so that a NaN time gives the first value instead of searching past the last key.
+    if (!(time > keys_.front().time))
         return keys_.front().value;
     if (time >= keys_.back().time)
         return keys_.back().value;

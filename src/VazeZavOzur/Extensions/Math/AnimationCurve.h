@@ -24,7 +24,7 @@ public:
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
-    // 0 for a curve without keys.
+    // 0 for a curve without keys; the first value for a NaN time.
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return keys_; }
 
