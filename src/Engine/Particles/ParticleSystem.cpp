@@ -347,7 +347,8 @@ void ParticleSystem::RebuildMesh()
         // Back to front along the view direction, for blending.
         drawOrder_.resize(particles_.size());
         std::iota(drawOrder_.begin(), drawOrder_.end(), 0u);
-        std::vector<float> depth(particles_.size());
+        std::vector<float>& depth = drawDepth_;
+        depth.resize(particles_.size());
         for (std::size_t i = 0; i < particles_.size(); ++i)
             depth[i] = glm::dot(Vector3(simulationToWorld * Vector4(particles_[i].position, 1.0f)), forward);
         std::stable_sort(drawOrder_.begin(), drawOrder_.end(),

@@ -185,7 +185,9 @@ private:
     double rateCarry_ = 0.0; // the part of a particle the rate has accrued
     Ref<SceneObject> billboards_;
     std::shared_ptr<Mesh> mesh_;
+    // Scratch of RebuildMesh, kept between frames so drawing does not allocate.
     std::vector<std::uint32_t> drawOrder_;
+    std::vector<float> drawDepth_;
     Runtime::HandlerId simulateHandler_ = 0;
     Runtime::HandlerId meshHandler_ = 0;
 };
