@@ -77,15 +77,14 @@ bool Apply(const RawEvent& e, std::vector<int>& changedFingers, std::array<bool,
     case EventKind::TouchDown:
         if (fingerChanged)
             return false;
-        if (Touch* existing = FindTouch(e.id))
+        if (!FindTouch(e.id))
         {
-            existing->deltaPosition += e.position - existing->position;
-            existing->position = e.position;
+            s.touches.push_back({e.id, e.position, Vector2(0.0f), TouchPhase::Began, Time::UnscaledDeltaTime(), 1});
+            changedFingers.push_back(e.id);
             return true;
         }
-        s.touches.push_back({e.id, e.position, Vector2(0.0f), TouchPhase::Began, Time::UnscaledDeltaTime(), 1});
-        changedFingers.push_back(e.id);
-        return true;
+        // A repeated down of a finger that is already down is only a move.
+        [[fallthrough]];
     case EventKind::TouchMove:
         if (Touch* touch = FindTouch(e.id); touch && touch->phase != TouchPhase::Ended &&
                                             touch->phase != TouchPhase::Canceled)

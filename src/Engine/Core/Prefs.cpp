@@ -28,6 +28,16 @@ Store& S()
 
 std::filesystem::path FilePath() { return std::filesystem::path(Application::PersistentDataPath()) / FileName; }
 
+// A name beside the file that is not taken yet, so an earlier unreadable copy is never overwritten.
+std::filesystem::path QuarantinePath(const std::string& path)
+{
+    std::filesystem::path candidate = path + ".corrupt";
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(candidate, ignored); ++n)
+        candidate = path + ".corrupt-" + std::to_string(n);
+    return candidate;
+}
+
 nlohmann::ordered_json& Values()
 {
     Store& s = S();
@@ -47,11 +57,13 @@ nlohmann::ordered_json& Values()
         }
         catch (const std::exception& e)
         {
-            const std::string kept = path + ".corrupt";
-            std::error_code ignored;
-            std::filesystem::rename(path, kept, ignored);
-            Log::Error("Stored preferences '" + path + "' are unreadable (" + e.what() + "); kept as '" + kept +
-                       "', starting with defaults");
+            const std::filesystem::path kept = QuarantinePath(path);
+            std::error_code moved;
+            std::filesystem::rename(path, kept, moved);
+            Log::Error("Stored preferences '" + path + "' are unreadable (" + e.what() + "); " +
+                       (moved ? "could not set them aside (" + moved.message() + ")"
+                              : "kept as '" + kept.string() + "'") +
+                       ", starting with defaults");
         }
     }
     return *s.values;

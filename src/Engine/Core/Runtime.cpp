@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace Engine
 {
@@ -173,16 +174,11 @@ void Runtime::Step(float dt)
     RunPhase(FramePhase::Render);
 }
 
-Component* Runtime::Waiting::Alive() const
-{
-    return Object::Find(slot, generation) == component ? component : nullptr;
-}
-
 void Runtime::RunStarts()
 {
     for (std::size_t i = 0; i < pendingStart_.size(); ++i)
     {
-        Component* c = pendingStart_[i].Alive();
+        Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || !c->live_)
             continue;
         c->started_ = true;
@@ -196,7 +192,7 @@ void Runtime::OnComponentAttached(Component& component)
     if (deferDepth_ > 0)
     {
         component.deferred_ = true;
-        deferred_.push_back({&component, component.Slot(), component.Generation()});
+        deferred_.emplace_back(&component);
         return;
     }
     RefreshComponent(component);
@@ -208,15 +204,17 @@ void Runtime::EndDeferLifecycle()
 {
     if (--deferDepth_ > 0)
         return;
-    for (std::size_t i = 0; i < deferred_.size(); ++i)
+    // Taken over first: an Awake here may open and close a deferral of its own, which must
+    // release only what it deferred, not wake the rest of this batch inside that Awake.
+    const auto batch = std::exchange(deferred_, {});
+    for (const auto& waiting : batch)
     {
-        Component* c = deferred_[i].Alive();
+        Component* c = waiting.Get();
         if (!c)
             continue;
         c->deferred_ = false;
         RefreshComponent(*c);
     }
-    deferred_.clear();
 }
 
 void Runtime::RefreshComponent(Component& c)
@@ -263,7 +261,7 @@ void Runtime::MakeLive(Component& c)
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
     if (!c.started_)
-        pendingStart_.push_back({&c, c.Slot(), c.Generation()});
+        pendingStart_.emplace_back(&c);
     GuardHook(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
@@ -292,13 +290,11 @@ void Runtime::TearDownComponent(Component& c)
 
 void Runtime::TearDownObject(SceneObject& object)
 {
-    std::vector<Component*> components;
-    for (const auto& c : object.Components())
-        components.push_back(c.get());
-    for (Component* c : components)
-        TearDownComponent(*c);
-    for (const auto& child : object.Children())
-        TearDownObject(*child);
+    // By index: what a hook adds to the dying tree goes with it instead of outliving teardown.
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        TearDownComponent(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i)
+        TearDownObject(*object.children_[i]);
 }
 
 void Runtime::QueueDestroy(Object& object)
@@ -306,15 +302,14 @@ void Runtime::QueueDestroy(Object& object)
     if (object.destroyPending_)
         return;
     object.destroyPending_ = true;
-    destroyQueue_.emplace_back(&object, object.Generation());
+    destroyQueue_.emplace_back(&object);
 }
 
 void Runtime::FlushDestroyQueue()
 {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto [object, generation] : queue)
-        if (Object::Find(object->Slot(), generation) == object)
+    const auto queue = std::exchange(destroyQueue_, {});
+    for (const auto& queued : queue)
+        if (Object* object = queued.Get())
             DestroyNow(*object);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -127,18 +129,11 @@ private:
     std::vector<Component*> live_;
     int iterating_ = 0;
     bool needsCompact_ = false;
-    // Components that may be destroyed while they wait here are checked against the registry.
-    struct Waiting
-    {
-        Component* component;
-        std::uint32_t slot;
-        std::uint32_t generation;
-        Component* Alive() const;
-    };
-    std::vector<Waiting> pendingStart_;
-    std::vector<Waiting> deferred_;
+    // Held as handles: what waits here may be destroyed meanwhile, alone or with its parent.
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> deferred_;
     int deferDepth_ = 0;
-    std::vector<std::pair<Object*, std::uint32_t>> destroyQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
     float fixedAccumulator_ = 0.0f;
 };
 

@@ -148,8 +148,7 @@ void SceneManager::Unload(Scene& scene)
     const std::string name = scene.Name();
     const bool silent = &scene == untitled_;
     SceneUnloading.Raise(scene);
-    for (SceneObject* root : scene.RootObjects())
-        Runtime::Current().DestroyNow(*root);
+    DestroyRoots(scene);
     scene.loaded_ = false;
     std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
     if (untitled_ == &scene)
@@ -167,8 +166,15 @@ void SceneManager::UnloadAll()
     unloads_.clear();
     while (!scenes_.empty())
         Unload(*scenes_.back());
-    for (SceneObject* root : persistent_->RootObjects())
-        Runtime::Current().DestroyNow(*root);
+    DestroyRoots(*persistent_);
+}
+
+void SceneManager::DestroyRoots(Scene& scene)
+{
+    // One at a time from the live list, not a snapshot: a teardown hook may destroy another
+    // root or leave a new one in the scene, which must not outlive it untorn.
+    while (!scene.roots_.empty())
+        Runtime::Current().DestroyNow(*scene.roots_.front());
 }
 
 } // namespace Engine

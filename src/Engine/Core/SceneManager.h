@@ -78,6 +78,7 @@ private:
 
     void Activate(PendingLoad& load);
     void Unload(Scene& scene);
+    void DestroyRoots(Scene& scene);
 
     std::map<std::string, Builder> builders_;
     std::vector<std::unique_ptr<Scene>> scenes_;

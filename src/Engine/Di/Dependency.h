@@ -34,50 +34,50 @@ template <class T> std::shared_ptr<T> Borrow(T* object)
     return std::shared_ptr<T>(std::shared_ptr<T>{}, object);
 }
 
+// A required object: an explicit argument of its exact type when one is left, else the binding.
+template <class Value> struct Required
+{
+    Required(DiContainer& owner, const InjectContext& context, Arguments& args, std::string_view id)
+    {
+        if (id.empty())
+            if (auto* given = args.Take<Value>())
+            {
+                held = Borrow<Value>(given);
+                return;
+            }
+        held = std::static_pointer_cast<Value>(
+            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
+    }
+
+    std::shared_ptr<Value> held;
+};
+
 // `T` by value: a copy of the bound object or of an explicit argument.
-template <class Form> struct Dependency
+template <class Form> struct Dependency : Required<std::remove_cv_t<Form>>
 {
     static_assert(!std::is_rvalue_reference_v<Form>, "rvalue-reference dependencies are not supported");
     using Value = std::remove_cv_t<Form>;
     using Argument = const Value&;
 
     Dependency(DiContainer& owner, const InjectContext& context, Arguments& args, std::string_view id = {})
+        : Required<Value>(owner, context, args, id)
     {
-        if (id.empty())
-            if (auto* given = args.Take<Value>())
-            {
-                held = Borrow<Value>(given);
-                return;
-            }
-        held = std::static_pointer_cast<Value>(
-            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
     }
-    const Value& Get() const { return *held; }
-
-    std::shared_ptr<Value> held;
+    const Value& Get() const { return *this->held; }
 };
 
 // `T&`, `const T&`: the bound object itself; the reference stays valid as long as the
 // object that receives it (transients are kept alive with it).
-template <class T> struct Dependency<T&>
+template <class T> struct Dependency<T&> : Required<std::remove_cv_t<T>>
 {
     using Value = std::remove_cv_t<T>;
     using Argument = T&;
 
     Dependency(DiContainer& owner, const InjectContext& context, Arguments& args, std::string_view id = {})
+        : Required<Value>(owner, context, args, id)
     {
-        if (id.empty())
-            if (auto* given = args.Take<Value>())
-            {
-                held = Borrow<Value>(given);
-                return;
-            }
-        held = std::static_pointer_cast<Value>(
-            ContainerAccess::Resolve(owner, typeid(Value), id, context, false));
     }
-    T& Get() const { return *held; }
-
-    std::shared_ptr<Value> held;
+    T& Get() const { return *this->held; }
 };
 
 // `T*`: optional, nullptr when nothing is bound.

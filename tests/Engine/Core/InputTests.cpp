@@ -29,3 +29,27 @@ TEST(Input, PhasesFollowTheFingerAndAQuickTapSpansTwoFrames)
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Engine::Vector2(8, 4));
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
 }
+
+TEST(Input, ARepeatedDownIsAMoveAndQuickPressesStayVisible)
+{
+    Engine::Runtime runtime;
+    using Engine::Input;
+    using Engine::KeyCode;
+    Input::QueueTouchDown(1, {0, 0});
+    runtime.Step(0.016f);
+    Input::QueueTouchDown(1, {3, 4});
+    runtime.Step(0.016f);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, Engine::TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Engine::Vector2(3, 4));
+
+    // Pressed and released between two frames: down in one, up in the next.
+    Input::QueueKey(KeyCode::Space, true);
+    Input::QueueKey(KeyCode::Space, false);
+    runtime.Step(0.016f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space) && Input::GetKey(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
+    runtime.Step(0.016f);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space) || Input::GetKeyDown(KeyCode::Space));
+}

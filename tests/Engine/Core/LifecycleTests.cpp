@@ -6,6 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,34 @@ class Thrower : public Engine::Component
 {
 public:
     void Update() override { throw std::runtime_error("boom"); }
+};
+
+// Builds something while it wakes, as a component that instantiates a template in Awake does.
+class Builder : public Engine::Component
+{
+public:
+    void Awake() override
+    {
+        trace.push_back("b.Awake");
+        {
+            Engine::DeferredLifecycle defer;
+            Engine::SceneObject::Create("built")->AddComponent<Probe>("built");
+        }
+        trace.push_back("b.AwakeEnd");
+    }
+    void OnEnable() override { trace.push_back("b.OnEnable"); }
+};
+
+// Leaves something behind under its own dying object.
+class Spawner : public Engine::Component
+{
+public:
+    void OnDestroy() override
+    {
+        auto* left = Engine::SceneObject::Create("left", &GetTransform());
+        left->AddComponent<Probe>("left");
+        GetSceneObject().AddComponent<Probe>("added");
+    }
 };
 
 class LifecycleTest : public ::testing::Test
@@ -131,4 +160,44 @@ TEST(Transform, EulerRoundTripsInZxyOrder)
         const auto q2 = Engine::Transform::EulerToQuaternion(back);
         EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.0f, 1e-5) << e.x << "," << e.y << "," << e.z;
     }
+}
+
+TEST_F(LifecycleTest, AwakeThatBuildsATreeFinishesBeforeItsOwnOnEnable)
+{
+    {
+        Engine::DeferredLifecycle defer;
+        auto* object = Engine::SceneObject::Create("b");
+        object->AddComponent<Builder>();
+        object->AddComponent<Probe>("p");
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"b.Awake", "built.Awake", "built.OnEnable", "b.AwakeEnd",
+                                               "b.OnEnable", "p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyQueueSurvivesEntriesDestroyedWithTheirParent)
+{
+    auto* parent = Engine::SceneObject::Create("parent");
+    auto* child = Engine::SceneObject::Create("child", &parent->GetTransform());
+    child->AddComponent<Probe>("c");
+    auto& component = child->AddComponent<Probe>("d");
+    Engine::Object::Destroy(parent);
+    Engine::Object::Destroy(child);
+    Engine::Object::Destroy(&component);
+    runtime.Step(0.016f);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "d.OnDestroy"), 1);
+    EXPECT_EQ(runtime.LiveComponentCount(), 0u);
+}
+
+TEST_F(LifecycleTest, WhatATeardownHookAddsToTheDyingTreeGoesWithIt)
+{
+    auto* object = Engine::SceneObject::Create("spawner");
+    object->AddComponent<Spawner>();
+    Engine::Object::Destroy(object);
+    runtime.Step(0.016f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"left.Awake", "left.OnEnable", "added.Awake", "added.OnEnable",
+                                               "added.OnDisable", "added.OnDestroy", "left.OnDisable",
+                                               "left.OnDestroy"}));
+    EXPECT_EQ(runtime.LiveComponentCount(), 0u);
+    runtime.Step(0.016f);
 }

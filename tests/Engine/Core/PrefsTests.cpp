@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace
 {
@@ -60,4 +62,22 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndDefaultsApply)
     Engine::Prefs::SetInt("isVibrationEnabledKey", 0);
     Engine::Prefs::Reload();
     EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 0);
+}
+
+TEST_F(PrefsTest, ASecondUnreadableFileDoesNotReplaceTheFirstKeptAside)
+{
+    TestSupport::LogCapture log;
+    for (const char* text : {"{ first", "[\"second\"]"})
+    {
+        std::ofstream(dir / "prefs.json") << text;
+        Engine::Prefs::Reload();
+        EXPECT_FALSE(Engine::Prefs::HasKey("anything"));
+    }
+    auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(dir / "prefs.json.corrupt"), "{ first");
+    EXPECT_EQ(read(dir / "prefs.json.corrupt-2"), "[\"second\"]");
+    EXPECT_TRUE(log.ContainsError("kept as '" + (dir / "prefs.json.corrupt-2").string() + "'"));
 }

@@ -10,6 +10,26 @@
 
 namespace
 {
+int destroyedCount = 0;
+
+class Counted : public Engine::Component
+{
+public:
+    void OnDestroy() override { ++destroyedCount; }
+};
+
+// On its way out destroys another root at once and leaves a new one in the dying scene.
+class Meddler : public Engine::Component
+{
+public:
+    Engine::SceneObject* victim = nullptr;
+    void OnDestroy() override
+    {
+        Engine::Object::DestroyImmediate(victim);
+        Engine::SceneObject::Create("left")->AddComponent<Counted>();
+    }
+};
+
 class SceneManagerTest : public ::testing::Test
 {
 protected:
@@ -75,4 +95,22 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsPersistentObjects)
 TEST_F(SceneManagerTest, UnknownSceneIsAnError)
 {
     EXPECT_THROW(scenes().LoadSceneAsync("Nope", Engine::LoadSceneMode::Single), std::runtime_error);
+}
+
+TEST_F(SceneManagerTest, UnloadTearsDownRootsThatTeardownHooksRemoveOrLeave)
+{
+    scenes().RegisterScene("D", [](Engine::Scene&) {
+        auto& meddler = Engine::SceneObject::Create("meddler")->AddComponent<Meddler>();
+        Engine::SceneObject::Create("other")->AddComponent<Counted>();
+        meddler.victim = Engine::SceneObject::Create("victim");
+        meddler.victim->AddComponent<Counted>();
+    });
+    scenes().LoadScene("D");
+    Frames(5);
+    destroyedCount = 0;
+    scenes().UnloadSceneAsync("D");
+    Frames(2);
+    EXPECT_EQ(scenes().GetSceneByName("D"), nullptr);
+    EXPECT_EQ(destroyedCount, 3); // victim, other and the object left behind
+    EXPECT_EQ(runtime.LiveComponentCount(), 0u);
 }
