@@ -1,6 +1,7 @@
 // DataContainer::Save() with every profile record populated: the whole save that runs on focus loss,
 // and the text building alone, to tell the disk's share (one flushed temporary file and one rename
-// per record) from ours.
+// per record) from ours. LoadAll() reads the files back, as a start does; its time must grow in
+// proportion to the inventory.
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 #include "QuorvelCommon/UserProfile/UserInventory.h"
@@ -81,6 +82,20 @@ void BM_SerializeData(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_SerializeData)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAll(benchmark::State& state)
+{
+    SaveFolder folder;
+    DataContainer container(folder.Path());
+    container.RegisterSaveable(std::make_unique<UserInventory>())
+        .RegisterSaveable(std::make_unique<UserData>());
+    Populate(container, static_cast<int>(state.range(0)));
+    container.Save();
+    for (auto _ : state)
+        container.LoadAll();
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadAll)->Arg(200)->Arg(2000)->Arg(20000)->Complexity()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -22,11 +22,13 @@ for record in UserInventory UserData; do
   [ -s "$saves/$record.sav" ] || fail "$record.sav missing"
   head -2 "$saves/$record.sav" | grep -q "\"\$type\": \"QuorvelCommon.UserProfile.$record, QuorvelCommon\"" ||
     fail "$record.sav does not start with its type"
+  cp "$saves/$record.sav" "$dir/$record.first"
 done
-cp "$saves/UserData.sav" "$dir/first.sav"
 
 "$game" --headless --frames 60 --data-dir "$dir/data" 2>"$dir/log2" || fail "second run exited $?"
-cmp -s "$saves/UserData.sav" "$dir/first.sav" || fail "UserData.sav changed across a plain restart"
+for record in UserInventory UserData; do
+  cmp -s "$saves/$record.sav" "$dir/$record.first" || fail "$record.sav changed across a plain restart"
+done
 
 printf '{ "$type": "broken' >"$saves/UserInventory.sav"
 "$game" --headless --frames 30 --data-dir "$dir/data" 2>"$dir/log3" || fail "run with a corrupt save exited $?"

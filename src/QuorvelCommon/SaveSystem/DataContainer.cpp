@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 
 namespace QuorvelCommon::SaveSystem
 {
@@ -110,10 +111,19 @@ void DataContainer::LoadSaveFile(SaveableBase& record, const std::filesystem::pa
         reason = "cannot open it";
     // The file is kept for recovery and the record starts over from its defaults, which the failed
     // read may have overwritten in part.
-    const auto kept = Quarantine(path);
+    record.InitDefaultData();
+    std::filesystem::path kept;
+    try
+    {
+        kept = Quarantine(path);
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        throw std::runtime_error("Save file '" + path.string() + "' cannot be read (" + reason +
+                                 ") nor kept aside (" + error.code().message() + "); left it untouched");
+    }
     Engine::Log::Error("Save file '" + path.string() + "' cannot be read (" + reason + "); kept it as '" +
                        kept.string() + "' and wrote a new file with default values");
-    record.InitDefaultData();
     SaveContainer(record);
 }
 

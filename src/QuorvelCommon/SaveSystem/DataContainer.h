@@ -38,7 +38,8 @@ public:
 
     // Registers the record under the class T and loads it. Throws std::logic_error
     // "<full class name> already exist in container." when T is registered already; the first
-    // record stays and nothing is loaded.
+    // record stays and nothing is loaded. When the load fails (the file can be neither read nor kept
+    // aside, or the new file cannot be written) the error propagates and T stays unregistered.
     template <SaveableRecord T> DataContainer& RegisterSaveable(std::unique_ptr<T> saveable)
     {
         if (saveable == nullptr)
@@ -49,7 +50,17 @@ public:
                                    " already exist in container.");
         SaveableBase& record = *saveable;
         registeredSaveable_.push_back({typeid(T), std::move(saveable)});
-        Load(record);
+        try
+        {
+            Load(record);
+        }
+        catch (...)
+        {
+            // A record that could not be loaded stays out, so that no later Save() writes over a
+            // file that may still hold the player's data.
+            registeredSaveable_.pop_back();
+            throw;
+        }
         return *this;
     }
 

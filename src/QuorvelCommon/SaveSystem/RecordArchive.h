@@ -44,8 +44,6 @@ public:
     explicit RecordArchive(RecordTextWriter& writer) : writer_(&writer) {}
     explicit RecordArchive(const nlohmann::ordered_json& object) : object_(&object) {}
 
-    bool IsReading() const { return object_ != nullptr; }
-
     template <class T> void Member(std::string_view name, T& value)
     {
         if (writer_ != nullptr)

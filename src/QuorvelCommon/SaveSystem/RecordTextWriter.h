@@ -22,7 +22,6 @@ public:
     void Boolean(bool value);
     void Double(double value);
 
-    const std::string& Text() const { return text_; }
     std::string TakeText() { return std::move(text_); }
 
     // Appends the JSON string literal of text; invalid UTF-8 sequences become U+FFFD.

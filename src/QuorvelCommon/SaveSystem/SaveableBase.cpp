@@ -1,6 +1,7 @@
 #include "QuorvelCommon/SaveSystem/SaveableBase.h"
 
 #include "QuorvelCommon/SaveSystem/RecordFormatError.h"
+#include "QuorvelCommon/SaveSystem/RecordJsonParser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,15 +20,7 @@ std::string SaveableBase::SerializeData() const
 
 void SaveableBase::PopulateFrom(std::string_view text)
 {
-    nlohmann::ordered_json root;
-    try
-    {
-        root = nlohmann::ordered_json::parse(text.begin(), text.end());
-    }
-    catch (const nlohmann::ordered_json::exception& error) // parse errors, and numbers out of range
-    {
-        throw RecordFormatError(std::string("unreadable JSON: ") + error.what());
-    }
+    const nlohmann::ordered_json root = RecordJsonParser::Parse(text);
     if (!root.is_object())
         throw RecordFormatError(std::string("expected a JSON object, found ") + root.type_name());
     RecordArchive archive(root);

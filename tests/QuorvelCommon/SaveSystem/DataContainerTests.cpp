@@ -50,6 +50,17 @@ public:
     std::string failOn;
 };
 
+// A class whose file name leaves no room for the suffix of a kept copy: an unreadable file of it can
+// be neither read nor moved aside.
+inline const std::string LongClassName = "QuorvelCommonTests." + std::string(230, 'L');
+class LongNamedRecord : public SampleRecord
+{
+public:
+    static inline const QuorvelCommon::SaveSystem::RecordTypeName TypeName{LongClassName,
+                                                                           "QuorvelCommonTests"};
+    const QuorvelCommon::SaveSystem::RecordTypeName& RecordType() const override { return TypeName; }
+};
+
 class DataContainerTest : public testing::Test
 {
 protected:
@@ -267,6 +278,32 @@ TEST_F(DataContainerTest, UnreadableFilesAreKeptAsideAndReplacedWithDefaults)
         EXPECT_TRUE(log.ContainsError((saves / "UserData.sav").string()));
         EXPECT_TRUE(log.ContainsError(kept[0].string()));
     }
+}
+
+TEST_F(DataContainerTest, ARecordThatCannotBeLoadedStaysUnregisteredAndItsFileUntouched)
+{
+    const fs::path file = Saves() / (std::string(230, 'L') + ".sav");
+    const std::string unreadable = "{\"count\": 7, \"text\": ";
+    WriteFile(file, unreadable);
+    auto container = MakeContainer();
+    try
+    {
+        container->RegisterSaveable(std::make_unique<LongNamedRecord>());
+        FAIL() << "a file that can be neither read nor kept aside must stop the registration";
+    }
+    catch (const std::runtime_error& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(file.string() + "' cannot be read"), std::string::npos) << message;
+    }
+    EXPECT_THROW(container->GetData<LongNamedRecord>(), std::logic_error);
+    container->Save();
+    EXPECT_EQ(ReadFile(file), unreadable);
+
+    // Likewise when the first file of a record cannot be written.
+    writes_.failOn = "UserData.sav";
+    EXPECT_THROW(container->RegisterSaveable(std::make_unique<UserData>()), std::runtime_error);
+    EXPECT_THROW(container->GetData<UserData>(), std::logic_error);
 }
 
 TEST_F(DataContainerTest, RepeatedCorruptionKeepsEveryBadFile)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -127,6 +128,34 @@ TEST(RecordFormat, ReadingAppliesWhatTheFileHoldsOntoTheObject)
     EXPECT_EQ(record.progress.At(1), (SampleProgress{11, false}));
     EXPECT_EQ(record.progress.At(2), (SampleProgress{20, true})); // only the defaults held it
     EXPECT_EQ(record.progress.At(3), (SampleProgress{0, true}));
+}
+
+TEST(RecordFormat, ARepeatedNameKeepsItsFirstPositionAndItsLastValue)
+{
+    SampleRecord record;
+    record.InitDefaultData();
+    record.PopulateFrom(R"({
+      "count": 1,
+      "text": "first",
+      "count": 2,
+      "progress": {"5": {"Value": 1}, "6": {"Value": 6}, "5": {"Value": 2, "Value": 3}},
+      "text": "last"
+    })");
+
+    EXPECT_EQ(record.count, 2);
+    EXPECT_EQ(record.text, "last");
+    EXPECT_EQ(record.progress.Keys(), (std::vector<std::int32_t>{1, 5, 6}));
+    EXPECT_EQ(record.progress.At(5).Value, 3);
+}
+
+TEST(RecordFormat, DeepNestingInAnUnknownMemberIsReadWithoutRecursion)
+{
+    const std::string deep(50000, '[');
+    SampleRecord record;
+    record.InitDefaultData();
+    record.PopulateFrom("{\"count\": 4, \"junk\": " + deep + std::string(deep.size(), ']') + "}");
+    EXPECT_EQ(record.count, 4);
+    EXPECT_THROW(record.PopulateFrom("{\"junk\": " + deep + "}"), RecordFormatError);
 }
 
 TEST(RecordFormat, ScalarsRoundTripExactly)

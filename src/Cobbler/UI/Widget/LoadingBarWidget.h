@@ -24,7 +24,6 @@ public:
     Engine::Event<> OnProgressBarFilled;
 
     Engine::UI::Image* LoadingFillImage() const { return loadingFillImage_.Get(); }
-    float FillingAnimationDuration() const { return fillingAnimationDuration_; }
 
 private:
     Engine::Ref<Engine::UI::Image> loadingFillImage_;

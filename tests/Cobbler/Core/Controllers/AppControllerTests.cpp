@@ -4,11 +4,11 @@
 #include "Engine/Di/DiContainer.h"
 #include "Engine/IO/AtomicFile.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
+#include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,17 +26,13 @@ class AppControllerTest : public testing::Test
 protected:
     AppControllerTest()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "appcontroller-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
         Engine::IO::AtomicFile::SetBeforeRenameHook(
             [this](const std::filesystem::path& temporary) { saves_.push_back(temporary.stem().string()); });
 
         broadcaster_ =
             &Engine::SceneObject::Create("MonoEventsBroadcaster")->AddComponent<MonoEventsBroadcaster>();
         container_.Bind<MonoEventsBroadcaster>().FromInstance(*broadcaster_);
-        container_.Bind<DataContainer>().FromInstance(std::make_shared<DataContainer>(folder_));
+        container_.Bind<DataContainer>().FromInstance(std::make_shared<DataContainer>(folder_.Path()));
         container_.Resolve<DataContainer>()->RegisterSaveable(
             std::make_unique<QuorvelCommon::UserProfile::UserData>());
         container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
@@ -46,11 +42,10 @@ protected:
     ~AppControllerTest() override
     {
         Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr);
-        std::filesystem::remove_all(folder_);
     }
 
     Engine::Runtime runtime_;
-    std::filesystem::path folder_;
+    QuorvelCommonTests::TempFolder folder_;
     std::vector<std::string> saves_;
     MonoEventsBroadcaster* broadcaster_ = nullptr;
     Di::DiContainer container_{"Application"};
