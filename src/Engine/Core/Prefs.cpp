@@ -4,7 +4,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/AtomicFile.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -46,10 +48,15 @@ nlohmann::ordered_json& Values()
         return *s.values;
     s.loadedFrom = path;
     s.values = nlohmann::ordered_json::object();
-    if (auto text = IO::AtomicFile::Read(path))
+    const auto text = IO::AtomicFile::Read(path);
+    if (text || std::filesystem::exists(path))
     {
         try
         {
+            // A file that is there but cannot be read is set aside like a corrupt one, so the next
+            // change does not write over it.
+            if (!text)
+                throw std::runtime_error("cannot open it");
             auto parsed = nlohmann::ordered_json::parse(*text);
             if (!parsed.is_object())
                 throw std::runtime_error("not an object");
@@ -86,7 +93,16 @@ int Prefs::GetInt(const std::string& key, int fallback)
 {
     const auto& v = Values();
     auto it = v.find(key);
-    return it != v.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == v.end() || !it->is_number_integer())
+        return fallback;
+    // A value the file holds beyond the int range reads as absent rather than cut to 32 bits.
+    if (it->is_number_unsigned())
+        return it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? it->get<int>()
+                   : fallback;
+    const auto wide = it->get<std::int64_t>();
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? static_cast<int>(wide)
+                                                                                              : fallback;
 }
 
 void Prefs::SetInt(const std::string& key, int value)

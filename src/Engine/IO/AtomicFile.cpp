@@ -80,6 +80,10 @@ void AtomicFile::Write(const std::filesystem::path& path, const std::string& con
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path)
 {
+    // A folder or device under the name opens as a stream but holds no file to read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

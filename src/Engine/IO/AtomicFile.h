@@ -16,6 +16,7 @@ class AtomicFile
 public:
     // Throws std::runtime_error naming the file when any step fails; the target is untouched then.
     static void Write(const std::filesystem::path& path, const std::string& contents);
+    // Nothing when there is no regular file to read (missing, a folder, or unreadable).
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
     // Called between the flushed temporary write and the rename; tests throw from it to

@@ -81,3 +81,21 @@ TEST_F(PrefsTest, ASecondUnreadableFileDoesNotReplaceTheFirstKeptAside)
     EXPECT_EQ(read(dir / "prefs.json.corrupt-2"), "[\"second\"]");
     EXPECT_TRUE(log.ContainsError("kept as '" + (dir / "prefs.json.corrupt-2").string() + "'"));
 }
+
+TEST_F(PrefsTest, IntegersBeyondTheIntRangeReadAsAbsent)
+{
+    std::ofstream(dir / "prefs.json") << R"({"big": 4294967297, "low": -4294967297, "ok": -5})";
+    EXPECT_EQ(Engine::Prefs::GetInt("big", 1), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("low", 1), 1);
+    EXPECT_EQ(Engine::Prefs::GetInt("ok", 1), -5);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeOpenedIsSetAsideNotOverwritten)
+{
+    // A folder where the file should be cannot be read as a file, even by root.
+    std::filesystem::create_directories(dir / "prefs.json");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 1);
+    EXPECT_TRUE(log.ContainsError("cannot open it"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json.corrupt"));
+}
