@@ -86,6 +86,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)
     EXPECT_EQ(Lines(Layout(U"one   two", {Width(U"one") + 2, 500})), (Lines_{U"one", U"two"}))
         << "the spaces at a wrap are dropped";
     EXPECT_EQ(Lines(Layout(U"a\n\nb", {500, 500})), (Lines_{U"a", U"", U"b"}));
+    const TextLayout trailing = Layout(U"one two  ", {twoWords + 1, 500});
+    EXPECT_EQ(Lines(trailing), (Lines_{U"one two  "})) << "spaces at the end hang past the edge";
+    EXPECT_TRUE(trailing.fits);
 
     const TextLayout broken = Layout(U"abcdefghij", {Width(U"abcd") + 0.5f, 500});
     EXPECT_EQ(Lines(broken), (Lines_{U"abcd", U"efgh", U"ij"}));
