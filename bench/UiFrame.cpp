@@ -1,7 +1,7 @@
 // Costs of the UI per frame on a screen like the game's windows: a canvas with a scrolling
 // list of rows (panel, label, fill bar, counter) laid out by a vertical group. Measured: the
 // layout pass, the layout pass plus building the draw list (what a rendered frame pays), a hit
-// test, and laying out a paragraph of text from scratch.
+// test, and laying out text from scratch (a paragraph, and one long unbroken string).
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
@@ -117,6 +117,22 @@ void BM_TextLayoutParagraph(benchmark::State& state)
     state.counters["characters"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_TextLayoutParagraph);
+
+// One unbroken string (a pasted link) broken into lines of a narrow label: the cost should
+// grow with the length, not with its square.
+void BM_TextLayoutLongWord(benchmark::State& state)
+{
+    auto font = Font::Default();
+    std::u32string text;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        text += static_cast<char32_t>(U'a' + i % 26);
+    const TextSettings settings{
+        40, {300, 0}, TextAnchor::UpperLeft, HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, 1.0f};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextGenerator::Layout(*font, text, settings));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TextLayoutLongWord)->Arg(1000)->Arg(10000)->Complexity();
 } // namespace
 
 BENCHMARK_MAIN();

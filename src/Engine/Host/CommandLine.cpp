@@ -115,6 +115,13 @@ const Option* Find(const std::string& name)
     return nullptr;
 }
 
+// An argument that is itself an option: "--screenshot --offscreen" lacks its path rather than
+// naming a file "--offscreen" and dropping the offscreen run.
+bool IsOption(const std::string& argument)
+{
+    return argument == "--help" || argument == "-h" || Find(argument.substr(0, argument.find('=')));
+}
+
 CommandLine::Result Fail(std::string message)
 {
     CommandLine::Result result;
@@ -153,7 +160,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         }
         else if (equals != std::string::npos)
             value = argument.substr(equals + 1);
-        else if (i + 1 < arguments.size())
+        else if (i + 1 < arguments.size() && !IsOption(arguments[i + 1]))
             value = arguments[++i];
         else
             return Fail(name + " needs a value " + option->valueName);

@@ -168,13 +168,14 @@ void SdlEventMapper::HandleMouseButton(const SDL_MouseButtonEvent& event)
 void SdlEventMapper::HandleFinger(const SDL_TouchFingerEvent& event)
 {
     const Vector2 p = FromNormalized(event.x, event.y);
-    const auto found = fingers_.find(event.fingerId);
+    const std::pair<SDL_TouchID, SDL_FingerID> key{event.touchId, event.fingerId};
+    const auto found = fingers_.find(key);
     if (event.type == SDL_FINGERDOWN)
     {
         if (found != fingers_.end())
             return;
         const int id = Allocate();
-        fingers_[event.fingerId] = id;
+        fingers_[key] = id;
         Input::QueueTouchDown(id, p);
         return;
     }

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_events.h>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace Engine::Host
 {
@@ -46,7 +47,8 @@ private:
     Vector2Int window_{1, 1};
     Vector2Int drawable_{1, 1};
     int mouseFinger_ = -1;                // finger id of the pressed left button, -1 when up
-    std::map<SDL_FingerID, int> fingers_; // SDL finger to engine finger id
+    // (touch device, SDL finger) to engine finger id: finger ids are only unique per device.
+    std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::set<int> used_;
 };
 

@@ -105,8 +105,7 @@ void ParticleSystem::Awake()
     material->transparent = true;
     material->twoSided = true;
     material->mainTexture = DotTexture();
-    auto& renderer = child->AddComponent<MeshRenderer>(std::move(material));
-    renderer.castShadows = false;
+    child->AddComponent<MeshRenderer>(std::move(material));
     billboards_ = child;
 }
 

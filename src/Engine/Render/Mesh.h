@@ -38,7 +38,6 @@ public:
     void RecalculateNormals();
     void RecalculateBounds();
     const Bounds& GetBounds() const { return bounds_; }
-    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
     void Clear();
 
     // Call after editing the public arrays in place.

@@ -25,8 +25,6 @@ public:
     // This renderer's own copy of material `index` (made once, then reused).
     Material& GetMaterial(int index = 0);
 
-    bool castShadows = true;
-
 private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;

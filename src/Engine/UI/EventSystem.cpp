@@ -33,6 +33,14 @@ template <class... H> SceneObject* DragHandlerOf(SceneObject* start)
             return o;
     return nullptr;
 }
+
+// Drags go up from the pressed element; once that is gone (a list rebuilt under the finger),
+// straight to the drag handler found at the press, so the drag still ends where it began.
+SceneObject* DragRoute(const PointerEventData& pointer)
+{
+    SceneObject* raw = pointer.rawPointerPress.Get();
+    return raw ? raw : pointer.pointerDrag.Get();
+}
 } // namespace
 
 EventSystem* EventSystem::Current() { return UiSystem::CurrentEventSystem(); }
@@ -111,13 +119,13 @@ void EventSystem::ProcessTouch(const Touch& touch)
     pointer.delta = touch.position - pointer.position;
     pointer.position = touch.position;
     pointer.pointerCurrentRaycast = hit;
-    SceneObject* raw = pointer.rawPointerPress.Get();
 
     if (!pointer.dragging && pointer.pointerDrag &&
         glm::length(touch.position - pointer.pressPosition) >= pixelDragThreshold)
     {
         pointer.dragging = true;
-        ExecuteEvents::ExecuteHierarchy<IBeginDragHandler>(raw, pointer, &IBeginDragHandler::OnBeginDrag);
+        ExecuteEvents::ExecuteHierarchy<IBeginDragHandler>(DragRoute(pointer), pointer,
+                                                           &IBeginDragHandler::OnBeginDrag);
         // A drag ends the press unless the pressed object is the one that drags.
         pointer.eligibleForClick = false;
         if (pointer.pointerPress && !(pointer.pointerPress == pointer.pointerDrag))
@@ -128,7 +136,7 @@ void EventSystem::ProcessTouch(const Touch& touch)
         }
     }
     if (pointer.dragging && pointer.delta != Vector2(0.0f))
-        ExecuteEvents::ExecuteHierarchy<IDragHandler>(raw, pointer, &IDragHandler::OnDrag);
+        ExecuteEvents::ExecuteHierarchy<IDragHandler>(DragRoute(pointer), pointer, &IDragHandler::OnDrag);
 
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
     {
@@ -147,7 +155,7 @@ void EventSystem::Release(PointerEventData& pointer, bool canceled)
         ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(click, pointer,
                                                               &IPointerClickHandler::OnPointerClick);
     if (pointer.dragging)
-        ExecuteEvents::ExecuteHierarchy<IEndDragHandler>(pointer.rawPointerPress.Get(), pointer,
+        ExecuteEvents::ExecuteHierarchy<IEndDragHandler>(DragRoute(pointer), pointer,
                                                          &IEndDragHandler::OnEndDrag);
     pointer.dragging = false;
     pointer.eligibleForClick = false;

@@ -61,8 +61,6 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     auto font = std::shared_ptr<Font>(new Font());
     font->library_ = std::move(library);
     font->face_ = face;
-    font->path_ = path;
-    font->family_ = face->family_name ? face->family_name : "";
     return font;
 }
 

@@ -41,15 +41,12 @@ public:
     // The same, but null on failure; the error is logged the first time only.
     static std::shared_ptr<Font> TryDefault();
     static std::string DefaultPath();
-    // Overrides the path for the next Default() (tests, command line); forgets a loaded font.
+    // Overrides the settings and system path for the next Default() (tests); forgets a loaded font.
     static void SetDefaultPath(std::string path);
 
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
-
-    const std::string& Path() const { return path_; }
-    const std::string& FamilyName() const { return family_; }
 
     // The glyph for a code point; characters the font lacks give its missing-glyph box.
     Glyph GetGlyph(char32_t codepoint, int pixelSize);
@@ -68,8 +65,6 @@ private:
 
     std::shared_ptr<Library> library_;
     void* face_ = nullptr; // FT_Face
-    std::string path_;
-    std::string family_;
     int currentSize_ = 0;
     GlyphAtlas atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

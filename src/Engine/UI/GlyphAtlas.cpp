@@ -45,6 +45,9 @@ std::optional<PixelRect> GlyphAtlas::Place(int width, int height)
 
 std::optional<PixelRect> GlyphAtlas::Add(int width, int height, const unsigned char* coverage, int pitch)
 {
+    // A bitmap larger than the atlas can ever be is refused without throwing the others out.
+    if (width + Padding > texture_->Width() || height + Padding > maxHeight_)
+        return std::nullopt;
     std::optional<PixelRect> place = Place(width, height);
     if (!place)
     {

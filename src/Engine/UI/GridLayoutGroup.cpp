@@ -22,8 +22,11 @@ int GridLayoutGroup::Columns(int count, float width) const
     case Constraint::Flexible:
         break;
     }
+    // Counted in floats and capped by the children: cells of (next to) no width would not fit an int.
+    const float step = cellSize.x + spacing.x;
     const float available = width - padding.left - padding.right;
-    return std::max(1, static_cast<int>(std::floor((available + spacing.x) / (cellSize.x + spacing.x))));
+    const float fit = step > 0.0f ? std::floor((available + spacing.x) / step) : static_cast<float>(count);
+    return static_cast<int>(std::clamp(fit, 1.0f, static_cast<float>(std::max(count, 1))));
 }
 
 void GridLayoutGroup::SetLayout(const Rect& ownRect)

@@ -15,15 +15,20 @@ struct Measurer
     Font& font;
     int pixelSize;
 
+    // The width of a run of the given width grown by c; `previous` is the run's last
+    // character, 0 for an empty run.
+    float Grow(float width, char32_t previous, char32_t c) const
+    {
+        if (previous)
+            width += font.Kerning(previous, c, pixelSize);
+        return width + font.GetGlyph(c, pixelSize).advance;
+    }
+
     float Width(std::u32string_view text) const
     {
         float width = 0.0f;
         for (std::size_t i = 0; i < text.size(); ++i)
-        {
-            if (i > 0)
-                width += font.Kerning(text[i - 1], text[i], pixelSize);
-            width += font.GetGlyph(text[i], pixelSize).advance;
-        }
+            width = Grow(width, i > 0 ? text[i - 1] : 0, text[i]);
         return width;
     }
 
@@ -51,19 +56,28 @@ struct Breaker
     std::vector<std::u32string> lines;
     bool brokeWord = false;
 
-    // Splits an over-wide word into pieces that fit, at least one character each.
-    void BreakWord(std::u32string& line)
+    // Splits an over-wide word into pieces that fit, at least one character each, and keeps
+    // the rest in `line`; returns the rest's width. One pass, so a long unbroken string (a
+    // pasted link) costs in proportion to its length.
+    float BreakWord(std::u32string& line)
     {
-        while (measure.Width(line) > maxWidth && line.size() > 1)
+        std::size_t start = 0;
+        float width = 0.0f;
+        for (std::size_t i = 0; i < line.size(); ++i)
         {
-            std::size_t count = 1;
-            while (count < line.size() &&
-                   measure.Width(std::u32string_view(line).substr(0, count + 1)) <= maxWidth)
-                ++count;
-            lines.emplace_back(line.substr(0, count));
-            line.erase(0, count);
-            brokeWord = true;
+            const float next = measure.Grow(width, i > start ? line[i - 1] : 0, line[i]);
+            if (i > start && next > maxWidth)
+            {
+                lines.emplace_back(line, start, i - start);
+                brokeWord = true;
+                start = i;
+                width = measure.Grow(0.0f, 0, line[i]);
+            }
+            else
+                width = next;
         }
+        line.erase(0, start);
+        return width;
     }
 
     void Paragraph(std::u32string_view text)
@@ -102,11 +116,9 @@ struct Breaker
                 line = std::u32string(word);
                 lineWidth = measure.Width(line);
             }
-            if (lineWidth > maxWidth)
-            {
-                BreakWord(line);
-                lineWidth = measure.Width(line);
-            }
+            // Spaces at the end of a paragraph may hang past the edge: they draw nothing.
+            if (lineWidth > maxWidth && !word.empty())
+                lineWidth = BreakWord(line);
         }
         lines.push_back(line);
     }

@@ -123,6 +123,14 @@ TEST_F(SdlEventMapperTest, FingersBecomeTouchesAndSdlDuplicatesAreDropped)
             ids.push_back(t.fingerId);
     EXPECT_EQ(ids, (std::vector<int>{0, 2}));
     EXPECT_EQ(Input::TouchCount(), 3);
+
+    // Finger ids are only unique per device: the same id on a second screen is another finger.
+    Frame({Finger(SDL_FINGERDOWN, 1002, 0.9f, 0.9f, 8)});
+    ASSERT_EQ(Input::TouchCount(), 4);
+    EXPECT_EQ(Input::GetTouch(3).fingerId, 3);
+    Frame({Finger(SDL_FINGERUP, 1002, 0.9f, 0.9f, 8)});
+    for (const Touch& t : Input::Touches())
+        EXPECT_EQ(t.phase == TouchPhase::Ended, t.fingerId == 3) << t.fingerId;
 }
 
 TEST_F(SdlEventMapperTest, WindowEventsBecomeApplicationNotices)

@@ -216,6 +216,26 @@ TEST_F(Layout, GridFillsRowsFromTheTopLeft)
     EXPECT_FLOAT_EQ(grid.PreferredSize(1), 420.0f);
 }
 
+TEST_F(Layout, GridOfZeroWidthCellsKeepsEveryChildOnOneRow)
+{
+    Canvas& canvas = MakeCanvas();
+    SceneObject& page = Element("Page", canvas, {0, 0}, {700, 500});
+    auto& grid = page.AddComponent<GridLayoutGroup>();
+    std::vector<RectTransform*> tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles.push_back(Element("Tile", *page.GetRectTransform(), {0, 0}, {1, 1}).GetRectTransform());
+    // As many columns as fit: none of these widths may overflow the count.
+    for (const Vector2 cell : {Vector2(0, 100), Vector2(1e-12f, 100)})
+    {
+        grid.cellSize = cell;
+        Canvas::ForceUpdateCanvases();
+        for (RectTransform* tile : tiles)
+            EXPECT_FLOAT_EQ(RectTransformUtility::RectInSpaceOf(*tile, *page.GetRectTransform()).y, 150.0f)
+                << cell.x;
+        EXPECT_FLOAT_EQ(grid.PreferredSize(1), 100.0f) << cell.x;
+    }
+}
+
 TEST_F(Layout, ForceRebuildUpdatesLocalPositionsAtOnce)
 {
     Canvas& canvas = MakeCanvas();

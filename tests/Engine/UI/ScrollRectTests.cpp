@@ -141,6 +141,33 @@ TEST_F(Pager, DragsForwardedByTilesSwipeThePagesOnce)
     EXPECT_EQ(scroll->CurrentPage(), 0);
 }
 
+TEST_F(Pager, ADragEndsEvenWhenThePageItStartedOnIsRebuilt)
+{
+    Input::QueueTouchDown(0, {270, 480});
+    Step();
+    for (int i = 1; i <= 5; ++i)
+    {
+        Input::QueueTouchMove(0, {270.0f - 20.0f * static_cast<float>(i), 480});
+        Step();
+    }
+    ASSERT_TRUE(scroll->IsDragging());
+    // The pages are made again under the finger, the pressed one among them.
+    scroll->RemoveAllPages();
+    for (int i = 0; i < 3; ++i)
+        scroll->AddPage(*SceneObject::CreateUi("Page")->GetRectTransform());
+    Step();
+    Input::QueueTouchMove(0, {150, 480});
+    Step();
+    // The drag began 20 pixels out; 100 pixels of finger since are 200 canvas units.
+    EXPECT_FLOAT_EQ(scroll->ContentPosition().x, -200.0f) << "the drag still follows the finger";
+    Input::QueueTouchUp(0, {150, 480});
+    Step();
+    EXPECT_FALSE(scroll->IsDragging());
+    Settle();
+    EXPECT_FLOAT_EQ(scroll->ContentPosition().x, -800.0f * static_cast<float>(scroll->CurrentPage()))
+        << "settled on a page";
+}
+
 using ScrollList = UiTest::UiFixture;
 
 TEST_F(ScrollList, ScrollsWithInertiaAndSpringsBackFromTheEdges)

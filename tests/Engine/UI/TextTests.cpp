@@ -1,4 +1,5 @@
 #include "Engine/UI/Font.h"
+#include "Engine/UI/GlyphAtlas.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextGenerator.h"
 #include "Engine/UI/UiSystem.h"
@@ -86,6 +87,9 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBreaksOnlyWordsThatCannotFit)
     EXPECT_EQ(Lines(Layout(U"one   two", {Width(U"one") + 2, 500})), (Lines_{U"one", U"two"}))
         << "the spaces at a wrap are dropped";
     EXPECT_EQ(Lines(Layout(U"a\n\nb", {500, 500})), (Lines_{U"a", U"", U"b"}));
+    const TextLayout trailing = Layout(U"one two  ", {twoWords + 1, 500});
+    EXPECT_EQ(Lines(trailing), (Lines_{U"one two  "})) << "spaces at the end hang past the edge";
+    EXPECT_TRUE(trailing.fits);
 
     const TextLayout broken = Layout(U"abcdefghij", {Width(U"abcd") + 0.5f, 500});
     EXPECT_EQ(Lines(broken), (Lines_{U"abcd", U"efgh", U"ij"}));
@@ -212,6 +216,25 @@ TEST_F(TextComponent, DrawsItsGlyphsFromTheAtlasInsideItsRectangle)
         EXPECT_EQ(v.color, (Color32{255, 0, 0, 255}));
     }
     EXPECT_EQ(text.CurrentLayout().lines.size(), 1u);
+}
+
+TEST(GlyphAtlasTest, StartsOverTallerWhenFullButNotForABitmapThatCanNeverFit)
+{
+    GlyphAtlas atlas(32, 16, 32);
+    const std::vector<unsigned char> coverage(40 * 40, 255);
+    const auto first = atlas.Add(10, 10, coverage.data(), 10);
+    ASSERT_TRUE(first);
+    const auto texture = atlas.Texture();
+    EXPECT_FALSE(atlas.Add(40, 4, coverage.data(), 40)) << "wider than the atlas";
+    EXPECT_FALSE(atlas.Add(4, 40, coverage.data(), 4)) << "taller than it may grow";
+    EXPECT_EQ(atlas.Generation(), 1u) << "the glyphs placed before stay valid";
+    EXPECT_EQ(atlas.Texture().get(), texture.get());
+    EXPECT_EQ(texture->GetPixel(first->x, first->y).a, 255);
+
+    ASSERT_TRUE(atlas.Add(10, 10, coverage.data(), 10)); // the rest of the first row
+    EXPECT_TRUE(atlas.Add(10, 10, coverage.data(), 10)) << "no room left: starts over";
+    EXPECT_EQ(atlas.Generation(), 2u);
+    EXPECT_EQ(atlas.Texture()->Height(), 32);
 }
 
 TEST(FontFile, AMissingFontIsAClearError)
