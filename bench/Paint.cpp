@@ -12,7 +12,10 @@ namespace
 {
 constexpr int TextureSize = 1024;
 // 2 x 100 x 100 triangles.
-std::shared_ptr<Engine::Mesh> BenchMesh() { return PaintMeshes::Sphere(1.0f, 100, 100); }
+std::shared_ptr<Engine::Mesh> BenchMesh()
+{
+    return PaintMeshes::Sphere(1.0f, 100, 100);
+}
 
 // Brush centres along a wavy loop over the sphere, as a finger would drag a spray.
 std::vector<Engine::Vector3> Path(int count)

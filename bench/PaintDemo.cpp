@@ -1,6 +1,7 @@
 // Whole frames of the paint demo: the frame loop with its brushes and counters, with and
 // without offscreen OpenGL rendering (Mesa's software rasteriser on machines without a GPU).
 #include "Main/Demos/PaintDemo.h"
+
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Gl/GlContext.h"

@@ -94,13 +94,15 @@ void BM_EveryTriangleRaycast(benchmark::State& state)
             const Vector3 ac = mesh->vertices[indices[t + 2]] - a;
             const Vector3 p = glm::cross(ray.direction, ac);
             const float det = glm::dot(ab, p);
-            if (det <= 0.0f) continue;
+            if (det <= 0.0f)
+                continue;
             const Vector3 s = ray.origin - a;
             const float uu = glm::dot(s, p) / det;
             const Vector3 q = glm::cross(s, ab);
             const float vv = glm::dot(ray.direction, q) / det;
             const float d = glm::dot(ac, q) / det;
-            if (uu >= 0.0f && vv >= 0.0f && uu + vv <= 1.0f && d >= 0.0f && d < best) best = d;
+            if (uu >= 0.0f && vv >= 0.0f && uu + vv <= 1.0f && d >= 0.0f && d < best)
+                best = d;
         }
         benchmark::DoNotOptimize(best);
     }

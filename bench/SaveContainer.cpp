@@ -7,7 +7,6 @@
 #include "QuorvelCommon/UserProfile/UserInventory.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

@@ -8,7 +8,6 @@
 #include "VazeZavOzur/Geometry/Batcher/Scripts/MeshHelpers/Batching/AreaBatcher.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 
 namespace

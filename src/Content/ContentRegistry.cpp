@@ -18,7 +18,8 @@ void RegisterContent()
     scenes.RegisterScene(LoadingScene::Name, &LoadingScene::Build);
     scenes.RegisterScene(GameScene::Name, &GameScene::Build);
     scenes.RegisterScene(UiScene::Name, &UiScene::Build);
-    Engine::Resources::RegisterTemplate(MonoEventsBroadcasterTemplate::Name, &MonoEventsBroadcasterTemplate::Build);
+    Engine::Resources::RegisterTemplate(MonoEventsBroadcasterTemplate::Name,
+                                        &MonoEventsBroadcasterTemplate::Build);
 }
 
 } // namespace Content

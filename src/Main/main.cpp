@@ -1,8 +1,7 @@
-#include "GameBoot.h"
-#include "Main/Demos/DemoRegistry.h"
-
 #include "Engine/Host/CommandLine.h"
 #include "Engine/Host/Host.h"
+#include "GameBoot.h"
+#include "Main/Demos/DemoRegistry.h"
 
 #include <iostream>
 #include <string>

@@ -5,12 +5,16 @@ namespace TestSupport
 
 LogCapture::LogCapture()
 {
-    previous_ = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
-        lines_.push_back({level, std::string(text)});
-    });
+    previous_ = Engine::Log::SetSink(
+        [this](Engine::LogLevel level, std::string_view text) {
+            lines_.push_back({level, std::string(text)});
+        });
 }
 
-LogCapture::~LogCapture() { Engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture()
+{
+    Engine::Log::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(const std::string& fragment) const
 {

@@ -5,8 +5,8 @@
 #include "Cobbler/Core/Controllers/MonoEventsBroadcaster.h"
 #include "Cobbler/Core/Scenes/SceneLoader.h"
 #include "Cobbler/Installers/SignalInstaller.h"
-#include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "Engine/Di/DiContainer.h"
+#include "QuorvelCommon/SaveSystem/DataContainer.h"
 
 namespace Installers
 {

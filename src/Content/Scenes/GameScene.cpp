@@ -20,8 +20,8 @@ std::shared_ptr<Engine::Material> Lit(Engine::Color color)
     return material;
 }
 
-void Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color, Engine::Vector3 position,
-           Engine::Vector3 scale = Engine::Vector3(1.0f))
+void Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color,
+           Engine::Vector3 position, Engine::Vector3 scale = Engine::Vector3(1.0f))
 {
     Engine::SceneObject* object = Engine::SceneObject::Create(name);
     object->AddComponent<Engine::MeshFilter>(std::move(mesh));
@@ -45,8 +45,10 @@ void GameScene::Build(Engine::Scene&)
     auto& camera = cameraObject->AddComponent<Engine::Camera>();
     camera.fieldOfView = 50.0f;
 
-    Place("Table", Engine::Primitives::Cube(1.0f), {0.62f, 0.45f, 0.32f, 1.0f}, {0.0f, -0.1f, 0.0f}, {7.0f, 0.2f, 5.0f});
-    Place("Turntable", Engine::Primitives::Cylinder(1.1f, 0.12f, 48), {0.93f, 0.91f, 0.87f, 1.0f}, {0.0f, 0.06f, 0.0f});
+    Place("Table", Engine::Primitives::Cube(1.0f), {0.62f, 0.45f, 0.32f, 1.0f}, {0.0f, -0.1f, 0.0f},
+          {7.0f, 0.2f, 5.0f});
+    Place("Turntable", Engine::Primitives::Cylinder(1.1f, 0.12f, 48), {0.93f, 0.91f, 0.87f, 1.0f},
+          {0.0f, 0.06f, 0.0f});
 }
 
 } // namespace Content

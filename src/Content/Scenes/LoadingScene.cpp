@@ -41,7 +41,8 @@ void LoadingScene::Build(Engine::Scene&)
     UiKit::Label(UiKit::Anchored("Hint", root, {0.5f, 0.5f}, {0, -300}, {900, 70}), "Loading…", 44,
                  {Leather.r, Leather.g, Leather.b, 0.6f}, Engine::UI::TextAnchor::MiddleCenter);
 
-    auto& bar = track.GetSceneObject().AddComponent<UI::Widget::LoadingBarWidget>(fill, FillingAnimationDuration);
+    auto& bar =
+        track.GetSceneObject().AddComponent<UI::Widget::LoadingBarWidget>(fill, FillingAnimationDuration);
 
     Engine::SceneObject* context = Engine::SceneObject::Create("SceneContext");
     auto& installer = context->AddComponent<Installers::LoadingSceneInstaller>(bar);

@@ -26,8 +26,8 @@ Engine::RectTransform& UiKit::Stretched(const std::string& name, Engine::Transfo
     return rect;
 }
 
-Engine::RectTransform& UiKit::Anchored(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                                       Engine::Vector2 offset, Engine::Vector2 size)
+Engine::RectTransform& UiKit::Anchored(const std::string& name, Engine::Transform& parent,
+                                       Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size)
 {
     Engine::RectTransform& rect = *Engine::SceneObject::CreateUi(name, &parent)->GetRectTransform();
     rect.anchorMin = anchor;
@@ -45,13 +45,14 @@ Engine::UI::Image& UiKit::Panel(Engine::RectTransform& rect, Engine::Color color
     if (sprite)
     {
         image.sprite = Engine::UI::BuiltinSprites::Get(sprite);
-        image.type = image.sprite->HasBorder() ? Engine::UI::ImageType::Sliced : Engine::UI::ImageType::Simple;
+        image.type =
+            image.sprite->HasBorder() ? Engine::UI::ImageType::Sliced : Engine::UI::ImageType::Simple;
     }
     return image;
 }
 
-Engine::UI::Text& UiKit::Label(Engine::RectTransform& rect, const std::string& text, int fontSize, Engine::Color color,
-                               Engine::UI::TextAnchor alignment)
+Engine::UI::Text& UiKit::Label(Engine::RectTransform& rect, const std::string& text, int fontSize,
+                               Engine::Color color, Engine::UI::TextAnchor alignment)
 {
     auto& label = rect.GetSceneObject().AddComponent<Engine::UI::Text>();
     label.SetText(text);

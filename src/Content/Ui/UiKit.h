@@ -25,9 +25,11 @@ struct UiKit
     // A child stretched over its parent.
     static Engine::RectTransform& Stretched(const std::string& name, Engine::Transform& parent);
     // A child anchored at a point of the parent (anchor and pivot the same), at an offset.
-    static Engine::RectTransform& Anchored(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
-                                           Engine::Vector2 offset, Engine::Vector2 size);
-    static Engine::UI::Image& Panel(Engine::RectTransform& rect, Engine::Color color, const char* sprite = nullptr);
+    static Engine::RectTransform& Anchored(const std::string& name, Engine::Transform& parent,
+                                           Engine::Vector2 anchor, Engine::Vector2 offset,
+                                           Engine::Vector2 size);
+    static Engine::UI::Image& Panel(Engine::RectTransform& rect, Engine::Color color,
+                                    const char* sprite = nullptr);
     static Engine::UI::Text& Label(Engine::RectTransform& rect, const std::string& text, int fontSize,
                                    Engine::Color color, Engine::UI::TextAnchor alignment);
 };

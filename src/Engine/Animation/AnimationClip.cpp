@@ -14,7 +14,8 @@ AnimationClip::AnimationClip(std::string name) : name_(std::move(name)) {}
 
 float AnimationClip::Length() const
 {
-    if (length_ >= 0.0f) return length_;
+    if (length_ >= 0.0f)
+        return length_;
     float last = events_.empty() ? 0.0f : events_.back().time;
     for (const Track& track : tracks_)
         last = std::max(last, track.curves.LastTime());
@@ -31,7 +32,8 @@ void AnimationClip::SetLength(float seconds)
 TransformCurves& AnimationClip::Curves(const std::string& path)
 {
     for (Track& track : tracks_)
-        if (track.path == path) return track.curves;
+        if (track.path == path)
+            return track.curves;
     tracks_.push_back({path, {}});
     return tracks_.back().curves;
 }
@@ -58,8 +60,10 @@ void AnimationClip::AddEvent(AnimationEvent event)
 float AnimationClip::ClipTime(float stateTime) const
 {
     const float length = Length();
-    if (length <= 0.0f) return 0.0f;
-    if (!looping_) return std::clamp(stateTime, 0.0f, length);
+    if (length <= 0.0f)
+        return 0.0f;
+    if (!looping_)
+        return std::clamp(stateTime, 0.0f, length);
     const float wrapped = std::fmod(stateTime, length);
     return wrapped < 0.0f ? wrapped + length : wrapped;
 }
@@ -71,13 +75,18 @@ void AnimationClip::Sample(float stateTime, const std::vector<SceneObject*>& tar
     for (std::size_t i = 0; i < count; ++i)
     {
         SceneObject* target = targets[i];
-        if (!target) continue;
+        if (!target)
+            continue;
         const TransformCurves& curves = tracks_[i].curves;
         Transform& transform = target->GetTransform();
-        if (!curves.position.Empty()) transform.SetLocalPosition(curves.position.Evaluate(t));
-        if (!curves.rotation.Empty()) transform.SetLocalRotation(curves.rotation.Evaluate(t));
-        if (!curves.scale.Empty()) transform.SetLocalScale(curves.scale.Evaluate(t));
-        if (!curves.active.Empty()) target->SetActive(curves.active.Evaluate(t));
+        if (!curves.position.Empty())
+            transform.SetLocalPosition(curves.position.Evaluate(t));
+        if (!curves.rotation.Empty())
+            transform.SetLocalRotation(curves.rotation.Evaluate(t));
+        if (!curves.scale.Empty())
+            transform.SetLocalScale(curves.scale.Evaluate(t));
+        if (!curves.active.Empty())
+            target->SetActive(curves.active.Evaluate(t));
     }
 }
 
@@ -85,14 +94,16 @@ void AnimationClip::ForEachEventBetween(float from, float to, bool includeFrom,
                                         const std::function<bool(const AnimationEvent&)>& visit,
                                         bool leavesAtTo) const
 {
-    if (events_.empty() || to < from) return;
+    if (events_.empty() || to < from)
+        return;
     const float length = Length();
     auto passed = [&](float at) { return (includeFrom ? at >= from : at > from) && at <= to; };
     if (!looping_ || length <= 0.0f)
     {
         // Playback rests at the end: events there are passed once, when the end is reached.
         for (const AnimationEvent& event : events_)
-            if (passed(std::min(event.time, length)) && !visit(event)) return;
+            if (passed(std::min(event.time, length)) && !visit(event))
+                return;
         return;
     }
     // Cycle k covers state times [k * length, (k + 1) * length]. The range is widened by one
@@ -102,9 +113,11 @@ void AnimationClip::ForEachEventBetween(float from, float to, bool includeFrom,
     for (double k = std::max(first, 0.0); k <= last; k += 1.0)
     {
         const float cycleStart = static_cast<float>(k) * length;
-        if (leavesAtTo && k > 0.0 && cycleStart >= to) break;
+        if (leavesAtTo && k > 0.0 && cycleStart >= to)
+            break;
         for (const AnimationEvent& event : events_)
-            if (passed(cycleStart + std::min(event.time, length)) && !visit(event)) return;
+            if (passed(cycleStart + std::min(event.time, length)) && !visit(event))
+                return;
     }
 }
 

@@ -53,8 +53,10 @@ public:
     // Precondition: not Empty(). A NaN time gives the first value.
     T Evaluate(float time) const
     {
-        if (!(time > keys_.front().time)) return keys_.front().value;
-        if (time >= keys_.back().time) return keys_.back().value;
+        if (!(time > keys_.front().time))
+            return keys_.front().value;
+        if (time >= keys_.back().time)
+            return keys_.back().value;
         const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                            [](float t, const Keyframe<T>& k) { return t < k.time; });
         const std::size_t i1 = static_cast<std::size_t>(next - keys_.begin());
@@ -104,7 +106,8 @@ private:
     // Slope at key i in value per second; flat at the first and last key.
     T Slope(std::size_t i, const T& reference) const
     {
-        if (i == 0 || i + 1 >= keys_.size()) return reference * 0.0f;
+        if (i == 0 || i + 1 >= keys_.size())
+            return reference * 0.0f;
         const Keyframe<T>& before = keys_[i - 1];
         const Keyframe<T>& after = keys_[i + 1];
         return (Aligned(after.value, reference) - Aligned(before.value, reference)) *

@@ -6,7 +6,8 @@ namespace Engine
 bool AnimationEventReceiver::HandlesAnimationEvent(const std::string& functionName) const
 {
     for (const auto& entry : handlers_)
-        if (entry.first == functionName) return true;
+        if (entry.first == functionName)
+            return true;
     return false;
 }
 
@@ -16,7 +17,8 @@ void AnimationEventReceiver::ReceiveAnimationEvent(const AnimationEvent& event) 
     const std::size_t count = handlers_.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (handlers_[i].first != event.functionName) continue;
+        if (handlers_[i].first != event.functionName)
+            continue;
         const auto handler = handlers_[i].second;
         handler(event);
     }

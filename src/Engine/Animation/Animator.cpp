@@ -66,7 +66,8 @@ void Animator::SetTrigger(int triggerHash)
             (controller_ ? " in controller '" + controller_->Name() + "'" : std::string(" (no controller)")));
         return;
     }
-    if (!IsTriggerSet(triggerHash)) triggers_.push_back(triggerHash);
+    if (!IsTriggerSet(triggerHash))
+        triggers_.push_back(triggerHash);
 }
 
 void Animator::ResetTrigger(std::string_view name)
@@ -109,7 +110,8 @@ void Animator::Play(int stateHash, float normalizedTime)
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
 {
     AnimatorStateInfo info;
-    if (!current_) return info;
+    if (!current_)
+        return info;
     info.nameHash = current_->nameHash;
     info.length = current_->clip ? current_->clip->Length() : 0.0f;
     info.normalizedTime = info.length > 0.0f ? time_ / info.length : 1.0f;
@@ -120,7 +122,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const
 
 void Animator::OnEnable()
 {
-    if (!keepStateOnDisable || !current_) Restart();
+    if (!keepStateOnDisable || !current_)
+        Restart();
     frameHandler_ = Runtime::Current().AddFrameHandler(
         FramePhase::Animate,
         [this] {
@@ -136,7 +139,8 @@ void Animator::OnDisable()
 
 void Animator::RemoveFrameHandler()
 {
-    if (frameHandler_ != 0 && Runtime::Exists()) Runtime::Current().RemoveFrameHandler(frameHandler_);
+    if (frameHandler_ != 0 && Runtime::Exists())
+        Runtime::Current().RemoveFrameHandler(frameHandler_);
     frameHandler_ = 0;
 }
 
@@ -146,7 +150,8 @@ void Animator::Restart()
     current_ = nullptr;
     targets_.clear();
     ++serial_;
-    if (const AnimatorState* state = controller_ ? controller_->DefaultState() : nullptr) Enter(*state, 0.0f);
+    if (const AnimatorState* state = controller_ ? controller_->DefaultState() : nullptr)
+        Enter(*state, 0.0f);
 }
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime)
@@ -162,7 +167,8 @@ void Animator::Enter(const AnimatorState& state, float normalizedTime)
 void Animator::Bind()
 {
     targets_.clear();
-    if (!current_->clip) return;
+    if (!current_->clip)
+        return;
     for (const AnimationClip::Track& track : current_->clip->Tracks())
     {
         SceneObject* target = track.path.empty() ? &GetSceneObject() : GetSceneObject().Find(track.path);
@@ -175,7 +181,8 @@ void Animator::Bind()
 
 void Animator::SamplePose()
 {
-    if (!current_->clip) return;
+    if (!current_->clip)
+        return;
     targetScratch_.clear();
     for (const Ref<SceneObject>& target : targets_)
         targetScratch_.push_back(target.Get());
@@ -184,7 +191,8 @@ void Animator::SamplePose()
 
 void Animator::Advance(float seconds)
 {
-    if (!current_) return;
+    if (!current_)
+        return;
     ApplyTriggerTransition();
     // Animator seconds still to play this update; state time runs at the state's speed.
     float budget = std::max(0.0f, seconds) * speed_;
@@ -195,15 +203,18 @@ void Animator::Advance(float seconds)
         const float to = from + budget * state.speed;
         const AnimatorTransition* exit = hop < MaxTransitionsPerUpdate ? ReachedExitTransition(to) : nullptr;
         const float stop = exit ? std::max(from, ExitStateTime(*exit)) : to;
-        if (!RaiseEvents(from, stop, exit != nullptr)) return;
+        if (!RaiseEvents(from, stop, exit != nullptr))
+            return;
         time_ = stop;
         includeStart_ = false;
-        if (!exit) break;
+        if (!exit)
+            break;
         // Leave the state in its pose at the exit, so whatever the next state leaves alone
         // (an object hidden at the end, say) ends up as this clip meant it.
         SamplePose();
         budget = state.speed > 0.0f ? (to - stop) / state.speed : 0.0f;
-        if (exit->triggerHash) ResetTrigger(*exit->triggerHash);
+        if (exit->triggerHash)
+            ResetTrigger(*exit->triggerHash);
         Enter(*controller_->FindState(exit->toHash), 0.0f);
     }
     SamplePose();
@@ -211,7 +222,8 @@ void Animator::Advance(float seconds)
 
 bool Animator::ApplyTriggerTransition()
 {
-    if (triggers_.empty()) return false;
+    if (triggers_.empty())
+        return false;
     // Transitions from any state take precedence over the current state's own.
     for (const bool anyState : {true, false})
     {
@@ -219,10 +231,12 @@ bool Animator::ApplyTriggerTransition()
         {
             if (transition.fromAnyState != anyState || !transition.triggerHash || transition.exitTime)
                 continue;
-            if (!anyState && transition.fromHash != current_->nameHash) continue;
+            if (!anyState && transition.fromHash != current_->nameHash)
+                continue;
             if (anyState && !transition.canTransitionToSelf && transition.toHash == current_->nameHash)
                 continue;
-            if (!IsTriggerSet(*transition.triggerHash)) continue;
+            if (!IsTriggerSet(*transition.triggerHash))
+                continue;
             ResetTrigger(*transition.triggerHash);
             Enter(*controller_->FindState(transition.toHash), 0.0f);
             return true;
@@ -245,9 +259,11 @@ const AnimatorTransition* Animator::ReachedExitTransition(float stateTime) const
     {
         if (transition.fromAnyState || !transition.exitTime || transition.fromHash != current_->nameHash)
             continue;
-        if (transition.triggerHash && !IsTriggerSet(*transition.triggerHash)) continue;
+        if (transition.triggerHash && !IsTriggerSet(*transition.triggerHash))
+            continue;
         const float at = ExitStateTime(transition);
-        if (at <= stateTime && (!best || at < ExitStateTime(*best))) best = &transition;
+        if (at <= stateTime && (!best || at < ExitStateTime(*best)))
+            best = &transition;
     }
     return best;
 }
@@ -255,7 +271,8 @@ const AnimatorTransition* Animator::ReachedExitTransition(float stateTime) const
 bool Animator::RaiseEvents(float from, float to, bool leaving)
 {
     const AnimationClip* clip = current_->clip.get();
-    if (!clip) return true;
+    if (!clip)
+        return true;
     const std::uint64_t serial = serial_;
     clip->ForEachEventBetween(
         from, to, includeStart_,
@@ -274,11 +291,13 @@ void Animator::Dispatch(const AnimationEvent& event)
     const std::string where = "Animation event '" + event.functionName + "' on '" + Name() + "'";
     for (AnimationEventReceiver* receiver : GetSceneObject().GetComponents<AnimationEventReceiver>())
     {
-        if (!receiver->HandlesAnimationEvent(event.functionName)) continue;
+        if (!receiver->HandlesAnimationEvent(event.functionName))
+            continue;
         handled = true;
         Runtime::Guard(where.c_str(), [&] { receiver->ReceiveAnimationEvent(event); });
     }
-    if (!handled) Log::Error(where + " has no receiver");
+    if (!handled)
+        Log::Error(where + " has no receiver");
 }
 
 } // namespace Engine

@@ -18,7 +18,8 @@ AnimatorState& AnimatorController::AddState(const std::string& name, std::shared
         if (state.nameHash == hash)
             throw std::invalid_argument("Animator controller '" + name_ + "' already has a state '" + name +
                                         "' (or one whose name hashes alike)");
-    if (states_.empty()) defaultHash_ = hash;
+    if (states_.empty())
+        defaultHash_ = hash;
     states_.push_back({name, hash, std::move(clip), 1.0f});
     return states_.back();
 }
@@ -36,7 +37,8 @@ const AnimatorState* AnimatorController::DefaultState() const
 const AnimatorState* AnimatorController::FindState(int nameHash) const
 {
     for (const AnimatorState& state : states_)
-        if (state.nameHash == nameHash) return &state;
+        if (state.nameHash == nameHash)
+            return &state;
     return nullptr;
 }
 
@@ -51,7 +53,8 @@ int AnimatorController::RequireState(const std::string& name) const
 void AnimatorController::AddTrigger(const std::string& name)
 {
     const int hash = Animator::StringToHash(name);
-    if (!HasTrigger(hash)) triggers_.push_back(hash);
+    if (!HasTrigger(hash))
+        triggers_.push_back(hash);
 }
 
 bool AnimatorController::HasTrigger(int triggerHash) const

@@ -23,7 +23,8 @@ void RotationCurve::AddEulerKey(float time, Vector3 degrees, Interpolation inter
 
 Quaternion RotationCurve::Evaluate(float time) const
 {
-    if (!euler_.Empty()) return Transform::EulerToQuaternion(euler_.Evaluate(time));
+    if (!euler_.Empty())
+        return Transform::EulerToQuaternion(euler_.Evaluate(time));
     return quaternions_.Evaluate(time);
 }
 

@@ -7,7 +7,8 @@ namespace Engine::Async
 
 void CancellationToken::ThrowIfCancellationRequested() const
 {
-    if (IsCancellationRequested()) throw TaskCanceled();
+    if (IsCancellationRequested())
+        throw TaskCanceled();
 }
 
 } // namespace Engine::Async

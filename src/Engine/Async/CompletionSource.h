@@ -49,7 +49,8 @@ template <class T> struct CompletionState
         }
         T await_resume() const
         {
-            if (state_->error) std::rethrow_exception(state_->error);
+            if (state_->error)
+                std::rethrow_exception(state_->error);
             return state_->value.Get();
         }
         void Resume() { waiting_.resume(); }
@@ -86,14 +87,16 @@ public:
 
     template <class... U> bool TrySetResult(U&&... value)
     {
-        if (state_->completed) return false;
+        if (state_->completed)
+            return false;
         state_->value.Set(std::forward<U>(value)...);
         return Complete();
     }
 
     bool TrySetException(std::exception_ptr error)
     {
-        if (state_->completed) return false;
+        if (state_->completed)
+            return false;
         state_->error = std::move(error);
         return Complete();
     }

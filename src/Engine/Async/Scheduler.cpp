@@ -18,7 +18,8 @@ Scheduler* current = nullptr;
 
 Scheduler::Scheduler(Runtime& runtime) : runtime_(runtime)
 {
-    if (current) throw std::logic_error("a main-thread scheduler is already running");
+    if (current)
+        throw std::logic_error("a main-thread scheduler is already running");
     pumpHandler_ = runtime.AddFrameHandler(FramePhase::Continuations, [this] { Pump(); });
     current = this;
     MainThread::Attach(this);
@@ -89,7 +90,8 @@ void Scheduler::ResumeDueWaits()
     {
         Detail::ListNode* next = Detail::IntrusiveList::Next(*node);
         auto& wait = static_cast<Detail::SchedulerWait&>(*node);
-        if (wait.IsCanceled() || wait.IsDue(frame, realtime, gameTime)) ready.PushBack(wait);
+        if (wait.IsCanceled() || wait.IsDue(frame, realtime, gameTime))
+            ready.PushBack(wait);
         node = next;
     }
     while (Detail::ListNode* node = ready.PopFront())

@@ -79,7 +79,8 @@ public:
     // The result of a completed task; rethrows its error. Consumes a non-void result.
     T GetResult()
     {
-        if (!IsCompleted()) throw std::logic_error("Task::GetResult called on a task that has not completed");
+        if (!IsCompleted())
+            throw std::logic_error("Task::GetResult called on a task that has not completed");
         return handle_.promise().TakeResult();
     }
 
@@ -115,14 +116,16 @@ public:
     // Awaiting takes the task over: the awaiting frame owns it until it has resumed.
     Awaiter operator co_await() &&
     {
-        if (!handle_) throw std::logic_error("awaiting an empty Task");
+        if (!handle_)
+            throw std::logic_error("awaiting an empty Task");
         return Awaiter(std::exchange(handle_, {}));
     }
 
 private:
     void Reset() noexcept
     {
-        if (handle_) std::exchange(handle_, {}).promise().Release();
+        if (handle_)
+            std::exchange(handle_, {}).promise().Release();
     }
 
     Handle handle_;

@@ -22,9 +22,11 @@ inline Task<void> WhenAll(std::vector<Task<void>> tasks)
     for (auto& task : tasks)
     {
         auto outcome = co_await Detail::Settle(std::move(task));
-        if (outcome.error && !firstError) firstError = outcome.error;
+        if (outcome.error && !firstError)
+            firstError = outcome.error;
     }
-    if (firstError) std::rethrow_exception(firstError);
+    if (firstError)
+        std::rethrow_exception(firstError);
 }
 
 template <class T>
@@ -38,12 +40,14 @@ requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> t
         auto outcome = co_await Detail::Settle(std::move(task));
         if (outcome.error)
         {
-            if (!firstError) firstError = outcome.error;
+            if (!firstError)
+                firstError = outcome.error;
         }
         else if (!firstError)
             results.push_back(std::move(*outcome.value));
     }
-    if (firstError) std::rethrow_exception(firstError);
+    if (firstError)
+        std::rethrow_exception(firstError);
     co_return results;
 }
 
@@ -83,7 +87,8 @@ requires(sizeof...(T) > 0 && (!std::is_void_v<T> && ...)) Task<std::tuple<T...>>
     std::apply([&firstError](auto&... outcome)
                { ((firstError = firstError ? firstError : outcome.error), ...); },
                outcomes);
-    if (firstError) std::rethrow_exception(firstError);
+    if (firstError)
+        std::rethrow_exception(firstError);
     co_return std::apply([](auto&... outcome) { return std::tuple<T...>(std::move(*outcome.value)...); },
                          outcomes);
 }

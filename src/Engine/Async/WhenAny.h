@@ -36,13 +36,15 @@ Task<void> WatchFirst(Task<T> task, std::size_t index, CompletionSource<AnyResul
         else
         {
             auto value = co_await std::move(task);
-            if (!first.IsCompleted()) first.TrySetResult(AnyResult<T>(index, std::move(value)));
+            if (!first.IsCompleted())
+                first.TrySetResult(AnyResult<T>(index, std::move(value)));
         }
     }
     catch (...)
     {
         // A loser's error is nobody's answer: rethrown here, it is logged as unobserved.
-        if (!first.TrySetException(std::current_exception())) throw;
+        if (!first.TrySetException(std::current_exception()))
+            throw;
     }
 }
 
@@ -50,7 +52,8 @@ Task<void> WatchFirst(Task<T> task, std::size_t index, CompletionSource<AnyResul
 
 template <class T> Task<Detail::AnyResult<T>> WhenAny(std::vector<Task<T>> tasks)
 {
-    if (tasks.empty()) throw std::invalid_argument("WhenAny needs at least one task");
+    if (tasks.empty())
+        throw std::invalid_argument("WhenAny needs at least one task");
     CompletionSource<Detail::AnyResult<T>> first;
     for (std::size_t i = 0; i < tasks.size(); ++i)
         Detail::WatchFirst(std::move(tasks[i]), i, first).Forget();

@@ -50,26 +50,68 @@ std::string Describe(const std::string& url)
 }
 } // namespace
 
-const std::string& Application::Version() { return S().version; }
-void Application::SetVersion(std::string version) { S().version = std::move(version); }
-const std::string& Application::Identifier() { return S().identifier; }
-const std::string& Application::ProductName() { return S().productName; }
-RuntimePlatform Application::Platform() { return S().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+const std::string& Application::Version()
+{
+    return S().version;
+}
+void Application::SetVersion(std::string version)
+{
+    S().version = std::move(version);
+}
+const std::string& Application::Identifier()
+{
+    return S().identifier;
+}
+const std::string& Application::ProductName()
+{
+    return S().productName;
+}
+RuntimePlatform Application::Platform()
+{
+    return S().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform)
+{
+    S().platform = platform;
+}
 
 bool Application::IsMobilePlatform()
 {
     return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
 }
 
-const std::string& Application::PersistentDataPath() { return S().dataPath; }
-void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
-int Application::TargetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-bool Application::IsFocused() { return S().focused; }
-bool Application::IsPaused() { return S().paused; }
-Event<bool>& Application::FocusChanged() { return S().focusChanged; }
-Event<bool>& Application::PauseChanged() { return S().pauseChanged; }
+const std::string& Application::PersistentDataPath()
+{
+    return S().dataPath;
+}
+void Application::SetPersistentDataPath(std::string path)
+{
+    S().dataPath = std::move(path);
+}
+int Application::TargetFrameRate()
+{
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps)
+{
+    S().targetFrameRate = fps;
+}
+bool Application::IsFocused()
+{
+    return S().focused;
+}
+bool Application::IsPaused()
+{
+    return S().paused;
+}
+Event<bool>& Application::FocusChanged()
+{
+    return S().focusChanged;
+}
+Event<bool>& Application::PauseChanged()
+{
+    return S().pauseChanged;
+}
 
 void Application::NotifyFocus(bool hasFocus)
 {
@@ -99,12 +141,30 @@ void Application::OpenURL(const std::string& url)
         S().opener(url);
 }
 
-const std::string& Application::LastOpenedUrl() { return S().lastUrl; }
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
-NetworkReachability Application::InternetReachability() { return S().reachability; }
-void Application::SetInternetReachability(NetworkReachability reachability) { S().reachability = reachability; }
-void Application::Quit() { S().quit = true; }
-bool Application::QuitRequested() { return S().quit; }
+const std::string& Application::LastOpenedUrl()
+{
+    return S().lastUrl;
+}
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener)
+{
+    S().opener = std::move(opener);
+}
+NetworkReachability Application::InternetReachability()
+{
+    return S().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability)
+{
+    S().reachability = reachability;
+}
+void Application::Quit()
+{
+    S().quit = true;
+}
+bool Application::QuitRequested()
+{
+    return S().quit;
+}
 
 void Application::ResetRunState()
 {

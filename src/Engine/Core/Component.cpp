@@ -8,9 +8,15 @@ namespace Engine
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return owner_->GetTransform();
+}
 
-const std::string& Component::Name() const { return owner_->Name(); }
+const std::string& Component::Name() const
+{
+    return owner_->Name();
+}
 
 void Component::SetEnabled(bool enabled)
 {

@@ -5,7 +5,13 @@
 namespace Engine
 {
 
-DeferredLifecycle::DeferredLifecycle() { Runtime::Current().BeginDeferLifecycle(); }
-DeferredLifecycle::~DeferredLifecycle() { Runtime::Current().EndDeferLifecycle(); }
+DeferredLifecycle::DeferredLifecycle()
+{
+    Runtime::Current().BeginDeferLifecycle();
+}
+DeferredLifecycle::~DeferredLifecycle()
+{
+    Runtime::Current().EndDeferLifecycle();
+}
 
 } // namespace Engine

@@ -24,8 +24,7 @@ public:
     // Any callable, lambdas included (also those without captures, which would otherwise be
     // ambiguous between a function pointer and a handler).
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    Token Add(F&& handler)
+    requires std::is_invocable_v<F&, Args...> Token Add(F&& handler)
     {
         return Push(Handler(std::forward<F>(handler)), Identity{});
     }
@@ -34,7 +33,8 @@ public:
 
     template <class T> Token Add(T* object, void (T::*method)(Args...))
     {
-        return Push([object, method](Args... args) { (object->*method)(args...); }, Identity::Of(object, method));
+        return Push([object, method](Args... args) { (object->*method)(args...); },
+                    Identity::Of(object, method));
     }
 
     // Removes the most recently added handler with this identity; false when there is none.

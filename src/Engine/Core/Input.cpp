@@ -62,12 +62,15 @@ Touch* FindTouch(int fingerId)
     return nullptr;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < MouseButtons; }
+bool ValidButton(int button)
+{
+    return button >= 0 && button < MouseButtons;
+}
 
 // Applies one event; false when it must wait for the next frame because its finger, button
 // or key already changed state in this one (a press and release in one frame stay visible).
-bool Apply(const RawEvent& e, std::vector<int>& changedFingers, std::array<bool, MouseButtons>& changedButtons,
-           std::array<bool, Keys>& changedKeys)
+bool Apply(const RawEvent& e, std::vector<int>& changedFingers,
+           std::array<bool, MouseButtons>& changedButtons, std::array<bool, Keys>& changedKeys)
 {
     State& s = S();
     const bool fingerChanged =
@@ -79,15 +82,16 @@ bool Apply(const RawEvent& e, std::vector<int>& changedFingers, std::array<bool,
             return false;
         if (!FindTouch(e.id))
         {
-            s.touches.push_back({e.id, e.position, Vector2(0.0f), TouchPhase::Began, Time::UnscaledDeltaTime(), 1});
+            s.touches.push_back(
+                {e.id, e.position, Vector2(0.0f), TouchPhase::Began, Time::UnscaledDeltaTime(), 1});
             changedFingers.push_back(e.id);
             return true;
         }
         // A repeated down of a finger that is already down is only a move.
         [[fallthrough]];
     case EventKind::TouchMove:
-        if (Touch* touch = FindTouch(e.id); touch && touch->phase != TouchPhase::Ended &&
-                                            touch->phase != TouchPhase::Canceled)
+        if (Touch* touch = FindTouch(e.id);
+            touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled)
         {
             touch->deltaPosition += e.position - touch->position;
             touch->position = e.position;
@@ -146,10 +150,16 @@ bool Apply(const RawEvent& e, std::vector<int>& changedFingers, std::array<bool,
     return true;
 }
 
-void Push(RawEvent e) { S().queue.push_back(e); }
+void Push(RawEvent e)
+{
+    S().queue.push_back(e);
+}
 } // namespace
 
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+int Input::TouchCount()
+{
+    return static_cast<int>(S().touches.size());
+}
 
 const Touch& Input::GetTouch(int index)
 {
@@ -158,21 +168,63 @@ const Touch& Input::GetTouch(int index)
     return S().touches[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::Touches() { return S().touches; }
-Vector2 Input::MousePosition() { return S().mousePosition; }
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[static_cast<std::size_t>(button)]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().mouseUp[static_cast<std::size_t>(button)]; }
-Vector2 Input::MouseScrollDelta() { return S().scroll; }
-bool Input::GetKey(KeyCode key) { return S().keyHeld[static_cast<std::size_t>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return S().keyDown[static_cast<std::size_t>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().keyUp[static_cast<std::size_t>(key)]; }
+const std::vector<Touch>& Input::Touches()
+{
+    return S().touches;
+}
+Vector2 Input::MousePosition()
+{
+    return S().mousePosition;
+}
+bool Input::GetMouseButton(int button)
+{
+    return ValidButton(button) && S().mouseHeld[static_cast<std::size_t>(button)];
+}
+bool Input::GetMouseButtonDown(int button)
+{
+    return ValidButton(button) && S().mouseDown[static_cast<std::size_t>(button)];
+}
+bool Input::GetMouseButtonUp(int button)
+{
+    return ValidButton(button) && S().mouseUp[static_cast<std::size_t>(button)];
+}
+Vector2 Input::MouseScrollDelta()
+{
+    return S().scroll;
+}
+bool Input::GetKey(KeyCode key)
+{
+    return S().keyHeld[static_cast<std::size_t>(key)];
+}
+bool Input::GetKeyDown(KeyCode key)
+{
+    return S().keyDown[static_cast<std::size_t>(key)];
+}
+bool Input::GetKeyUp(KeyCode key)
+{
+    return S().keyUp[static_cast<std::size_t>(key)];
+}
 
-void Input::QueueTouchDown(int fingerId, Vector2 position) { Push({EventKind::TouchDown, fingerId, position}); }
-void Input::QueueTouchMove(int fingerId, Vector2 position) { Push({EventKind::TouchMove, fingerId, position}); }
-void Input::QueueTouchUp(int fingerId, Vector2 position) { Push({EventKind::TouchUp, fingerId, position}); }
-void Input::QueueTouchCancel(int fingerId) { Push({EventKind::TouchCancel, fingerId, {}}); }
-void Input::QueueMouseMove(Vector2 position) { Push({EventKind::MouseMove, 0, position}); }
+void Input::QueueTouchDown(int fingerId, Vector2 position)
+{
+    Push({EventKind::TouchDown, fingerId, position});
+}
+void Input::QueueTouchMove(int fingerId, Vector2 position)
+{
+    Push({EventKind::TouchMove, fingerId, position});
+}
+void Input::QueueTouchUp(int fingerId, Vector2 position)
+{
+    Push({EventKind::TouchUp, fingerId, position});
+}
+void Input::QueueTouchCancel(int fingerId)
+{
+    Push({EventKind::TouchCancel, fingerId, {}});
+}
+void Input::QueueMouseMove(Vector2 position)
+{
+    Push({EventKind::MouseMove, 0, position});
+}
 
 void Input::QueueMouseButton(int button, bool down)
 {
@@ -180,7 +232,10 @@ void Input::QueueMouseButton(int button, bool down)
         Push({EventKind::MouseButton, button, {}, down});
 }
 
-void Input::QueueScroll(Vector2 delta) { Push({EventKind::Scroll, 0, delta}); }
+void Input::QueueScroll(Vector2 delta)
+{
+    Push({EventKind::Scroll, 0, delta});
+}
 
 void Input::QueueKey(KeyCode key, bool down)
 {
@@ -188,12 +243,16 @@ void Input::QueueKey(KeyCode key, bool down)
         Push({EventKind::Key, static_cast<int>(key), {}, down});
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset()
+{
+    S() = State{};
+}
 
 void Input::BeginFrame()
 {
     State& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t)
+                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& touch : s.touches)
     {
         touch.phase = TouchPhase::Stationary;

@@ -21,9 +21,15 @@ Log::Sink& CurrentSink()
 }
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
 
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message)
 {

@@ -28,7 +28,10 @@ Store& S()
     return store;
 }
 
-std::filesystem::path FilePath() { return std::filesystem::path(Application::PersistentDataPath()) / FileName; }
+std::filesystem::path FilePath()
+{
+    return std::filesystem::path(Application::PersistentDataPath()) / FileName;
+}
 
 // A name beside the file that is not taken yet, so an earlier unreadable copy is never overwritten.
 std::filesystem::path QuarantinePath(const std::string& path)
@@ -101,8 +104,9 @@ int Prefs::GetInt(const std::string& key, int fallback)
                    ? it->get<int>()
                    : fallback;
     const auto wide = it->get<std::int64_t>();
-    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? static_cast<int>(wide)
-                                                                                              : fallback;
+    return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()
+               ? static_cast<int>(wide)
+               : fallback;
 }
 
 void Prefs::SetInt(const std::string& key, int value)
@@ -137,7 +141,10 @@ void Prefs::SetString(const std::string& key, const std::string& value)
     Persist();
 }
 
-bool Prefs::HasKey(const std::string& key) { return Values().contains(key); }
+bool Prefs::HasKey(const std::string& key)
+{
+    return Values().contains(key);
+}
 
 void Prefs::DeleteKey(const std::string& key)
 {
@@ -151,6 +158,9 @@ void Prefs::DeleteAll()
     Persist();
 }
 
-void Prefs::Reload() { S() = Store{}; }
+void Prefs::Reload()
+{
+    S() = Store{};
+}
 
 } // namespace Engine

@@ -36,7 +36,8 @@ std::filesystem::path DefaultAssetsPath()
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
     if (n > 0)
     {
-        const auto beside = std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path() / "assets";
+        const auto beside =
+            std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path() / "assets";
         if (std::filesystem::is_directory(beside))
             return beside;
     }
@@ -44,9 +45,15 @@ std::filesystem::path DefaultAssetsPath()
 }
 } // namespace
 
-void Resources::RegisterTemplate(const std::string& name, Builder builder) { S().templates[name] = std::move(builder); }
+void Resources::RegisterTemplate(const std::string& name, Builder builder)
+{
+    S().templates[name] = std::move(builder);
+}
 
-bool Resources::HasTemplate(const std::string& name) { return S().templates.contains(name); }
+bool Resources::HasTemplate(const std::string& name)
+{
+    return S().templates.contains(name);
+}
 
 SceneObject* Resources::BuildTemplate(const std::string& name, Transform* parent)
 {
@@ -62,7 +69,10 @@ SceneObject* Resources::Instantiate(const std::string& name, Transform* parent)
     return BuildTemplate(name, parent);
 }
 
-std::filesystem::path Resources::SettingsPath(const std::string& name) { return AssetsPath() / "settings" / (name + ".json"); }
+std::filesystem::path Resources::SettingsPath(const std::string& name)
+{
+    return AssetsPath() / "settings" / (name + ".json");
+}
 
 nlohmann::ordered_json Resources::LoadSettings(const std::string& name)
 {
@@ -87,8 +97,14 @@ const std::filesystem::path& Resources::AssetsPath()
     return S().assets;
 }
 
-void Resources::SetAssetsPath(std::filesystem::path path) { S().assets = std::move(path); }
+void Resources::SetAssetsPath(std::filesystem::path path)
+{
+    S().assets = std::move(path);
+}
 
-void Resources::ClearTemplates() { S().templates.clear(); }
+void Resources::ClearTemplates()
+{
+    S().templates.clear();
+}
 
 } // namespace Engine

@@ -1,8 +1,6 @@
 #include "Engine/Core/Runtime.h"
 
 #include "Engine/Async/Scheduler.h"
-#include "Engine/Tweening/TweenManager.h"
-
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
@@ -12,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeName.h"
+#include "Engine/Tweening/TweenManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,7 +54,10 @@ Runtime& Runtime::Current()
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists()
+{
+    return current != nullptr;
+}
 
 void Runtime::LogEscaped(const char* where, const char* what)
 {
@@ -198,7 +200,10 @@ void Runtime::OnComponentAttached(Component& component)
     RefreshComponent(component);
 }
 
-void Runtime::BeginDeferLifecycle() { ++deferDepth_; }
+void Runtime::BeginDeferLifecycle()
+{
+    ++deferDepth_;
+}
 
 void Runtime::EndDeferLifecycle()
 {

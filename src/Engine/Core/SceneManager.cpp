@@ -31,13 +31,25 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-SceneManager& SceneManager::Instance() { return Runtime::Current().Scenes(); }
+SceneManager& SceneManager::Instance()
+{
+    return Runtime::Current().Scenes();
+}
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder)
+{
+    builders_[name] = std::move(builder);
+}
 
-bool SceneManager::HasScene(const std::string& name) const { return builders_.contains(name); }
+bool SceneManager::HasScene(const std::string& name) const
+{
+    return builders_.contains(name);
+}
 
-void SceneManager::LoadScene(const std::string& name) { (void)LoadSceneAsync(name, LoadSceneMode::Single); }
+void SceneManager::LoadScene(const std::string& name)
+{
+    (void)LoadSceneAsync(name, LoadSceneMode::Single);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
@@ -98,7 +110,8 @@ void SceneManager::Update()
         const bool ready = load.frames >= loadFrames_;
         // Exactly the ready value once loaded: callers compare against it.
         load.operation->progress_ =
-            ready ? ReadyProgress : ReadyProgress * static_cast<float>(load.frames) / static_cast<float>(loadFrames_);
+            ready ? ReadyProgress
+                  : ReadyProgress * static_cast<float>(load.frames) / static_cast<float>(loadFrames_);
         if (!blocked && ready && load.operation->allowActivation_)
             Activate(load);
         else
@@ -107,7 +120,8 @@ void SceneManager::Update()
             waiting.push_back(std::move(load));
         }
     }
-    waiting.insert(waiting.end(), std::make_move_iterator(loads_.begin()), std::make_move_iterator(loads_.end()));
+    waiting.insert(waiting.end(), std::make_move_iterator(loads_.begin()),
+                   std::make_move_iterator(loads_.end()));
     loads_ = std::move(waiting);
 }
 
@@ -124,15 +138,17 @@ void SceneManager::Activate(PendingLoad& load)
     Scene* scene = owned.get();
     scenes_.push_back(std::move(owned));
     Scene* previous = active_;
-    Runtime::Guard("Scene build", [&] {
-        DeferredLifecycle defer;
-        active_ = scene;
-        builders_.at(name)(*scene);
-        scene->loaded_ = true;
-        if (load.mode == LoadSceneMode::Additive && previous)
-            active_ = previous;
-        SceneBuilt.Raise(*scene);
-    });
+    Runtime::Guard("Scene build",
+                   [&]
+                   {
+                       DeferredLifecycle defer;
+                       active_ = scene;
+                       builders_.at(name)(*scene);
+                       scene->loaded_ = true;
+                       if (load.mode == LoadSceneMode::Additive && previous)
+                           active_ = previous;
+                       SceneBuilt.Raise(*scene);
+                   });
     if (load.mode == LoadSceneMode::Additive && previous && GetSceneByName(previous->Name()))
         active_ = previous;
 

@@ -60,9 +60,15 @@ SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, bool r
     return raw;
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* SceneObject::GetRectTransform() const
+{
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
-Scene* SceneObject::GetScene() const { return scene_; }
+Scene* SceneObject::GetScene() const
+{
+    return scene_;
+}
 
 bool SceneObject::IsActiveInHierarchy() const
 {
@@ -115,7 +121,8 @@ void SceneObject::Reparent(SceneObject* parent)
         return;
     for (const SceneObject* o = parent; o; o = o->parent_)
         if (o == this)
-            throw std::logic_error("Cannot parent '" + name_ + "' under its own descendant '" + parent->name_ + "'");
+            throw std::logic_error("Cannot parent '" + name_ + "' under its own descendant '" +
+                                   parent->name_ + "'");
     std::unique_ptr<SceneObject> self = Detach();
     parent_ = parent;
     if (parent)

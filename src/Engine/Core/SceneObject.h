@@ -72,22 +72,26 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
-        Visit(includeInactive, [&found](const SceneObject& o) {
-            if (!found)
-                found = o.GetComponent<T>();
-            return found == nullptr;
-        });
+        Visit(includeInactive,
+              [&found](const SceneObject& o)
+              {
+                  if (!found)
+                      found = o.GetComponent<T>();
+                  return found == nullptr;
+              });
         return found;
     }
 
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
-        Visit(includeInactive, [&found](const SceneObject& o) {
-            for (T* c : o.GetComponents<T>())
-                found.push_back(c);
-            return true;
-        });
+        Visit(includeInactive,
+              [&found](const SceneObject& o)
+              {
+                  for (T* c : o.GetComponents<T>())
+                      found.push_back(c);
+                  return true;
+              });
         return found;
     }
 

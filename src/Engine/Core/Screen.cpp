@@ -19,9 +19,18 @@ State& S()
 }
 } // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-float Screen::Dpi() { return S().dpi; }
+int Screen::Width()
+{
+    return S().width;
+}
+int Screen::Height()
+{
+    return S().height;
+}
+float Screen::Dpi()
+{
+    return S().dpi;
+}
 
 Rect Screen::SafeArea()
 {
@@ -37,7 +46,13 @@ void Screen::SetSize(int width, int height)
     S().height = height > 0 ? height : 1;
 }
 
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
+void Screen::SetDpi(float dpi)
+{
+    S().dpi = dpi;
+}
+void Screen::SetSafeArea(Rect area)
+{
+    S().safeArea = area;
+}
 
 } // namespace Engine

@@ -34,14 +34,41 @@ State& S()
 }
 } // namespace
 
-const std::string& SystemInfo::DeviceModel() { return S().model; }
-const std::string& SystemInfo::OperatingSystem() { return S().os; }
-const std::string& SystemInfo::DeviceUniqueIdentifier() { return S().id; }
-int SystemInfo::SystemMemorySizeMb() { return S().memoryMb; }
-int SystemInfo::ProcessorCount() { return S().processors; }
-void SystemInfo::SetDeviceModel(std::string model) { S().model = std::move(model); }
-void SystemInfo::SetOperatingSystem(std::string description) { S().os = std::move(description); }
-void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { S().id = std::move(id); }
-void SystemInfo::SetSystemMemorySizeMb(int megabytes) { S().memoryMb = megabytes; }
+const std::string& SystemInfo::DeviceModel()
+{
+    return S().model;
+}
+const std::string& SystemInfo::OperatingSystem()
+{
+    return S().os;
+}
+const std::string& SystemInfo::DeviceUniqueIdentifier()
+{
+    return S().id;
+}
+int SystemInfo::SystemMemorySizeMb()
+{
+    return S().memoryMb;
+}
+int SystemInfo::ProcessorCount()
+{
+    return S().processors;
+}
+void SystemInfo::SetDeviceModel(std::string model)
+{
+    S().model = std::move(model);
+}
+void SystemInfo::SetOperatingSystem(std::string description)
+{
+    S().os = std::move(description);
+}
+void SystemInfo::SetDeviceUniqueIdentifier(std::string id)
+{
+    S().id = std::move(id);
+}
+void SystemInfo::SetSystemMemorySizeMb(int megabytes)
+{
+    S().memoryMb = megabytes;
+}
 
 } // namespace Engine

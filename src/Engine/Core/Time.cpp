@@ -27,17 +27,50 @@ State& S()
 }
 } // namespace
 
-float Time::DeltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
-float Time::UnscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::TimeSinceStart() { return S().time; }
-float Time::UnscaledTime() { return S().unscaledTime; }
-double Time::RealtimeSinceStartup() { return S().clock ? S().clock() : S().simulatedRealtime; }
-float Time::FixedDeltaTime() { return S().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float seconds) { S().fixedDeltaTime = std::max(seconds, 0.0001f); }
-float Time::TimeScale() { return S().timeScale; }
-void Time::SetTimeScale(float scale) { S().timeScale = std::max(scale, 0.0f); }
-int Time::FrameCount() { return S().frameCount; }
-void Time::SetRealtimeClock(std::function<double()> clock) { S().clock = std::move(clock); }
+float Time::DeltaTime()
+{
+    return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime;
+}
+float Time::UnscaledDeltaTime()
+{
+    return S().unscaledDeltaTime;
+}
+float Time::TimeSinceStart()
+{
+    return S().time;
+}
+float Time::UnscaledTime()
+{
+    return S().unscaledTime;
+}
+double Time::RealtimeSinceStartup()
+{
+    return S().clock ? S().clock() : S().simulatedRealtime;
+}
+float Time::FixedDeltaTime()
+{
+    return S().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float seconds)
+{
+    S().fixedDeltaTime = std::max(seconds, 0.0001f);
+}
+float Time::TimeScale()
+{
+    return S().timeScale;
+}
+void Time::SetTimeScale(float scale)
+{
+    S().timeScale = std::max(scale, 0.0f);
+}
+int Time::FrameCount()
+{
+    return S().frameCount;
+}
+void Time::SetRealtimeClock(std::function<double()> clock)
+{
+    S().clock = std::move(clock);
+}
 
 void Time::Reset()
 {
@@ -57,6 +90,9 @@ void Time::BeginFrame(float unscaledDelta)
     ++s.frameCount;
 }
 
-void Time::SetInFixedStep(bool inFixedStep) { S().inFixedStep = inFixedStep; }
+void Time::SetInFixedStep(bool inFixedStep)
+{
+    S().inFixedStep = inFixedStep;
+}
 
 } // namespace Engine

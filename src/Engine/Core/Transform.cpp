@@ -36,7 +36,8 @@ Vector3 Transform::QuaternionToEuler(Quaternion rotation)
     {
         y = std::atan2(-m[0][2], m[0][0]);
     }
-    auto wrap = [](float radians) {
+    auto wrap = [](float radians)
+    {
         float d = radians * Math::Rad2Deg;
         d = std::fmod(d, 360.0f);
         if (d < 0.0f)
@@ -60,8 +61,14 @@ Quaternion Transform::LookRotation(Vector3 forward, Vector3 up)
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
-Vector3 Transform::LocalEulerAngles() const { return QuaternionToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localRotation_ = EulerToQuaternion(degrees); }
+Vector3 Transform::LocalEulerAngles() const
+{
+    return QuaternionToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees)
+{
+    localRotation_ = EulerToQuaternion(degrees);
+}
 
 Transform* Transform::GetParent() const
 {
@@ -82,7 +89,10 @@ Matrix4x4 Transform::LocalToWorldMatrix() const
     return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const
+{
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::Position() const
 {
@@ -108,8 +118,14 @@ void Transform::SetRotation(Quaternion rotation)
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::EulerAngles() const { return QuaternionToEuler(Rotation()); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(EulerToQuaternion(degrees)); }
+Vector3 Transform::EulerAngles() const
+{
+    return QuaternionToEuler(Rotation());
+}
+void Transform::SetEulerAngles(Vector3 degrees)
+{
+    SetRotation(EulerToQuaternion(degrees));
+}
 
 Vector3 Transform::LossyScale() const
 {
@@ -123,9 +139,18 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
     SetRotation(rotation);
 }
 
-Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::Forward() const
+{
+    return Rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::Right() const
+{
+    return Rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::Up() const
+{
+    return Rotation() * Vector3(0, 1, 0);
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const
 {
@@ -137,7 +162,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const
     return Vector3(WorldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+Vector3 Transform::TransformDirection(Vector3 direction) const
+{
+    return Rotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const
 {
@@ -183,7 +211,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetSceneObject().Children().size()); }
+int Transform::ChildCount() const
+{
+    return static_cast<int>(GetSceneObject().Children().size());
+}
 
 Transform* Transform::GetChild(int index) const
 {
@@ -193,10 +224,22 @@ Transform* Transform::GetChild(int index) const
     return &children[static_cast<std::size_t>(index)]->GetTransform();
 }
 
-int Transform::GetSiblingIndex() const { return GetSceneObject().SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { GetSceneObject().MoveToSiblingIndex(index); }
-void Transform::SetAsLastSibling() { GetSceneObject().MoveToSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { GetSceneObject().MoveToSiblingIndex(0); }
+int Transform::GetSiblingIndex() const
+{
+    return GetSceneObject().SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index)
+{
+    GetSceneObject().MoveToSiblingIndex(index);
+}
+void Transform::SetAsLastSibling()
+{
+    GetSceneObject().MoveToSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling()
+{
+    GetSceneObject().MoveToSiblingIndex(0);
+}
 
 Transform* Transform::Find(const std::string& path) const
 {

@@ -28,7 +28,8 @@ public:
     void Append(const Arguments& other)
     {
         for (const auto& entry : other.entries_)
-            if (!entry.used) entries_.push_back(entry);
+            if (!entry.used)
+                entries_.push_back(entry);
     }
 
     bool Empty() const { return entries_.empty(); }
@@ -37,7 +38,8 @@ public:
     {
         std::vector<const std::type_info*> unused;
         for (const auto& entry : entries_)
-            if (!entry.used) unused.push_back(entry.type);
+            if (!entry.used)
+                unused.push_back(entry.type);
         return unused;
     }
 

@@ -32,7 +32,8 @@ bool AppliesTo(const Detail::BindStatement& statement, const InjectContext& cont
 std::string Describe(const std::type_info& contract, std::string_view id)
 {
     std::string text = TypeName(contract);
-    if (!id.empty()) text += " (id \"" + std::string(id) + "\")";
+    if (!id.empty())
+        text += " (id \"" + std::string(id) + "\")";
     return text;
 }
 
@@ -41,7 +42,8 @@ std::string Requesters(const InjectContext& context)
 {
     std::string text;
     for (const auto* at = &context; at; at = at->parent)
-        if (*at->target != typeid(void)) text += ", needed by " + TypeName(*at->target);
+        if (*at->target != typeid(void))
+            text += ", needed by " + TypeName(*at->target);
     return text;
 }
 
@@ -53,7 +55,8 @@ void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)()
     // the others for the frame; a tick that disposes the container ends the pass.
     for (const auto& object : objects)
     {
-        if (stop && *stop) return;
+        if (stop && *stop)
+            return;
         try
         {
             (object.get()->*method)();
@@ -73,7 +76,8 @@ DiContainer::DiContainer(std::string name, std::shared_ptr<DiContainer> parent)
 
 DiContainer::~DiContainer()
 {
-    if (started_ && !disposed_) Dispose();
+    if (started_ && !disposed_)
+        Dispose();
     initializables_.clear();
     tickables_.clear();
     lateTickables_.clear();
@@ -114,15 +118,18 @@ const Detail::Binding* DiContainer::FindLocal(const std::type_info& contract, st
                                               const InjectContext& context) const
 {
     auto found = bindings_.find(contract);
-    if (found == bindings_.end()) return nullptr;
+    if (found == bindings_.end())
+        return nullptr;
     // A binding made for this target wins over a general one; two of the same rank are a fault.
     const Detail::Binding* best = nullptr;
     std::size_t tied = 0;
     for (const auto* binding : found->second)
     {
         const auto& statement = *binding->statement;
-        if (!Matches(statement, id) || !AppliesTo(statement, context)) continue;
-        if (best && Conditional(*best->statement) && !Conditional(statement)) continue;
+        if (!Matches(statement, id) || !AppliesTo(statement, context))
+            continue;
+        if (best && Conditional(*best->statement) && !Conditional(statement))
+            continue;
         if (!best || (Conditional(statement) && !Conditional(*best->statement)))
         {
             best = binding;
@@ -154,16 +161,19 @@ std::shared_ptr<void> DiContainer::ResolveShared(const std::type_info& contract,
     for (auto* container = this; container; container = container->parent_.get())
         if (const auto* binding = container->FindLocal(contract, id, context))
             return binding->upcast(container->Produce(*binding->statement->provider, context, nullptr));
-    if (optional) return nullptr;
+    if (optional)
+        return nullptr;
     ThrowMissing(contract, id, context);
 }
 
 void DiContainer::ResolveAllShared(const std::type_info& contract, std::string_view id,
                                    const InjectContext& context, std::vector<std::shared_ptr<void>>& out)
 {
-    if (parent_) parent_->ResolveAllShared(contract, id, context, out);
+    if (parent_)
+        parent_->ResolveAllShared(contract, id, context, out);
     auto found = bindings_.find(contract);
-    if (found == bindings_.end()) return;
+    if (found == bindings_.end())
+        return;
     const std::vector<Detail::Binding*> bindings = found->second;
     for (const auto* binding : bindings)
         if (Matches(*binding->statement, id) && AppliesTo(*binding->statement, context))
@@ -177,7 +187,8 @@ bool DiContainer::HasBinding(const std::type_info& contract, std::string_view id
         auto found = container->bindings_.find(contract);
         if (found != container->bindings_.end())
             for (const auto* binding : found->second)
-                if (Matches(*binding->statement, id)) return true;
+                if (Matches(*binding->statement, id))
+                    return true;
     }
     return false;
 }
@@ -196,7 +207,8 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
     {
         std::string chain = TypeName(*provider.concrete);
         for (const auto* at = &context; at; at = at->parent)
-            if (*at->target != typeid(void)) chain = TypeName(*at->target) + " -> " + chain;
+            if (*at->target != typeid(void))
+                chain = TypeName(*at->target) + " -> " + chain;
         throw DiError("Circular dependency in container \"" + name_ + "\": " + chain);
     }
 
@@ -204,7 +216,8 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
     Detail::Arguments args;
     for (auto& stored : provider.arguments)
         args.Add(*stored.type, stored.value.get());
-    if (extra) args.Append(*extra);
+    if (extra)
+        args.Append(*extra);
 
     struct Guard
     {
@@ -226,7 +239,8 @@ std::shared_ptr<void> DiContainer::Produce(Detail::Provider& provider, const Inj
 void DiContainer::CheckArgumentsUsed(const Detail::Arguments& args, const std::type_info& target) const
 {
     const auto unused = args.Unused();
-    if (unused.empty()) return;
+    if (unused.empty())
+        return;
     std::string names;
     for (auto type : unused)
         names += (names.empty() ? "" : ", ") + TypeName(*type);
@@ -247,22 +261,26 @@ void DiContainer::ThrowMissing(const std::type_info& contract, std::string_view 
 Scene* DiContainer::GetScene() const
 {
     for (const auto* container = this; container; container = container->parent_.get())
-        if (container->scene_) return container->scene_;
+        if (container->scene_)
+            return container->scene_;
     return SceneManager::Instance().GetActiveScene();
 }
 
 SceneObject* DiContainer::BuildTemplate(const std::string& name, Transform* parent)
 {
     SceneObject* root = Resources::BuildTemplate(name, parent);
-    if (!root) throw DiError("Template \"" + name + "\" built nothing (container \"" + name_ + "\").");
-    if (!parent) PlaceInScene(*root);
+    if (!root)
+        throw DiError("Template \"" + name + "\" built nothing (container \"" + name_ + "\").");
+    if (!parent)
+        PlaceInScene(*root);
     return root;
 }
 
 void DiContainer::PlaceInScene(SceneObject& root) const
 {
     Scene* scene = GetScene();
-    if (scene && root.GetScene() != scene) root.MoveToScene(*scene);
+    if (scene && root.GetScene() != scene)
+        root.MoveToScene(*scene);
 }
 
 SceneObject* DiContainer::InstantiatePrefabResource(const std::string& name, Transform* parent)
@@ -307,13 +325,15 @@ void DiContainer::ThrowNotFound(const std::type_info& type, const std::string& w
 
 void DiContainer::Start()
 {
-    if (started_) throw DiError("Container \"" + name_ + "\" was started twice.");
+    if (started_)
+        throw DiError("Container \"" + name_ + "\" was started twice.");
     started_ = true;
     const auto count = statements_.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         auto& statement = *statements_[i];
-        if (statement.nonLazy && !statement.removed) Produce(*statement.provider, InjectContext{}, nullptr);
+        if (statement.nonLazy && !statement.removed)
+            Produce(*statement.provider, InjectContext{}, nullptr);
     }
     ResolveEntryPoints(initializables_);
     ResolveEntryPoints(tickables_);
@@ -326,7 +346,8 @@ void DiContainer::Start()
 
 void DiContainer::Tick()
 {
-    if (started_ && !disposed_) RunEach(tickables_, &ITickable::Tick, "Tick", name_, &disposed_);
+    if (started_ && !disposed_)
+        RunEach(tickables_, &ITickable::Tick, "Tick", name_, &disposed_);
 }
 
 void DiContainer::LateTick()
@@ -343,7 +364,8 @@ void DiContainer::FixedTick()
 
 void DiContainer::Dispose()
 {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     disposed_ = true;
     scene_ = nullptr;
     std::vector<std::shared_ptr<IDisposable>> reversed(disposables_.rbegin(), disposables_.rend());

@@ -255,7 +255,8 @@ struct ContainerAccess
     }
     template <class T> static T& FindInHierarchy(DiContainer& container, bool includeInactive)
     {
-        if (T* found = container.FindInHierarchy<T>(includeInactive)) return *found;
+        if (T* found = container.FindInHierarchy<T>(includeInactive))
+            return *found;
         container.ThrowNotFound(typeid(T), "the hierarchy");
     }
     static void PlaceInScene(DiContainer& container, SceneObject& root) { container.PlaceInScene(root); }
@@ -436,7 +437,8 @@ template <class T> void DiContainer::Inject(T& object)
 template <class T> void DiContainer::ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out)
 {
     auto found = bindings_.find(typeid(T));
-    if (found == bindings_.end()) return;
+    if (found == bindings_.end())
+        return;
     const std::vector<Detail::Binding*> bindings = found->second;
     for (const auto* binding : bindings)
         if (!binding->statement->removed)
@@ -469,7 +471,8 @@ T* DiContainer::InstantiateForComponent(const std::string& name, Transform* pare
     T* product = root->GetComponentInChildren<T>(true);
     try
     {
-        if (!product) ThrowNotFound(typeid(T), "the template \"" + name + "\"");
+        if (!product)
+            ThrowNotFound(typeid(T), "the template \"" + name + "\"");
         InjectTree(*root, product, context, args);
     }
     catch (...)
@@ -484,7 +487,8 @@ template <class T> T* DiContainer::FindInHierarchy(bool includeInactive) const
 {
     if (Scene* scene = GetScene())
         for (SceneObject* root : scene->RootObjects())
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                return found;
     return nullptr;
 }
 

@@ -15,7 +15,8 @@ FrameTicks::FrameTicks(std::shared_ptr<DiContainer> container)
 
 FrameTicks::~FrameTicks()
 {
-    if (!Runtime::Exists()) return;
+    if (!Runtime::Exists())
+        return;
     auto& runtime = Runtime::Current();
     runtime.RemoveFrameHandler(tick_);
     runtime.RemoveFrameHandler(lateTick_);

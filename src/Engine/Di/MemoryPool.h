@@ -29,7 +29,8 @@ public:
     Item* Spawn(Args... args)
     {
         Item* item = TakeInactive();
-        if (!item) item = CreateItem();
+        if (!item)
+            item = CreateItem();
         active_.push_back(item);
         OnSpawned(*item);
         Reinitialize(args..., *item);
@@ -90,7 +91,8 @@ private:
         {
             Item* item = inactive_.back();
             inactive_.pop_back();
-            if (!alive_ || alive_(item)) return item;
+            if (!alive_ || alive_(item))
+                return item;
             Forget(item);
         }
         return nullptr;

@@ -29,7 +29,8 @@ protected:
     {
         item.GetSceneObject().SetActive(false);
         Transform* holder = holder_.Get();
-        if (holder && item.GetTransform().GetParent() != holder) item.GetTransform().SetParent(holder, false);
+        if (holder && item.GetTransform().GetParent() != holder)
+            item.GetTransform().SetParent(holder, false);
     }
 
 private:

@@ -60,8 +60,10 @@ public:
             // The pool lives in the container that binds it and must not outlive it.
             base.create_ = [&owner, settings] { return settings->create(owner); };
             base.alive_ = settings->alive;
-            if (!settings->holderGroup.empty()) settings->holder = &Group(owner, settings->holderGroup);
-            if constexpr (decltype(Detail::IsMonoPool(pool.get()))::value) pool->holder_ = settings->holder;
+            if (!settings->holderGroup.empty())
+                settings->holder = &Group(owner, settings->holderGroup);
+            if constexpr (decltype(Detail::IsMonoPool(pool.get()))::value)
+                pool->holder_ = settings->holder;
             base.ExpandBy(settings->initialSize);
             return std::static_pointer_cast<void>(pool);
         };
@@ -160,7 +162,8 @@ protected:
     {
         if (Scene* scene = owner.GetScene())
             for (SceneObject* root : scene->RootObjects())
-                if (root->Name() == name) return root->GetTransform();
+                if (root->Name() == name)
+                    return root->GetTransform();
         SceneObject* group = SceneObject::Create(name);
         Detail::ContainerAccess::PlaceInScene(owner, *group);
         return group->GetTransform();

@@ -20,7 +20,8 @@ ProjectContext::~ProjectContext()
 
 void ProjectContext::Build()
 {
-    if (container_) throw DiError("ProjectContext \"" + name_ + "\" was built twice.");
+    if (container_)
+        throw DiError("ProjectContext \"" + name_ + "\" was built twice.");
     auto& scenes = SceneManager::Instance();
     auto container = std::make_shared<DiContainer>(name_);
     container->SetScene(&scenes.PersistentScene());
@@ -34,9 +35,11 @@ void ProjectContext::Build()
 
 void ProjectContext::Dispose()
 {
-    if (!container_) return;
+    if (!container_)
+        return;
     for (auto at = scenes_.rbegin(); at != scenes_.rend(); ++at)
-        if (SceneContext* context = at->Get()) context->Dispose();
+        if (SceneContext* context = at->Get())
+            context->Dispose();
     scenes_.clear();
     if (Runtime::Exists())
     {
@@ -70,7 +73,8 @@ void ProjectContext::OnSceneBuilt(Scene& scene)
     for (SceneObject* root : scene.RootObjects())
         for (SceneContext* context : root->GetComponentsInChildren<SceneContext>(true))
             found.push_back(context);
-    if (found.empty()) return;
+    if (found.empty())
+        return;
     if (found.size() > 1)
         throw DiError("Scene \"" + scene.Name() + "\" has " + std::to_string(found.size()) +
                       " SceneContext components; a scene has one container.");
@@ -94,8 +98,10 @@ void ProjectContext::OnSceneUnloading(Scene& scene)
                   [&scene](const Ref<SceneContext>& ref)
                   {
                       SceneContext* context = ref.Get();
-                      if (!context) return true;
-                      if (context->GetSceneObject().GetScene() != &scene) return false;
+                      if (!context)
+                          return true;
+                      if (context->GetSceneObject().GetScene() != &scene)
+                          return false;
                       context->Dispose();
                       return true;
                   });

@@ -29,7 +29,8 @@ void SceneContext::Build(std::shared_ptr<DiContainer> parent)
 
     installers_.Run(*container);
     for (const auto& ref : components)
-        if (Component* component = ref.Get()) container->Inject(*component);
+        if (Component* component = ref.Get())
+            container->Inject(*component);
     container->Start();
     container_ = std::move(container);
     ticks_ = std::make_unique<FrameTicks>(container_);
@@ -38,7 +39,8 @@ void SceneContext::Build(std::shared_ptr<DiContainer> parent)
 void SceneContext::Dispose()
 {
     ticks_.reset();
-    if (!container_) return;
+    if (!container_)
+        return;
     auto container = std::move(container_);
     container->Dispose();
 }

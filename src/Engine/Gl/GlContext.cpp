@@ -120,6 +120,9 @@ std::string GlContext::Description() const
     return std::string(renderer ? renderer : "?") + " | " + (version ? version : "?");
 }
 
-void GlContext::Swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::Swap()
+{
+    SDL_GL_SwapWindow(window_);
+}
 
 } // namespace Engine::Gl

@@ -7,7 +7,10 @@ namespace Engine::Gl
 
 GlFramebuffer::GlFramebuffer(int samples) : samples_(samples > 1 ? samples : 1) {}
 
-GlFramebuffer::~GlFramebuffer() { Release(); }
+GlFramebuffer::~GlFramebuffer()
+{
+    Release();
+}
 
 void GlFramebuffer::Release()
 {
@@ -71,7 +74,10 @@ void GlFramebuffer::Resize(Vector2Int size, bool depth)
     }
 }
 
-void GlFramebuffer::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_); }
+void GlFramebuffer::BindForDrawing() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
 
 void GlFramebuffer::Resolve() const
 {

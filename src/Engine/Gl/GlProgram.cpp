@@ -69,6 +69,9 @@ GlProgram::GlProgram(const GlShaderSource& source, const char* versionHeader) : 
     }
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(id_); }
+GlProgram::~GlProgram()
+{
+    glDeleteProgram(id_);
+}
 
 } // namespace Engine::Gl

@@ -154,6 +154,9 @@ const GlShaderSource& GlShaders::Ui()
     return source;
 }
 
-std::vector<const GlShaderSource*> GlShaders::All() { return {&Mesh(), &Background(), &Ui()}; }
+std::vector<const GlShaderSource*> GlShaders::All()
+{
+    return {&Mesh(), &Background(), &Ui()};
+}
 
 } // namespace Engine::Gl

@@ -73,11 +73,13 @@ bool Haptics::OpenSdlDevice()
         if (SDL_HapticRumbleSupported(device) == SDL_TRUE && SDL_HapticRumbleInit(device) == 0)
         {
             Device() = device;
-            SetPlayer([](std::int32_t kind) {
-                Rumble rumble{};
-                if (Device() != nullptr && RumbleOf(kind, rumble))
-                    SDL_HapticRumblePlay(Device(), rumble.strength, rumble.milliseconds);
-            });
+            SetPlayer(
+                [](std::int32_t kind)
+                {
+                    Rumble rumble{};
+                    if (Device() != nullptr && RumbleOf(kind, rumble))
+                        SDL_HapticRumblePlay(Device(), rumble.strength, rumble.milliseconds);
+                });
             Log::Info(std::string("Haptics: using ") +
                       (SDL_HapticName(i) ? SDL_HapticName(i) : "a haptic device"));
             return true;

@@ -76,33 +76,28 @@ const std::vector<Option>& Options()
         {"--dt", "S", "fixed time step in seconds of headless and offscreen runs (default 1/60)",
          [](LaunchOptions& o, const std::string& v) { o.dt = ParsePositiveFloat(v, 1.0f); }},
         {"--frames", "N", "stop after N frames",
-         [](LaunchOptions& o, const std::string& v) {
-             o.frames = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max()));
-         }},
+         [](LaunchOptions& o, const std::string& v)
+         { o.frames = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--data-dir", "DIR", "persistent data folder (default: the per-user folder)",
          [](LaunchOptions& o, const std::string& v) { o.dataDir = NonEmpty(v); }},
         {"--seed", "N", "seed of the random sources",
-         [](LaunchOptions& o, const std::string& v) {
-             o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max()));
-         }},
+         [](LaunchOptions& o, const std::string& v)
+         { o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max())); }},
         {"--demo", "NAME", "run a demo scene instead of the game",
          [](LaunchOptions& o, const std::string& v) { o.demo = NonEmpty(v); }},
         {"--screenshot", "PATH", "write a PNG of the last frame",
          [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
         {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
-         [](LaunchOptions& o, const std::string& v) {
-             o.screenshotEvery = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max()));
-         }},
+         [](LaunchOptions& o, const std::string& v)
+         { o.screenshotEvery = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot-dir", "DIR", "folder of the numbered frames (default: screenshots)",
          [](LaunchOptions& o, const std::string& v) { o.screenshotDir = NonEmpty(v); }},
         {"--width", "N", "width of the window or offscreen frame in pixels (default 540)",
-         [](LaunchOptions& o, const std::string& v) {
-             o.width = static_cast<int>(ParseInteger(v, 16, MaxSide));
-         }},
+         [](LaunchOptions& o, const std::string& v)
+         { o.width = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
         {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
-         [](LaunchOptions& o, const std::string& v) {
-             o.height = static_cast<int>(ParseInteger(v, 16, MaxSide));
-         }},
+         [](LaunchOptions& o, const std::string& v)
+         { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
     };
     return options;
 }

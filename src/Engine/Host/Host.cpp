@@ -27,7 +27,10 @@ namespace
 {
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int)
+{
+    interrupted = 1;
+}
 
 // Restores the previous signal handlers when the run ends.
 class SignalScope
@@ -58,10 +61,12 @@ class WallClock
 public:
     WallClock() : start_(SDL_GetPerformanceCounter()), last_(start_)
     {
-        Time::SetRealtimeClock([start = start_] {
-            return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-        });
+        Time::SetRealtimeClock(
+            [start = start_]
+            {
+                return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+            });
     }
     ~WallClock() { Time::SetRealtimeClock(nullptr); }
     WallClock(const WallClock&) = delete;
@@ -204,17 +209,20 @@ int Host::Run(const LaunchOptions& options, const App& app)
 
     bool closed = false;
     if (graphics.context)
-        runtime.AddFrameHandler(FramePhase::HostEvents, [&graphics, &closed] {
-            SDL_Event event;
-            while (SDL_PollEvent(&event))
-            {
-                const auto notice = graphics.mapper.Handle(event);
-                if (notice == SdlEventMapper::Notice::Quit)
-                    closed = true;
-                else if (notice == SdlEventMapper::Notice::Resized && !graphics.context->IsOffscreen())
-                    graphics.SyncSizes();
-            }
-        });
+        runtime.AddFrameHandler(FramePhase::HostEvents,
+                                [&graphics, &closed]
+                                {
+                                    SDL_Event event;
+                                    while (SDL_PollEvent(&event))
+                                    {
+                                        const auto notice = graphics.mapper.Handle(event);
+                                        if (notice == SdlEventMapper::Notice::Quit)
+                                            closed = true;
+                                        else if (notice == SdlEventMapper::Notice::Resized &&
+                                                 !graphics.context->IsOffscreen())
+                                            graphics.SyncSizes();
+                                    }
+                                });
 
     // Only a window run has a desktop to hand URLs to; the others just record them.
     if (graphics.context && !graphics.context->IsOffscreen())
@@ -222,12 +230,14 @@ int Host::Run(const LaunchOptions& options, const App& app)
 
     AppContext context{options, script};
     bool started = true;
-    Runtime::Guard("App start", [&] {
-        started = false;
-        if (app.start)
-            app.start(context);
-        started = true;
-    });
+    Runtime::Guard("App start",
+                   [&]
+                   {
+                       started = false;
+                       if (app.start)
+                           app.start(context);
+                       started = true;
+                   });
 
     FrameCapture capture(options);
     const bool fixedStep = options.headless || options.offscreen;
@@ -251,10 +261,12 @@ int Host::Run(const LaunchOptions& options, const App& app)
     if (started)
         capture.Finish(renderer);
 
-    Runtime::Guard("App stop", [&] {
-        if (app.stop)
-            app.stop();
-    });
+    Runtime::Guard("App stop",
+                   [&]
+                   {
+                       if (app.stop)
+                           app.stop();
+                   });
     renderer.Detach();
     Application::SetUrlOpener(nullptr);
     if (!started)

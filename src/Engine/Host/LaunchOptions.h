@@ -11,15 +11,15 @@ struct LaunchOptions
 {
     bool headless = false;
     bool offscreen = false;
-    float dt = 1.0f / 60.0f;           // fixed step of headless and offscreen runs
-    std::optional<int> frames;         // stop after this many frames
+    float dt = 1.0f / 60.0f;   // fixed step of headless and offscreen runs
+    std::optional<int> frames; // stop after this many frames
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> demo;
     std::optional<std::string> screenshotPath;
     int screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
-    int width = 540;                   // window size, portrait
+    int width = 540; // window size, portrait
     int height = 960;
 };
 

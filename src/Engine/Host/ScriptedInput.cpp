@@ -24,9 +24,9 @@ void ScriptedInput::Add(int frame, Kind kind, Vector2 position, int fingerId)
 {
     Event event{frame, nextOrder_++, kind, fingerId, position};
     const auto at =
-        std::upper_bound(events_.begin(), events_.end(), event, [](const Event& a, const Event& b) {
-            return a.frame < b.frame || (a.frame == b.frame && a.order < b.order);
-        });
+        std::upper_bound(events_.begin(), events_.end(), event,
+                         [](const Event& a, const Event& b)
+                         { return a.frame < b.frame || (a.frame == b.frame && a.order < b.order); });
     events_.insert(at, event);
 }
 
@@ -77,7 +77,10 @@ void ScriptedInput::Path(int frame, const std::vector<Vector2>& points, int fing
     Up(frame + static_cast<int>(points.size()), points.back(), fingerId);
 }
 
-int ScriptedInput::LastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+int ScriptedInput::LastFrame() const
+{
+    return events_.empty() ? 0 : events_.back().frame;
+}
 
 void ScriptedInput::Feed()
 {

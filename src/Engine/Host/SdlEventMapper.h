@@ -46,7 +46,7 @@ private:
 
     Vector2Int window_{1, 1};
     Vector2Int drawable_{1, 1};
-    int mouseFinger_ = -1;                // finger id of the pressed left button, -1 when up
+    int mouseFinger_ = -1; // finger id of the pressed left button, -1 when up
     // (touch device, SDL finger) to engine finger id: finger ids are only unique per device.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
     std::set<int> used_;

@@ -61,9 +61,8 @@ struct BrushStroke
             if (outA <= 0.0f)
                 return texel;
             const float scale = 1.0f / outA;
-            auto mix = [&](float source, std::uint8_t dest) {
-                return To8((source * 255.0f * sa + dest * keep) * scale);
-            };
+            auto mix = [&](float source, std::uint8_t dest)
+            { return To8((source * 255.0f * sa + dest * keep) * scale); };
             return {mix(color.r, texel.r), mix(color.g, texel.g), mix(color.b, texel.b), To8(outA * 255.0f)};
         }
         case BlendMode::EraseAlpha:

@@ -14,7 +14,10 @@ ChannelCounter::ChannelCounter(PaintableTexture* target, float threshold) : targ
     SetThreshold(threshold);
 }
 
-ChannelCounter::~ChannelCounter() { Release(); }
+ChannelCounter::~ChannelCounter()
+{
+    Release();
+}
 
 void ChannelCounter::SetTarget(PaintableTexture* target)
 {
@@ -51,7 +54,10 @@ void ChannelCounter::Start()
         Count();
 }
 
-void ChannelCounter::OnDestroy() { Release(); }
+void ChannelCounter::OnDestroy()
+{
+    Release();
+}
 
 void ChannelCounter::Count()
 {

@@ -7,11 +7,10 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 
-#include <glm/gtc/matrix_access.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <glm/gtc/matrix_access.hpp>
 #include <stdexcept>
 
 namespace Engine::Paint
@@ -24,7 +23,10 @@ std::vector<PaintableTexture*>& ActiveList()
     return list;
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 } // namespace
 
 PaintableTexture::PaintableTexture(int width, int height, Color32 fill)
@@ -41,9 +43,15 @@ PaintableTexture::PaintableTexture(std::shared_ptr<Texture2D> texture) : texture
     knownVersion_ = texture_->Version();
 }
 
-PaintableTexture::~PaintableTexture() { Release(); }
+PaintableTexture::~PaintableTexture()
+{
+    Release();
+}
 
-const std::vector<PaintableTexture*>& PaintableTexture::Active() { return ActiveList(); }
+const std::vector<PaintableTexture*>& PaintableTexture::Active()
+{
+    return ActiveList();
+}
 
 void PaintableTexture::Awake()
 {
@@ -67,11 +75,20 @@ void PaintableTexture::Awake()
     }
 }
 
-void PaintableTexture::OnEnable() { ActiveList().push_back(this); }
+void PaintableTexture::OnEnable()
+{
+    ActiveList().push_back(this);
+}
 
-void PaintableTexture::OnDisable() { std::erase(ActiveList(), this); }
+void PaintableTexture::OnDisable()
+{
+    std::erase(ActiveList(), this);
+}
 
-void PaintableTexture::OnDestroy() { Release(); }
+void PaintableTexture::OnDestroy()
+{
+    Release();
+}
 
 void PaintableTexture::Release()
 {
@@ -168,32 +185,36 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     const double invWidth = 1.0 / width;
     int x0 = width, y0 = texture_->Height(), x1 = -1, y1 = -1;
 
-    surface->ForEachNear(boxMin, boxMax, [&](std::size_t i) {
-        const Vector3 q = linear * positions[i] + offset;
-        const float t = std::clamp(glm::dot(q, sweep) * invSweep2, 0.0f, 1.0f);
-        const Vector3 r = q - sweep * t;
-        const float d2 = glm::dot(r, r);
-        if (d2 >= radius2)
-            return;
-        ++result.touched;
-        const float falloff =
-            d2 <= hardRadius2 ? 1.0f : BrushStroke::Falloff(std::sqrt(d2) * invRadius, stroke.hardness);
-        const std::uint32_t p = pixelIndices[i];
-        const Color32 before = pixels[p];
-        const Color32 after = stroke.Apply(before, falloff);
-        if (after == before)
-            return;
-        pixels[p] = after;
-        for (ChannelCounter* counter : counters_)
-            counter->Apply(before, after);
-        ++result.changed;
-        const int y = static_cast<int>((p + 0.5) * invWidth);
-        const int x = static_cast<int>(p) - y * width;
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = std::max(y1, y);
-    });
+    surface->ForEachNear(boxMin, boxMax,
+                         [&](std::size_t i)
+                         {
+                             const Vector3 q = linear * positions[i] + offset;
+                             const float t = std::clamp(glm::dot(q, sweep) * invSweep2, 0.0f, 1.0f);
+                             const Vector3 r = q - sweep * t;
+                             const float d2 = glm::dot(r, r);
+                             if (d2 >= radius2)
+                                 return;
+                             ++result.touched;
+                             const float falloff =
+                                 d2 <= hardRadius2
+                                     ? 1.0f
+                                     : BrushStroke::Falloff(std::sqrt(d2) * invRadius, stroke.hardness);
+                             const std::uint32_t p = pixelIndices[i];
+                             const Color32 before = pixels[p];
+                             const Color32 after = stroke.Apply(before, falloff);
+                             if (after == before)
+                                 return;
+                             pixels[p] = after;
+                             for (ChannelCounter* counter : counters_)
+                                 counter->Apply(before, after);
+                             ++result.changed;
+                             const int y = static_cast<int>((p + 0.5) * invWidth);
+                             const int x = static_cast<int>(p) - y * width;
+                             x0 = std::min(x0, x);
+                             x1 = std::max(x1, x);
+                             y0 = std::min(y0, y);
+                             y1 = std::max(y1, y);
+                         });
 
     if (result.changed > 0)
     {
@@ -216,7 +237,10 @@ void PaintableTexture::AddCounter(ChannelCounter& counter)
         counters_.push_back(&counter);
 }
 
-void PaintableTexture::RemoveCounter(ChannelCounter& counter) { std::erase(counters_, &counter); }
+void PaintableTexture::RemoveCounter(ChannelCounter& counter)
+{
+    std::erase(counters_, &counter);
+}
 
 void PaintableTexture::SyncExternalEdits()
 {

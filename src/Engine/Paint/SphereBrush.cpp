@@ -37,7 +37,10 @@ StrokeResult SphereBrush::StrokeFrom(Vector3 worldFrom)
     return total;
 }
 
-StrokeResult SphereBrush::Stroke() { return StrokeFrom(GetTransform().Position()); }
+StrokeResult SphereBrush::Stroke()
+{
+    return StrokeFrom(GetTransform().Position());
+}
 
 void SphereBrush::Update()
 {

@@ -13,7 +13,10 @@ namespace
 // Pixel indices stay exact through the float and double arithmetic of strokes below this.
 constexpr long long MaxTexels = 1ll << 26;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
 // A triangle in pixel space (texel (x, y) spans [x, x+1] x [y, y+1]) with its surface data.
 struct UvTriangle
@@ -116,9 +119,8 @@ struct TexelRange
 
 TexelRange Clip(float x0, float x1, float y0, float y1, int width, int height)
 {
-    auto clampTo = [](float v, int size) {
-        return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(size)));
-    };
+    auto clampTo = [](float v, int size)
+    { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(size))); };
     return {std::max(0, clampTo(x0, width)), std::min(width - 1, clampTo(x1, width)),
             std::max(0, clampTo(y0, height)), std::min(height - 1, clampTo(y1, height))};
 }

@@ -42,7 +42,8 @@ std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
 std::shared_ptr<Texture2D> DotTexture()
 {
     static std::weak_ptr<Texture2D> cached;
-    if (auto texture = cached.lock()) return texture;
+    if (auto texture = cached.lock())
+        return texture;
     constexpr int Size = 64;
     auto texture = std::make_shared<Texture2D>(Size, Size, Color32{255, 255, 255, 0});
     texture->name = "Particle dot";
@@ -121,7 +122,8 @@ void ParticleSystem::OnEnable()
     simulateHandler_ = runtime.AddFrameHandler(FramePhase::Animate, [this] { Simulate(Time::DeltaTime()); });
     // Billboards face the camera where it ends up this frame, after the late updates.
     meshHandler_ = runtime.AddFrameHandler(FramePhase::EndOfFrame, [this] { RebuildMesh(); });
-    if (main.playOnAwake) Play();
+    if (main.playOnAwake)
+        Play();
 }
 
 void ParticleSystem::OnDisable()
@@ -133,21 +135,24 @@ void ParticleSystem::OnDisable()
 
 void ParticleSystem::OnDestroy()
 {
-    if (SceneObject* child = billboards_.Get()) Object::Destroy(child);
+    if (SceneObject* child = billboards_.Get())
+        Object::Destroy(child);
 }
 
 void ParticleSystem::RemoveFrameHandlers()
 {
     if (Runtime::Exists())
         for (Runtime::HandlerId id : {simulateHandler_, meshHandler_})
-            if (id != 0) Runtime::Current().RemoveFrameHandler(id);
+            if (id != 0)
+                Runtime::Current().RemoveFrameHandler(id);
     simulateHandler_ = 0;
     meshHandler_ = 0;
 }
 
 void ParticleSystem::Play()
 {
-    if (emitting_) return;
+    if (emitting_)
+        return;
     Restart();
 }
 
@@ -158,13 +163,15 @@ void ParticleSystem::Restart()
     includeStart_ = true;
     emitting_ = true;
     playing_ = true;
-    if (!useAutoRandomSeed) random_ = ParticleRandom(Mix(randomSeed, 0));
+    if (!useAutoRandomSeed)
+        random_ = ParticleRandom(Mix(randomSeed, 0));
 }
 
 void ParticleSystem::Stop(ParticleStopBehavior behavior)
 {
     emitting_ = false;
-    if (behavior == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
+    if (behavior == ParticleStopBehavior::StopEmittingAndClear)
+        particles_.clear();
     playing_ = !particles_.empty();
 }
 
@@ -183,12 +190,14 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Simulate(float seconds)
 {
-    if (!(seconds > 0.0f) || !playing_) return;
+    if (!(seconds > 0.0f) || !playing_)
+        return;
     const Vector3 gravity = SimulationGravity();
     for (Particle& particle : particles_)
     {
         particle.age += seconds;
-        if (particle.age < particle.lifetime) Move(particle, seconds, gravity);
+        if (particle.age < particle.lifetime)
+            Move(particle, seconds, gravity);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 
@@ -201,17 +210,20 @@ void ParticleSystem::Simulate(float seconds)
     }
     elapsed_ = to;
     includeStart_ = false;
-    if (emitting_ && !main.looping && elapsed_ >= std::max(main.duration, MinDuration)) emitting_ = false;
+    if (emitting_ && !main.looping && elapsed_ >= std::max(main.duration, MinDuration))
+        emitting_ = false;
     playing_ = emitting_ || !particles_.empty();
 }
 
 void ParticleSystem::EmitRate(double from, double to)
 {
     const double rate = std::max(0.0f, emission.rateOverTime);
-    if (rate <= 0.0) return;
+    if (rate <= 0.0)
+        return;
     const double end =
         main.looping ? to : std::min(to, static_cast<double>(std::max(main.duration, MinDuration)));
-    if (end <= from) return;
+    if (end <= from)
+        return;
     // Particle j of this span is due when the accrued amount reaches j; it has then lived
     // for the rest of the span.
     const double total = rateCarry_ + rate * (end - from);
@@ -226,7 +238,8 @@ void ParticleSystem::EmitRate(double from, double to)
 
 void ParticleSystem::EmitBursts(double from, double to)
 {
-    if (emission.bursts.empty()) return;
+    if (emission.bursts.empty())
+        return;
     const double duration = std::max(main.duration, MinDuration);
     auto due = [&](double at) { return (includeStart_ ? at >= from : at > from) && at <= to; };
     const double firstCycle = main.looping ? std::max(0.0, std::floor(from / duration) - 1.0) : 0.0;
@@ -239,9 +252,11 @@ void ParticleSystem::EmitBursts(double from, double to)
             {
                 const double offset =
                     static_cast<double>(burst.time) + repeat * static_cast<double>(burst.interval);
-                if (offset < 0.0 || offset > duration) continue;
+                if (offset < 0.0 || offset > duration)
+                    continue;
                 const double at = cycle * duration + offset;
-                if (!due(at)) continue;
+                if (!due(at))
+                    continue;
                 for (int i = 0; i < burst.count; ++i)
                     Spawn(static_cast<float>(to - at));
             }
@@ -261,7 +276,8 @@ void ParticleSystem::Spawn(float age)
     const float speed = main.startSpeed.Pick(random_);
     particle.startSize = main.startSize.Pick(random_);
     particle.startColor = main.startColor.Pick(random_);
-    if (static_cast<int>(particles_.size()) >= main.maxParticles || age >= particle.lifetime) return;
+    if (static_cast<int>(particles_.size()) >= main.maxParticles || age >= particle.lifetime)
+        return;
 
     Vector3 position(0.0f);
     Vector3 direction(0.0f, 0.0f, 1.0f);
@@ -297,20 +313,23 @@ void ParticleSystem::Move(Particle& particle, float seconds, Vector3 gravity) co
 Vector3 ParticleSystem::SimulationGravity() const
 {
     const Vector3 gravity = Physics::Gravity() * main.gravityModifier;
-    if (main.simulationSpace == ParticleSimulationSpace::World) return gravity;
+    if (main.simulationSpace == ParticleSimulationSpace::World)
+        return gravity;
     return GetTransform().InverseTransformDirection(gravity);
 }
 
 Color ParticleSystem::ColorOf(const Particle& particle) const
 {
-    if (!colorOverLifetime.enabled) return particle.startColor;
+    if (!colorOverLifetime.enabled)
+        return particle.startColor;
     const float t = Math::Clamp01(particle.age / particle.lifetime);
     return Multiply(particle.startColor, Lerp(colorOverLifetime.start, colorOverLifetime.end, t));
 }
 
 float ParticleSystem::SizeOf(const Particle& particle) const
 {
-    if (!sizeOverLifetime.enabled) return particle.startSize;
+    if (!sizeOverLifetime.enabled)
+        return particle.startSize;
     const float t = Math::Clamp01(particle.age / particle.lifetime);
     return particle.startSize * Math::Lerp(sizeOverLifetime.start, sizeOverLifetime.end, t);
 }
@@ -318,7 +337,8 @@ float ParticleSystem::SizeOf(const Particle& particle) const
 void ParticleSystem::RebuildMesh()
 {
     SceneObject* child = billboards_.Get();
-    if (!mesh_ || !child) return;
+    if (!mesh_ || !child)
+        return;
     Mesh& mesh = *mesh_;
     mesh.vertices.clear();
     mesh.colors.clear();

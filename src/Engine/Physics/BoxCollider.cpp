@@ -19,12 +19,14 @@ std::optional<Collider::LocalHit> BoxCollider::RaycastLocal(Vector3 origin, Vect
     {
         if (direction[axis] == 0.0f)
         {
-            if (origin[axis] < min[axis] || origin[axis] > max[axis]) return std::nullopt;
+            if (origin[axis] < min[axis] || origin[axis] > max[axis])
+                return std::nullopt;
             continue;
         }
         float t0 = (min[axis] - origin[axis]) / direction[axis];
         float t1 = (max[axis] - origin[axis]) / direction[axis];
-        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > t1)
+            std::swap(t0, t1);
         if (t0 > enter)
         {
             enter = t0;
@@ -33,7 +35,8 @@ std::optional<Collider::LocalHit> BoxCollider::RaycastLocal(Vector3 origin, Vect
         exit = std::min(exit, t1);
     }
     // enter < 0: the ray starts inside (or the box is behind it).
-    if (enterAxis < 0 || enter > exit || enter < 0.0f || enter > maxDistance) return std::nullopt;
+    if (enterAxis < 0 || enter > exit || enter < 0.0f || enter > maxDistance)
+        return std::nullopt;
     LocalHit hit;
     hit.distance = enter;
     hit.normal[enterAxis] = direction[enterAxis] > 0.0f ? -1.0f : 1.0f;

@@ -27,7 +27,8 @@ const std::vector<Collider*>& Collider::Active()
 
 void Collider::OnEnable()
 {
-    if (registered_) return;
+    if (registered_)
+        return;
     activeIndex_ = Registry().size();
     Registry().push_back(this);
     registered_ = true;
@@ -40,7 +41,8 @@ void Collider::OnDisable()
 
 void Collider::Unregister()
 {
-    if (!registered_) return;
+    if (!registered_)
+        return;
     auto& colliders = Registry();
     colliders[activeIndex_] = colliders.back();
     colliders[activeIndex_]->activeIndex_ = activeIndex_;
@@ -53,12 +55,14 @@ std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) c
     const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
     const glm::mat3 linear(toWorld);
     // A collider flattened to zero thickness along some axis has no inside to hit.
-    if (std::abs(glm::determinant(linear)) < 1e-12f) return std::nullopt;
+    if (std::abs(glm::determinant(linear)) < 1e-12f)
+        return std::nullopt;
     const Matrix4x4 toLocal = glm::inverse(toWorld);
     const Vector3 origin = Vector3(toLocal * Vector4(ray.origin, 1.0f));
     const Vector3 direction = glm::mat3(toLocal) * ray.direction;
     const std::optional<LocalHit> local = RaycastLocal(origin, direction, maxDistance);
-    if (!local) return std::nullopt;
+    if (!local)
+        return std::nullopt;
     RaycastHit hit;
     hit.distance = local->distance;
     hit.point = ray.GetPoint(local->distance);

@@ -18,22 +18,26 @@ std::array<std::string, LayerMask::MaxLayers>& Names()
 
 int LayerMask::NameToLayer(std::string_view name)
 {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     const auto& names = Names();
     for (int i = 0; i < MaxLayers; ++i)
-        if (names[static_cast<std::size_t>(i)] == name) return i;
+        if (names[static_cast<std::size_t>(i)] == name)
+            return i;
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer)
 {
-    if (layer < 0 || layer >= MaxLayers) return {};
+    if (layer < 0 || layer >= MaxLayers)
+        return {};
     return Names()[static_cast<std::size_t>(layer)];
 }
 
 int LayerMask::MaskOf(int layer)
 {
-    if (layer < 0 || layer >= MaxLayers) return 0;
+    if (layer < 0 || layer >= MaxLayers)
+        return 0;
     return static_cast<int>(1u << static_cast<unsigned>(layer));
 }
 
@@ -55,7 +59,8 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names)
 
 int LayerMask::RegisterLayer(const std::string& name)
 {
-    if (const int existing = NameToLayer(name); existing >= 0) return existing;
+    if (const int existing = NameToLayer(name); existing >= 0)
+        return existing;
     auto& names = Names();
     for (int i = 1; i < MaxLayers; ++i)
     {
@@ -72,7 +77,8 @@ int LayerMask::RegisterLayer(const std::string& name)
 
 void LayerMask::RegisterLayer(const std::string& name, int layer)
 {
-    if (name.empty()) throw std::invalid_argument("LayerMask: a layer name must not be empty");
+    if (name.empty())
+        throw std::invalid_argument("LayerMask: a layer name must not be empty");
     if (layer < 0 || layer >= MaxLayers)
         throw std::out_of_range("LayerMask: layer " + std::to_string(layer) + " out of range for '" + name +
                                 "'");

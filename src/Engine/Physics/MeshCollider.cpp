@@ -17,14 +17,16 @@ void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh)
 void MeshCollider::Awake()
 {
     if (!mesh_)
-        if (const MeshFilter* filter = GetSceneObject().GetComponent<MeshFilter>()) mesh_ = filter->GetMesh();
+        if (const MeshFilter* filter = GetSceneObject().GetComponent<MeshFilter>())
+            mesh_ = filter->GetMesh();
     // Built now, while the object is set up, rather than on the first touch.
     Bvh();
 }
 
 const TriangleBvh* MeshCollider::Bvh() const
 {
-    if (!mesh_) return nullptr;
+    if (!mesh_)
+        return nullptr;
     if (!bvh_ || builtFor_ != mesh_.get() || builtVersion_ != mesh_->Version())
     {
         indices_ = mesh_->Triangles();
@@ -45,9 +47,11 @@ std::optional<Collider::LocalHit> MeshCollider::RaycastLocal(Vector3 origin, Vec
                                                              float maxDistance) const
 {
     const TriangleBvh* bvh = Bvh();
-    if (!bvh) return std::nullopt;
+    if (!bvh)
+        return std::nullopt;
     const std::optional<TriangleBvh::Hit> found = bvh->Raycast(origin, direction, maxDistance, !doubleSided);
-    if (!found) return std::nullopt;
+    if (!found)
+        return std::nullopt;
     LocalHit hit;
     hit.distance = found->distance;
     hit.normal = found->normal;

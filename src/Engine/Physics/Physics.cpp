@@ -33,7 +33,8 @@ std::optional<Ray> Normalized(const Ray& ray, float maxDistance)
         Log::Error("Physics: raycast with a zero or non-finite direction");
         return std::nullopt;
     }
-    if (!(maxDistance >= 0.0f)) return std::nullopt;
+    if (!(maxDistance >= 0.0f))
+        return std::nullopt;
     return Ray{ray.origin, ray.direction / length};
 }
 
@@ -49,15 +50,18 @@ bool Crosses(const Bounds& box, const Ray& ray, float limit)
         const float d = ray.direction[axis];
         if (d == 0.0f)
         {
-            if (ray.origin[axis] < min[axis] || ray.origin[axis] > max[axis]) return false;
+            if (ray.origin[axis] < min[axis] || ray.origin[axis] > max[axis])
+                return false;
             continue;
         }
         float t0 = (min[axis] - ray.origin[axis]) / d;
         float t1 = (max[axis] - ray.origin[axis]) / d;
-        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > t1)
+            std::swap(t0, t1);
         enter = std::max(enter, t0);
         exit = std::min(exit, t1);
-        if (enter > exit) return false;
+        if (enter > exit)
+            return false;
     }
     return true;
 }
@@ -75,7 +79,8 @@ template <class F> void ForEachCandidate(const Ray& ray, int layerMask, const fl
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask)
 {
     const std::optional<Ray> unit = Normalized(ray, maxDistance);
-    if (!unit) return std::nullopt;
+    if (!unit)
+        return std::nullopt;
     std::optional<RaycastHit> best;
     float limit = maxDistance;
     // The limit shrinks with each hit, so later colliders farther away are skipped cheaply.
@@ -96,7 +101,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 {
     std::vector<RaycastHit> hits;
     const std::optional<Ray> unit = Normalized(ray, maxDistance);
-    if (!unit) return hits;
+    if (!unit)
+        return hits;
     ForEachCandidate(*unit, layerMask, maxDistance,
                      [&](const Collider& collider)
                      {

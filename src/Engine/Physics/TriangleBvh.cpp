@@ -47,7 +47,8 @@ TriangleBvh::TriangleBvh(const std::vector<Vector3>& vertices, const std::vector
         triangles_.push_back({a, vertices[ib] - a, vertices[ic] - a, static_cast<int>(i)});
         centres.push_back((a + vertices[ib] + vertices[ic]) / 3.0f);
     }
-    if (count == 0) return;
+    if (count == 0)
+        return;
     nodes_.reserve(2 * count / LeafSize + 1);
     BuildNode(centres, 0, static_cast<std::uint32_t>(count), 0);
 }
@@ -108,14 +109,16 @@ std::uint32_t TriangleBvh::BuildNode(std::vector<Vector3>& centres, std::uint32_
 
 Bounds TriangleBvh::GetBounds() const
 {
-    if (nodes_.empty()) return {};
+    if (nodes_.empty())
+        return {};
     return Bounds::FromMinMax(nodes_.front().min, nodes_.front().max);
 }
 
 std::optional<TriangleBvh::Hit> TriangleBvh::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                                      bool cullBackFaces) const
 {
-    if (nodes_.empty() || !(maxDistance >= 0.0f)) return std::nullopt;
+    if (nodes_.empty() || !(maxDistance >= 0.0f))
+        return std::nullopt;
     // Zero components would make 0 * inf in the slab test; a tiny stand-in keeps it finite.
     Vector3 inverse;
     for (int i = 0; i < 3; ++i)
@@ -132,12 +135,14 @@ std::optional<TriangleBvh::Hit> TriangleBvh::Raycast(Vector3 origin, Vector3 dir
     std::array<std::pair<std::uint32_t, float>, MaxDepth + 2> stack{};
     std::size_t size = 0;
     const float rootEnter = EnterBox(nodes_[0].min, nodes_[0].max, origin, inverse, limit);
-    if (rootEnter == Miss) return std::nullopt;
+    if (rootEnter == Miss)
+        return std::nullopt;
     stack[size++] = {0, rootEnter};
     while (size > 0)
     {
         const auto [index, enter] = stack[--size];
-        if (enter > limit) continue;
+        if (enter > limit)
+            continue;
         const Node& node = nodes_[index];
         if (node.count > 0)
         {
@@ -147,16 +152,20 @@ std::optional<TriangleBvh::Hit> TriangleBvh::Raycast(Vector3 origin, Vector3 dir
                 const Triangle& t = triangles_[i];
                 const Vector3 p = glm::cross(direction, t.ac);
                 const float det = glm::dot(t.ab, p);
-                if (cullBackFaces ? det <= 0.0f : det == 0.0f) continue;
+                if (cullBackFaces ? det <= 0.0f : det == 0.0f)
+                    continue;
                 const float inv = 1.0f / det;
                 const Vector3 s = origin - t.a;
                 const float u = glm::dot(s, p) * inv;
-                if (u < 0.0f || u > 1.0f) continue;
+                if (u < 0.0f || u > 1.0f)
+                    continue;
                 const Vector3 q = glm::cross(s, t.ab);
                 const float v = glm::dot(direction, q) * inv;
-                if (v < 0.0f || u + v > 1.0f) continue;
+                if (v < 0.0f || u + v > 1.0f)
+                    continue;
                 const float distance = glm::dot(t.ac, q) * inv;
-                if (distance < 0.0f || distance > limit) continue;
+                if (distance < 0.0f || distance > limit)
+                    continue;
                 if (best && distance == limit && t.index > best->triangle)
                     continue; // equal distance (a shared edge): the lower triangle index wins
                 best = Hit{distance, t.index, u, v, glm::cross(t.ab, t.ac)};
@@ -174,8 +183,10 @@ std::optional<TriangleBvh::Hit> TriangleBvh::Raycast(Vector3 origin, Vector3 dir
         const std::uint32_t farChild = leftFirst ? right : left;
         const float nearEnter = leftFirst ? enterLeft : enterRight;
         const float farEnter = leftFirst ? enterRight : enterLeft;
-        if (farEnter != Miss) stack[size++] = {farChild, farEnter};
-        if (nearEnter != Miss) stack[size++] = {nearChild, nearEnter};
+        if (farEnter != Miss)
+            stack[size++] = {farChild, farEnter};
+        if (nearEnter != Miss)
+            stack[size++] = {nearChild, nearEnter};
     }
     return best;
 }

@@ -16,10 +16,7 @@ struct Bounds
     Vector3 Extents() const { return size * 0.5f; }
 
     static Bounds FromMinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, max - min}; }
-    void Encapsulate(Vector3 point)
-    {
-        *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point));
-    }
+    void Encapsulate(Vector3 point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
 };
 
 } // namespace Engine

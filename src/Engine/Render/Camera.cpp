@@ -36,11 +36,20 @@ Camera* Camera::Main()
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Enabled(); }
+const std::vector<Camera*>& Camera::AllCameras()
+{
+    return Enabled();
+}
 
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable()
+{
+    Enabled().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable()
+{
+    std::erase(Enabled(), this);
+}
 
 Vector2Int Camera::TargetSize() const
 {
@@ -72,7 +81,10 @@ Matrix4x4 Camera::CameraToWorldMatrix() const
     return glm::translate(Matrix4x4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const { return glm::inverse(CameraToWorldMatrix()); }
+Matrix4x4 Camera::WorldToCameraMatrix() const
+{
+    return glm::inverse(CameraToWorldMatrix());
+}
 
 Matrix4x4 Camera::ProjectionMatrix() const
 {

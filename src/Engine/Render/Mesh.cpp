@@ -24,7 +24,8 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh)
         throw std::invalid_argument("Mesh '" + name + "': index count is not a multiple of 3");
     for (std::uint32_t index : indices)
         if (index >= vertices.size())
-            throw std::out_of_range("Mesh '" + name + "': index " + std::to_string(index) + " past the vertices");
+            throw std::out_of_range("Mesh '" + name + "': index " + std::to_string(index) +
+                                    " past the vertices");
     if (subMesh >= SubMeshCount())
         SetSubMeshCount(subMesh + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);

@@ -18,7 +18,8 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material)
 
 Material& MeshRenderer::GetMaterial(int index)
 {
-    if (index < 0 || index >= static_cast<int>(materials_.size()) || !materials_[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= static_cast<int>(materials_.size()) ||
+        !materials_[static_cast<std::size_t>(index)])
         throw std::out_of_range("MeshRenderer on '" + Name() + "' has no material " + std::to_string(index));
     owned_.resize(materials_.size(), false);
     const auto i = static_cast<std::size_t>(index);

@@ -19,7 +19,10 @@ public:
 
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
-    std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    std::shared_ptr<Material> SharedMaterial() const
+    {
+        return materials_.empty() ? nullptr : materials_.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
     // This renderer's own copy of material `index` (made once, then reused).

@@ -42,7 +42,10 @@ struct Builder
     }
 };
 
-float Angle(int i, int count) { return 2.0f * Math::Pi * static_cast<float>(i) / static_cast<float>(count); }
+float Angle(int i, int count)
+{
+    return 2.0f * Math::Pi * static_cast<float>(i) / static_cast<float>(count);
+}
 } // namespace
 
 std::shared_ptr<Mesh> Cube(float size)

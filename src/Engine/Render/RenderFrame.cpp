@@ -48,7 +48,10 @@ struct Gatherer
     }
 };
 
-bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
+bool InMask(std::uint32_t mask, int layer)
+{
+    return layer >= 0 && layer < 32 && (mask >> layer) & 1u;
+}
 
 CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidates)
 {
@@ -82,11 +85,12 @@ CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidat
             (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
         }
     }
-    std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.material->renderQueue < b.material->renderQueue;
-    });
+    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b)
+                     { return a.material->renderQueue < b.material->renderQueue; });
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b) {
+                     [](const DrawItem& a, const DrawItem& b)
+                     {
                          if (a.material->renderQueue != b.material->renderQueue)
                              return a.material->renderQueue < b.material->renderQueue;
                          return a.viewDepth > b.viewDepth;
@@ -124,7 +128,8 @@ void RenderFrame::CheckUi()
     const int before = droppedUiCommands;
     const std::size_t vertexCount = ui.vertices.size();
     const std::size_t indexCount = ui.indices.size();
-    const auto bad = [&](const UiDrawCommand& c) {
+    const auto bad = [&](const UiDrawCommand& c)
+    {
         const std::size_t first = c.firstIndex;
         if (first > indexCount || c.indexCount > indexCount - first)
             return true;

@@ -3,7 +3,10 @@
 namespace Engine
 {
 
-Renderer::~Renderer() { Detach(); }
+Renderer::~Renderer()
+{
+    Detach();
+}
 
 void Renderer::Attach(Runtime& runtime)
 {

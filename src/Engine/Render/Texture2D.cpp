@@ -13,7 +13,10 @@ Color32 Color32::From(const Color& c)
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
-Color Color32::ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+Color Color32::ToColor() const
+{
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
 
 PixelRect PixelRect::Union(const PixelRect& other) const
 {
@@ -47,7 +50,8 @@ void Texture2D::SetPixel(int x, int y, Color32 c)
 
 Color Texture2D::GetPixelBilinear(float u, float v) const
 {
-    auto wrapCoord = [this](int i, int size) {
+    auto wrapCoord = [this](int i, int size)
+    {
         if (wrap == WrapMode::Repeat)
             return ((i % size) + size) % size;
         return std::clamp(i, 0, size - 1);
@@ -58,9 +62,12 @@ Color Texture2D::GetPixelBilinear(float u, float v) const
     const int y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0);
     const float ty = fy - static_cast<float>(y0);
-    auto at = [&](int x, int y) { return pixels_[Index(wrapCoord(x, width_), wrapCoord(y, height_))].ToColor(); };
-    auto mix = [](const Color& a, const Color& b, float t) {
-        return Color(Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t), Math::Lerp(a.a, b.a, t));
+    auto at = [&](int x, int y)
+    { return pixels_[Index(wrapCoord(x, width_), wrapCoord(y, height_))].ToColor(); };
+    auto mix = [](const Color& a, const Color& b, float t)
+    {
+        return Color(Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t),
+                     Math::Lerp(a.a, b.a, t));
     };
     return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
 }
@@ -77,6 +84,9 @@ void Texture2D::MarkDirty(const PixelRect& rect)
     ++version_;
 }
 
-void Texture2D::MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+void Texture2D::MarkAllDirty()
+{
+    MarkDirty({0, 0, width_, height_});
+}
 
 } // namespace Engine

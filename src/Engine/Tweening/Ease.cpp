@@ -13,7 +13,8 @@ double OutBounce(double t)
 {
     constexpr double n = 7.5625;
     constexpr double d = 2.75;
-    if (t < 1.0 / d) return n * t * t;
+    if (t < 1.0 / d)
+        return n * t * t;
     if (t < 2.0 / d)
     {
         t -= 1.5 / d;
@@ -68,8 +69,10 @@ double Curve(Ease ease, double t)
 
 float Evaluate(Ease ease, float t)
 {
-    if (!(t > 0.0f)) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
+    if (!(t > 0.0f))
+        return 0.0f;
+    if (t >= 1.0f)
+        return 1.0f;
     return static_cast<float>(Curve(ease, t));
 }
 

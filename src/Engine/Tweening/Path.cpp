@@ -11,7 +11,8 @@ constexpr int SamplesPerCurvedSegment = 32;
 
 Path::Path(std::vector<Vector3> points, PathType type) : points_(std::move(points)), type_(type)
 {
-    if (points_.size() < 2) return;
+    if (points_.size() < 2)
+        return;
     const int samples = type_ == PathType::Linear ? 1 : SamplesPerCurvedSegment;
     sampleSegment_.push_back(0);
     sampleT_.push_back(0.0f);
@@ -35,7 +36,8 @@ Vector3 Path::Curve(std::size_t segment, float t) const
 {
     const Vector3& p1 = points_[segment];
     const Vector3& p2 = points_[segment + 1];
-    if (type_ == PathType::Linear) return p1 * (1.0f - t) + p2 * t;
+    if (type_ == PathType::Linear)
+        return p1 * (1.0f - t) + p2 * t;
     const Vector3& p0 = points_[segment == 0 ? 0 : segment - 1];
     const Vector3& p3 = points_[std::min(segment + 2, points_.size() - 1)];
     const float t2 = t * t;
@@ -46,10 +48,14 @@ Vector3 Path::Curve(std::size_t segment, float t) const
 
 Vector3 Path::PointAt(float fraction) const
 {
-    if (points_.empty()) return Vector3(0.0f);
-    if (points_.size() == 1 || Length() <= 0.0f) return fraction >= 1.0f ? points_.back() : points_.front();
-    if (fraction <= 0.0f) return points_.front();
-    if (fraction >= 1.0f) return points_.back();
+    if (points_.empty())
+        return Vector3(0.0f);
+    if (points_.size() == 1 || Length() <= 0.0f)
+        return fraction >= 1.0f ? points_.back() : points_.front();
+    if (fraction <= 0.0f)
+        return points_.front();
+    if (fraction >= 1.0f)
+        return points_.back();
     const float distance = fraction * Length();
     const auto upper = std::upper_bound(cumulative_.begin(), cumulative_.end(), distance);
     const std::size_t hi =

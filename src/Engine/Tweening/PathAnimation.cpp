@@ -37,7 +37,8 @@ void PathAnimation::Pause()
 
 void PathAnimation::Start()
 {
-    if (autoPlay) Play();
+    if (autoPlay)
+        Play();
 }
 
 void PathAnimation::OnDestroy()

@@ -11,7 +11,8 @@ namespace
 {
 void RequireBuilt(const std::shared_ptr<Detail::SequenceCore>& core)
 {
-    if (!core) throw std::logic_error("an empty Sequence handle cannot be built; use Tweens::CreateSequence");
+    if (!core)
+        throw std::logic_error("an empty Sequence handle cannot be built; use Tweens::CreateSequence");
 }
 } // namespace
 

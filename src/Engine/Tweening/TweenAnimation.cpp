@@ -69,7 +69,8 @@ Tween TweenAnimation::MakeTween()
 
 Tween& TweenAnimation::EnsureTween()
 {
-    if (!tween_.IsActive()) tween_ = MakeTween();
+    if (!tween_.IsActive())
+        tween_ = MakeTween();
     return tween_;
 }
 
@@ -95,7 +96,8 @@ void TweenAnimation::Pause()
 
 void TweenAnimation::Start()
 {
-    if (autoPlay) PlayForward();
+    if (autoPlay)
+        PlayForward();
 }
 
 void TweenAnimation::OnDestroy()

@@ -16,7 +16,8 @@ TweenManager* current = nullptr;
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime)
 {
-    if (current) throw std::logic_error("a tween manager is already running");
+    if (current)
+        throw std::logic_error("a tween manager is already running");
     animateHandler_ = runtime.AddFrameHandler(FramePhase::Animate, [this] { Update(false); });
     fixedHandler_ = runtime.AddFrameHandler(FramePhase::FixedStep, [this] { Update(true); });
     current = this;
@@ -31,7 +32,8 @@ TweenManager::~TweenManager()
 
 TweenManager& TweenManager::Current()
 {
-    if (!current) throw std::logic_error("tweens need a running Engine::Runtime");
+    if (!current)
+        throw std::logic_error("tweens need a running Engine::Runtime");
     return *current;
 }
 
@@ -49,7 +51,8 @@ void TweenManager::Update(bool fixedStep)
     for (std::size_t i = 0; i < count; ++i)
     {
         auto tween = tweens_[i];
-        if (tween->fixedStep == fixedStep) tween->Advance(dt);
+        if (tween->fixedStep == fixedStep)
+            tween->Advance(dt);
     }
     --updating_;
     Compact();
@@ -94,7 +97,8 @@ std::size_t TweenManager::ActiveCount() const
 
 void TweenManager::Compact()
 {
-    if (updating_ > 0) return;
+    if (updating_ > 0)
+        return;
     std::erase_if(tweens_, [](const auto& tween) { return tween->IsKilled() || tween->IsNested(); });
 }
 

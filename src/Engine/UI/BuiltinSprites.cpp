@@ -87,32 +87,40 @@ SpriteAtlas BuildAtlas()
     b.Add("rounded", {64, 64}, Vector4(28.0f), [&](SpritePainter& p) { p.Fill(rounded, white); });
     b.Add("rounded_outline", {64, 64}, Vector4(28.0f),
           [&](SpritePainter& p) { p.Fill(P::Subtract(rounded, P::Grow(rounded, -5.0f)), white); });
-    b.Add("soft_shadow", {96, 96}, Vector4(44.0f), [&](SpritePainter& p) {
-        p.FillSoft(P::RoundedBox({48, 48}, {22, 22}, 16.0f), {0, 0, 0, 0.5f}, 24.0f);
-    });
+    b.Add("soft_shadow", {96, 96}, Vector4(44.0f),
+          [&](SpritePainter& p) {
+              p.FillSoft(P::RoundedBox({48, 48}, {22, 22}, 16.0f), {0, 0, 0, 0.5f}, 24.0f);
+          });
 
-    b.AddIcon("coin", [&](SpritePainter& p) {
-        p.Fill(P::Circle(Centre, 59.0f), GoldDark);
-        p.FillGradient(P::Circle(Centre, 52.0f), Gold, GoldLight);
-        p.Fill(P::Outline(P::Circle(Centre, 41.0f), 2.5f), GoldDark);
-        p.Fill(StarShape(Centre, 24.0f, 10.5f), GoldDark);
-        const Shape shine = P::Subtract(P::Circle(Centre, 49.0f), P::Circle(Centre + Vector2(7, -7), 49.0f));
-        p.Fill(shine, {1, 1, 1, 0.55f});
-    });
-    b.AddIcon("key", [&](SpritePainter& p) {
-        const Vector2 head{38, 62};
-        Shape key = P::Union(P::Circle(head, 27.0f), P::RoundedBox({84, 62}, {28, 8}, 3.0f));
-        key = P::Union(key, P::RoundedBox({94, 47}, {5, 11}, 2.0f));
-        key = P::Union(key, P::RoundedBox({108, 49}, {5, 9}, 2.0f));
-        key = P::Subtract(key, P::Circle(head, 11.0f));
-        p.Fill(P::Grow(key, 3.5f), GoldDark);
-        p.FillGradient(key, Gold, GoldLight);
-    });
+    b.AddIcon("coin",
+              [&](SpritePainter& p)
+              {
+                  p.Fill(P::Circle(Centre, 59.0f), GoldDark);
+                  p.FillGradient(P::Circle(Centre, 52.0f), Gold, GoldLight);
+                  p.Fill(P::Outline(P::Circle(Centre, 41.0f), 2.5f), GoldDark);
+                  p.Fill(StarShape(Centre, 24.0f, 10.5f), GoldDark);
+                  const Shape shine =
+                      P::Subtract(P::Circle(Centre, 49.0f), P::Circle(Centre + Vector2(7, -7), 49.0f));
+                  p.Fill(shine, {1, 1, 1, 0.55f});
+              });
+    b.AddIcon("key",
+              [&](SpritePainter& p)
+              {
+                  const Vector2 head{38, 62};
+                  Shape key = P::Union(P::Circle(head, 27.0f), P::RoundedBox({84, 62}, {28, 8}, 3.0f));
+                  key = P::Union(key, P::RoundedBox({94, 47}, {5, 11}, 2.0f));
+                  key = P::Union(key, P::RoundedBox({108, 49}, {5, 9}, 2.0f));
+                  key = P::Subtract(key, P::Circle(head, 11.0f));
+                  p.Fill(P::Grow(key, 3.5f), GoldDark);
+                  p.FillGradient(key, Gold, GoldLight);
+              });
     const Shape star = StarShape(Centre + Vector2(0, -3), 60.0f, 26.0f);
-    b.AddIcon("star", [&](SpritePainter& p) {
-        p.Fill(star, {0.93f, 0.52f, 0.05f});
-        p.FillGradient(P::Grow(star, -5.0f), {1.0f, 0.72f, 0.10f}, {1.0f, 0.93f, 0.45f});
-    });
+    b.AddIcon("star",
+              [&](SpritePainter& p)
+              {
+                  p.Fill(star, {0.93f, 0.52f, 0.05f});
+                  p.FillGradient(P::Grow(star, -5.0f), {1.0f, 0.72f, 0.10f}, {1.0f, 0.93f, 0.45f});
+              });
     b.AddIcon("star_outline",
               [&](SpritePainter& p) { p.Fill(P::Subtract(star, P::Grow(star, -7.0f)), white); });
 
@@ -122,12 +130,15 @@ SpriteAtlas BuildAtlas()
     b.AddIcon("arrow_up", [&](SpritePainter& p) { p.Fill(P::Rotate(ArrowRight(), Centre, 90.0f), white); });
     b.AddIcon("arrow_down",
               [&](SpritePainter& p) { p.Fill(P::Rotate(ArrowRight(), Centre, -90.0f), white); });
-    b.AddIcon("check", [&](SpritePainter& p) {
-        p.Fill(P::Stroke({{28, 64}, {52, 38}, {98, 88}}, 9.0f), white);
-    });
-    b.AddIcon("cross", [&](SpritePainter& p) {
-        p.Fill(P::Union(P::Capsule({34, 34}, {90, 90}, 9.0f), P::Capsule({34, 90}, {90, 34}, 9.0f)), white);
-    });
+    b.AddIcon("check",
+              [&](SpritePainter& p) {
+                  p.Fill(P::Stroke({{28, 64}, {52, 38}, {98, 88}}, 9.0f), white);
+              });
+    b.AddIcon("cross",
+              [&](SpritePainter& p) {
+                  p.Fill(P::Union(P::Capsule({34, 34}, {90, 90}, 9.0f), P::Capsule({34, 90}, {90, 34}, 9.0f)),
+                         white);
+              });
     b.AddIcon("gear", [&](SpritePainter& p) { p.Fill(Gear(), white); });
     b.texture->ClearDirty();
     b.texture->MarkAllDirty();

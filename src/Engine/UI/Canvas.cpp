@@ -42,10 +42,19 @@ Vector2 Canvas::Size() const
     return Vector2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
 }
 
-void Canvas::ForceUpdateCanvases() { UiSystem::Refresh(); }
+void Canvas::ForceUpdateCanvases()
+{
+    UiSystem::Refresh();
+}
 
-void Canvas::OnEnable() { UiSystem::Register(*this); }
+void Canvas::OnEnable()
+{
+    UiSystem::Register(*this);
+}
 
-void Canvas::OnDisable() { UiSystem::Unregister(*this); }
+void Canvas::OnDisable()
+{
+    UiSystem::Unregister(*this);
+}
 
 } // namespace Engine::UI

@@ -43,9 +43,15 @@ SceneObject* DragRoute(const PointerEventData& pointer)
 }
 } // namespace
 
-EventSystem* EventSystem::Current() { return UiSystem::CurrentEventSystem(); }
+EventSystem* EventSystem::Current()
+{
+    return UiSystem::CurrentEventSystem();
+}
 
-void EventSystem::OnEnable() { UiSystem::Register(*this); }
+void EventSystem::OnEnable()
+{
+    UiSystem::Register(*this);
+}
 
 void EventSystem::OnDisable()
 {

@@ -29,7 +29,10 @@ DefaultState& Defaults()
     return state;
 }
 
-FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
+FT_Face Face(void* face)
+{
+    return static_cast<FT_Face>(face);
+}
 } // namespace
 
 struct Font::Library
@@ -127,7 +130,10 @@ void Font::UseSize(int pixelSize)
     currentSize_ = pixelSize;
 }
 
-bool Font::HasCharacter(char32_t codepoint) const { return FT_Get_Char_Index(Face(face_), codepoint) != 0; }
+bool Font::HasCharacter(char32_t codepoint) const
+{
+    return FT_Get_Char_Index(Face(face_), codepoint) != 0;
+}
 
 Font::Glyph Font::GetGlyph(char32_t codepoint, int pixelSize)
 {

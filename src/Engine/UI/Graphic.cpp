@@ -9,9 +9,15 @@
 namespace Engine::UI
 {
 
-Color operator*(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color operator*(const Color& a, const Color& b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-Color32 Graphic::VertexColor() const { return Color32::From(color * tint_); }
+Color32 Graphic::VertexColor() const
+{
+    return Color32::From(color * tint_);
+}
 
 RectTransform& Graphic::GetRectTransform() const
 {
@@ -21,7 +27,10 @@ RectTransform& Graphic::GetRectTransform() const
     return *rect;
 }
 
-Canvas* Graphic::GetCanvas() const { return GetSceneObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const
+{
+    return GetSceneObject().GetComponentInParent<Canvas>();
+}
 
 void Graphic::PopulateMesh(UiMesh& mesh, const Rect& rect)
 {

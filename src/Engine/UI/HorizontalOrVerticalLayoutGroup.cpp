@@ -38,9 +38,15 @@ float HorizontalOrVerticalLayoutGroup::Total(int axis, bool minimum) const
     return total + Padding(axis);
 }
 
-float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const { return Total(axis, true); }
+float HorizontalOrVerticalLayoutGroup::MinSize(int axis) const
+{
+    return Total(axis, true);
+}
 
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const { return Total(axis, false); }
+float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const
+{
+    return Total(axis, false);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(const Rect& ownRect)
 {

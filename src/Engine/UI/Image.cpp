@@ -40,7 +40,10 @@ float StartAngle(FillOrigin origin)
 }
 } // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = Math::Clamp01(amount); }
+void Image::SetFillAmount(float amount)
+{
+    fillAmount_ = Math::Clamp01(amount);
+}
 
 void Image::SetNativeSize()
 {
@@ -51,9 +54,15 @@ void Image::SetNativeSize()
     rect.sizeDelta = sprite->Size();
 }
 
-std::shared_ptr<Texture2D> Image::MainTexture() const { return sprite ? sprite->Texture() : nullptr; }
+std::shared_ptr<Texture2D> Image::MainTexture() const
+{
+    return sprite ? sprite->Texture() : nullptr;
+}
 
-Vector2 Image::UvAt(Vector2 fraction) const { return sprite ? sprite->UvAt(fraction) : fraction; }
+Vector2 Image::UvAt(Vector2 fraction) const
+{
+    return sprite ? sprite->UvAt(fraction) : fraction;
+}
 
 Rect Image::DrawingRect(const Rect& rect) const
 {

@@ -40,7 +40,10 @@ State& S()
     return state;
 }
 
-Vector2 TopLeft(Vector2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y}; }
+Vector2 TopLeft(Vector2 screen)
+{
+    return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
+}
 
 // Screen rectangle (origin bottom-left) of a top-left-origin one.
 Rect ToScreen(const Rect& r)
@@ -94,11 +97,20 @@ bool HeldInside(const Rect& rect)
 }
 } // namespace
 
-void ImmediateGuiBehaviour::OnEnable() { ImmediateGui::Register(*this); }
+void ImmediateGuiBehaviour::OnEnable()
+{
+    ImmediateGui::Register(*this);
+}
 
-void ImmediateGuiBehaviour::OnDisable() { ImmediateGui::Unregister(*this); }
+void ImmediateGuiBehaviour::OnDisable()
+{
+    ImmediateGui::Unregister(*this);
+}
 
-ImmediateGui::Style& ImmediateGui::CurrentStyle() { return S().style; }
+ImmediateGui::Style& ImmediateGui::CurrentStyle()
+{
+    return S().style;
+}
 
 bool ImmediateGui::Button(Rect rect, const std::string& text)
 {
@@ -189,6 +201,9 @@ void ImmediateGui::Unregister(ImmediateGuiBehaviour& behaviour)
     UiSystem::UnhookFrameWhenIdle();
 }
 
-bool ImmediateGui::AnyRegistered() { return !S().behaviours.empty(); }
+bool ImmediateGui::AnyRegistered()
+{
+    return !S().behaviours.empty();
+}
 
 } // namespace Engine::UI

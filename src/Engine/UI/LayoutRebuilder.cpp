@@ -88,18 +88,20 @@ struct LayoutPass
     static void Collect(const SceneObject& object, Roles& roles)
     {
         roles = {};
-        ComponentRoles::ForEach(object, [&roles](const ComponentRoles& r) {
-            if (r.graphic && !roles.graphic)
-                roles.graphic = r.graphic;
-            if (r.mask && !roles.mask)
-                roles.mask = r.mask;
-            if (r.canvas && !roles.canvas)
-                roles.canvas = r.canvas;
-            if (r.layoutController)
-                roles.controllers.push_back(r.layoutController);
-            if (r.layoutSelfController)
-                roles.selfControllers.push_back(r.layoutSelfController);
-        });
+        ComponentRoles::ForEach(object,
+                                [&roles](const ComponentRoles& r)
+                                {
+                                    if (r.graphic && !roles.graphic)
+                                        roles.graphic = r.graphic;
+                                    if (r.mask && !roles.mask)
+                                        roles.mask = r.mask;
+                                    if (r.canvas && !roles.canvas)
+                                        roles.canvas = r.canvas;
+                                    if (r.layoutController)
+                                        roles.controllers.push_back(r.layoutController);
+                                    if (r.layoutSelfController)
+                                        roles.selfControllers.push_back(r.layoutSelfController);
+                                });
     }
 
     void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped,

@@ -15,12 +15,14 @@ namespace
 template <class Read> float Query(const RectTransform& rect, Read read, float fallback)
 {
     float given = -1.0f, best = -1.0f;
-    ComponentRoles::ForEach(rect.GetSceneObject(), [&](const ComponentRoles& roles) {
-        if (roles.layoutElementComponent && given < 0.0f)
-            given = read(*roles.layoutElementComponent);
-        else if (roles.layoutElement && !roles.layoutElementComponent)
-            best = std::max(best, read(*roles.layoutElement));
-    });
+    ComponentRoles::ForEach(rect.GetSceneObject(),
+                            [&](const ComponentRoles& roles)
+                            {
+                                if (roles.layoutElementComponent && given < 0.0f)
+                                    given = read(*roles.layoutElementComponent);
+                                else if (roles.layoutElement && !roles.layoutElementComponent)
+                                    best = std::max(best, read(*roles.layoutElement));
+                            });
     if (given >= 0.0f)
         return given;
     return best >= 0.0f ? best : fallback;
@@ -54,10 +56,13 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect)
     if (!object.IsActiveSelf() || object.IsDestroyPending())
         return false;
     bool ignored = false;
-    ComponentRoles::ForEach(object, [&ignored](const ComponentRoles& roles) {
-        if (roles.layoutElementComponent && roles.layoutElementComponent->ignoreLayout)
-            ignored = true;
-    });
+    ComponentRoles::ForEach(object,
+                            [&ignored](const ComponentRoles& roles)
+                            {
+                                if (roles.layoutElementComponent &&
+                                    roles.layoutElementComponent->ignoreLayout)
+                                    ignored = true;
+                            });
     return !ignored;
 }
 

@@ -23,10 +23,12 @@ const RectTransform* ParentRect(const RectTransform& rect)
 const Canvas* RootCanvasOf(const RectTransform& rect)
 {
     const Canvas* canvas = nullptr;
-    ComponentRoles::ForEach(rect.GetSceneObject(), [&canvas](const ComponentRoles& roles) {
-        if (roles.canvas && !canvas)
-            canvas = roles.canvas;
-    });
+    ComponentRoles::ForEach(rect.GetSceneObject(),
+                            [&canvas](const ComponentRoles& roles)
+                            {
+                                if (roles.canvas && !canvas)
+                                    canvas = roles.canvas;
+                            });
     return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 

@@ -200,9 +200,15 @@ void ScrollRect::OnEndDrag(PointerEventData& eventData)
     GoToPage(page, true);
 }
 
-int ScrollRect::PageCount() const { return static_cast<int>(Pages(content_.Get()).size()); }
+int ScrollRect::PageCount() const
+{
+    return static_cast<int>(Pages(content_.Get()).size());
+}
 
-float ScrollRect::PageWidth() const { return ViewBounds().width; }
+float ScrollRect::PageWidth() const
+{
+    return ViewBounds().width;
+}
 
 void ScrollRect::GoToPage(int page, bool animate)
 {

@@ -71,7 +71,8 @@ void SpritePainter::FillGradient(const Shape& shape, Color bottom, Color top)
     const auto height = static_cast<float>(area_.height);
     Paint(
         shape,
-        [&](Vector2 p) {
+        [&](Vector2 p)
+        {
             const float t = Math::Clamp01(p.y / height);
             return Color(Math::Lerp(bottom.r, top.r, t), Math::Lerp(bottom.g, top.g, t),
                          Math::Lerp(bottom.b, top.b, t), Math::Lerp(bottom.a, top.a, t));
@@ -133,7 +134,8 @@ SpritePainter::Shape SpritePainter::Circle(Vector2 centre, float radius)
 
 SpritePainter::Shape SpritePainter::RoundedBox(Vector2 centre, Vector2 halfSize, float radius)
 {
-    return [=](Vector2 p) {
+    return [=](Vector2 p)
+    {
         const Vector2 q = glm::abs(p - centre) - halfSize + Vector2(radius);
         return glm::length(glm::max(q, Vector2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
     };
@@ -143,7 +145,8 @@ SpritePainter::Shape SpritePainter::Polygon(std::vector<Vector2> points)
 {
     if (points.size() < 3)
         throw std::invalid_argument("SpritePainter::Polygon needs at least three points");
-    return [points = std::move(points)](Vector2 p) {
+    return [points = std::move(points)](Vector2 p)
+    {
         float distance = std::numeric_limits<float>::max();
         bool inside = false;
         for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
@@ -166,7 +169,8 @@ SpritePainter::Shape SpritePainter::Stroke(std::vector<Vector2> points, float ra
 {
     if (points.size() < 2)
         throw std::invalid_argument("SpritePainter::Stroke needs at least two points");
-    return [points = std::move(points), radius](Vector2 p) {
+    return [points = std::move(points), radius](Vector2 p)
+    {
         float distance = std::numeric_limits<float>::max();
         for (std::size_t i = 1; i < points.size(); ++i)
             distance = std::min(distance, SegmentDistance(p, points[i - 1], points[i]));
@@ -181,8 +185,8 @@ SpritePainter::Shape SpritePainter::Union(Shape a, Shape b)
 
 SpritePainter::Shape SpritePainter::Subtract(Shape from, Shape hole)
 {
-    return
-        [from = std::move(from), hole = std::move(hole)](Vector2 p) { return std::max(from(p), -hole(p)); };
+    return [from = std::move(from), hole = std::move(hole)](Vector2 p)
+    { return std::max(from(p), -hole(p)); };
 }
 
 SpritePainter::Shape SpritePainter::Grow(Shape shape, float amount)
@@ -198,7 +202,8 @@ SpritePainter::Shape SpritePainter::Outline(Shape shape, float halfWidth)
 SpritePainter::Shape SpritePainter::Rotate(Shape shape, Vector2 centre, float degrees)
 {
     const float c = std::cos(-degrees * Math::Deg2Rad), s = std::sin(-degrees * Math::Deg2Rad);
-    return [shape = std::move(shape), centre, c, s](Vector2 p) {
+    return [shape = std::move(shape), centre, c, s](Vector2 p)
+    {
         const Vector2 d = p - centre;
         return shape(centre + Vector2(d.x * c - d.y * s, d.x * s + d.y * c));
     };

@@ -26,7 +26,10 @@ void Text::SetText(std::string text)
     codepoints_ = Utf8::Decode(text_);
 }
 
-std::shared_ptr<Font> Text::ResolvedFont() const { return font ? font : Font::TryDefault(); }
+std::shared_ptr<Font> Text::ResolvedFont() const
+{
+    return font ? font : Font::TryDefault();
+}
 
 std::shared_ptr<Texture2D> Text::MainTexture() const
 {

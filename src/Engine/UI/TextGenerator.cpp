@@ -187,9 +187,8 @@ TextLayout TextGenerator::Layout(Font& font, std::u32string_view text, const Tex
         const Font::Metrics metrics = font.GetMetrics(pixelSize);
         const float lineHeight = std::round(metrics.lineHeight * settings.lineSpacing);
         const float glyphHeight = metrics.ascender - metrics.descender;
-        auto blockHeight = [&](std::size_t lines) {
-            return lines == 0 ? 0.0f : glyphHeight + lineHeight * static_cast<float>(lines - 1);
-        };
+        auto blockHeight = [&](std::size_t lines)
+        { return lines == 0 ? 0.0f : glyphHeight + lineHeight * static_cast<float>(lines - 1); };
         std::size_t kept = breaker.lines.size();
         if (settings.verticalOverflow == VerticalWrapMode::Truncate)
             while (kept > 0 && blockHeight(kept) > settings.extent.y + 0.5f)

@@ -59,7 +59,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const
+{
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const
 {

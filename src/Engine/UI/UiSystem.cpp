@@ -45,17 +45,21 @@ void UiSystem::HookFrame()
     // The UI coming up is the start-up moment to report a missing font, once and clearly.
     Font::TryDefault();
     s.runtime = &Runtime::Current();
-    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input, [] {
-        UiSystem::Refresh();
-        if (EventSystem* events = EventSystem::Current())
-            events->Process();
-        ImmediateGui::RunInputPass();
-    });
-    UiDrawList::SetProvider([](UiDrawList& list) {
-        UiSystem::Refresh();
-        UiSystem::BuildDrawList(list);
-        ImmediateGui::RunDrawPass(list);
-    });
+    s.inputHandler = s.runtime->AddFrameHandler(FramePhase::Input,
+                                                []
+                                                {
+                                                    UiSystem::Refresh();
+                                                    if (EventSystem* events = EventSystem::Current())
+                                                        events->Process();
+                                                    ImmediateGui::RunInputPass();
+                                                });
+    UiDrawList::SetProvider(
+        [](UiDrawList& list)
+        {
+            UiSystem::Refresh();
+            UiSystem::BuildDrawList(list);
+            ImmediateGui::RunDrawPass(list);
+        });
 }
 
 void UiSystem::UnhookFrameWhenIdle()
@@ -124,12 +128,15 @@ void UiSystem::Refresh()
     for (Canvas* canvas : canvases)
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             LayoutRebuilder::Rebuild(*canvas, s.batches);
-    std::stable_sort(s.batches.begin(), s.batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
-        return a.sortingOrder < b.sortingOrder;
-    });
+    std::stable_sort(s.batches.begin(), s.batches.end(),
+                     [](const CanvasBatch& a, const CanvasBatch& b)
+                     { return a.sortingOrder < b.sortingOrder; });
 }
 
-const std::vector<CanvasBatch>& UiSystem::Batches() { return S().batches; }
+const std::vector<CanvasBatch>& UiSystem::Batches()
+{
+    return S().batches;
+}
 
 std::vector<RaycastResult> UiSystem::RaycastAll(Vector2 screenPoint)
 {
@@ -173,10 +180,12 @@ void UiSystem::BuildDrawList(UiDrawList& list)
             const Matrix4x4& m = node.localToScreen;
             s.mesh.Clear();
             graphic->PopulateMesh(s.mesh, node.rect);
-            ComponentRoles::ForEach(graphic->GetSceneObject(), [&s](const ComponentRoles& roles) {
-                if (roles.meshModifier)
-                    roles.meshModifier->ModifyMesh(s.mesh);
-            });
+            ComponentRoles::ForEach(graphic->GetSceneObject(),
+                                    [&s](const ComponentRoles& roles)
+                                    {
+                                        if (roles.meshModifier)
+                                            roles.meshModifier->ModifyMesh(s.mesh);
+                                    });
             if (s.mesh.Empty() || std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(),
                                                [](const UiVertex& v) { return v.color.a; }))
                 continue;

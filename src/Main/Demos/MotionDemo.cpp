@@ -56,7 +56,8 @@ SceneObject& Place(const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr
 void Hop(Ref<Transform> block, float delay)
 {
     Transform* t = block.Get();
-    if (!t) return;
+    if (!t)
+        return;
     const Vector3 rest = t->LocalPosition();
     const Vector3 turned = t->LocalEulerAngles() + Vector3(0, 90, 0);
     Tweens::CreateSequence()
@@ -121,7 +122,8 @@ public:
                          {
                              Report(e);
                              ++tally.opens;
-                             if (ParticleSystem* burst = confetti_.Get()) burst->Emit(60);
+                             if (ParticleSystem* burst = confetti_.Get())
+                                 burst->Emit(60);
                          });
         OnAnimationEvent("LidClosed", [](const AnimationEvent& e) { Report(e); });
     }
@@ -144,7 +146,8 @@ public:
     void Update() override
     {
         wait_ -= Time::DeltaTime();
-        if (wait_ > 0.0f) return;
+        if (wait_ > 0.0f)
+            return;
         wait_ += 3.2f;
         GetSceneObject().GetComponent<Animator>()->SetTrigger("Open");
     }
@@ -182,7 +185,8 @@ void BuildComet()
     path.OnComplete.Add(
         [handle]
         {
-            if (auto* p = handle.Get()) p->Restart();
+            if (auto* p = handle.Get())
+                p->Restart();
         });
 
     SceneObject* trailObject = SceneObject::Create("Trail", &comet.GetTransform());

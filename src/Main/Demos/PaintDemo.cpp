@@ -41,10 +41,16 @@ const Color Coral{0.95f, 0.36f, 0.38f, 1.0f};
 const Color WaterBlue{0.55f, 0.8f, 1.0f, 1.0f};
 const Color Mud{0.58f, 0.46f, 0.32f, 1.0f};
 
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float Smooth(float t)
+{
+    return t * t * (3.0f - 2.0f * t);
+}
 
 // Superellipse coordinate: rounder than a box, flatter than a circle.
-float Squircle(float c, float exponent) { return std::copysign(std::pow(std::abs(c), 2.0f / exponent), c); }
+float Squircle(float c, float exponent)
+{
+    return std::copysign(std::pow(std::abs(c), 2.0f / exponent), c);
+}
 
 // The body as a loft along x: s runs from the heel (0) to the toe (1), theta around the
 // section starting at the bottom. A high, narrow heel falls to a low, wide toe box; the ends
@@ -117,7 +123,8 @@ std::shared_ptr<Engine::Mesh> Loft(const std::string& name, const std::function<
 // Smooth value noise in [0, 1] over a lattice of unit cells.
 float Noise(float x, float y)
 {
-    auto hash = [](int i, int j) {
+    auto hash = [](int i, int j)
+    {
         std::uint32_t h =
             static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
@@ -269,9 +276,15 @@ PaintDemo& PaintDemo::Build()
     return director;
 }
 
-float PaintDemo::RedCoverage() const { return paintCounter_ ? paintCounter_->RedRatio() : 0.0f; }
+float PaintDemo::RedCoverage() const
+{
+    return paintCounter_ ? paintCounter_->RedRatio() : 0.0f;
+}
 
-float PaintDemo::AlphaCoverage() const { return dirtCounter_ ? dirtCounter_->AlphaRatio() : 0.0f; }
+float PaintDemo::AlphaCoverage() const
+{
+    return dirtCounter_ ? dirtCounter_->AlphaRatio() : 0.0f;
+}
 
 void PaintDemo::Place(Engine::Paint::SphereBrush& brush, float s, float theta) const
 {
@@ -307,7 +320,8 @@ void PaintDemo::DrawBars(Engine::UiDrawList& list) const
     const float left = 0.1f * w;
     const float width = 0.8f * w;
     const float height = 0.028f * h;
-    auto bar = [&](float y, float ratio, Color32 fill) {
+    auto bar = [&](float y, float ratio, Color32 fill)
+    {
         const float pad = 0.004f * h;
         Quad(list, {left - pad, y - pad, width + 2.0f * pad, height + 2.0f * pad}, {40, 44, 56, 150});
         Quad(list, {left, y, width * Math::Clamp01(ratio), height}, fill);
@@ -316,13 +330,19 @@ void PaintDemo::DrawBars(Engine::UiDrawList& list) const
     bar(0.06f * h, AlphaCoverage(), Color32::From({Mud.r * 1.2f, Mud.g * 1.2f, Mud.b * 1.2f, 1.0f}));
 }
 
-void PaintDemo::OnDestroy() { Engine::UiDrawList::SetProvider(nullptr); }
+void PaintDemo::OnDestroy()
+{
+    Engine::UiDrawList::SetProvider(nullptr);
+}
 
 namespace
 {
 Engine::Ref<PaintDemo> running;
 
-void Start(Engine::Host::AppContext&) { running = &PaintDemo::Build(); }
+void Start(Engine::Host::AppContext&)
+{
+    running = &PaintDemo::Build();
+}
 
 void Stop()
 {

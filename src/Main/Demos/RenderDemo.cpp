@@ -1,8 +1,6 @@
 // `cobbler --demo render`: lit primitives on a floor under the soft default light, a textured
 // and a vertex-coloured object, a transparent sphere, a render texture shown on a panel and a
 // small UI strip — one frame that exercises every pass of the renderer.
-#include "Main/Demos/DemoRegistry.h"
-
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
@@ -13,6 +11,7 @@
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/UiDrawList.h"
+#include "Main/Demos/DemoRegistry.h"
 
 #include <cmath>
 
@@ -95,7 +94,8 @@ void DrawStrip(UiDrawList& list, const std::shared_ptr<Texture2D>& ramp)
 {
     const float w = static_cast<float>(Screen::Width());
     const float h = static_cast<float>(Screen::Height());
-    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip) {
+    auto quad = [&list](Rect r, Color32 color, std::shared_ptr<Texture2D> texture, const PixelRect* clip)
+    {
         const auto base = static_cast<std::uint32_t>(list.vertices.size());
         list.vertices.push_back({{r.x, r.y}, {0, 0}, color});
         list.vertices.push_back({{r.x, r.y + r.height}, {0, 1}, color});
@@ -174,7 +174,10 @@ void Start(Host::AppContext&)
     UiDrawList::SetProvider([ramp](UiDrawList& list) { DrawStrip(list, ramp); });
 }
 
-void Stop() { UiDrawList::SetProvider(nullptr); }
+void Stop()
+{
+    UiDrawList::SetProvider(nullptr);
+}
 
 const Demos::DemoRegistrar registrar{
     {"render", "lit primitives, texture, vertex colours, transparency, a render texture and a UI strip",

@@ -60,7 +60,10 @@ struct Results
 
 Results results;
 
-RectTransform& RectOf(SceneObject& object) { return *object.GetRectTransform(); }
+RectTransform& RectOf(SceneObject& object)
+{
+    return *object.GetRectTransform();
+}
 
 // A rectangle anchored at one point of its parent (both anchors the same), placed by its pivot.
 SceneObject& Node(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
@@ -163,12 +166,14 @@ Toggle& MakeRadio(Transform& parent, const char* caption, ToggleGroup& group)
     toggle.SetTargetGraphic(&background);
     toggle.SetCheckGraphic(&selected);
     toggle.SetGroup(&group);
-    toggle.onValueChanged.Add([caption](bool on) {
-        if (!on)
-            return;
-        results.difficulty = caption;
-        Log::Info(std::string("ui demo: difficulty ") + caption);
-    });
+    toggle.onValueChanged.Add(
+        [caption](bool on)
+        {
+            if (!on)
+                return;
+            results.difficulty = caption;
+            Log::Info(std::string("ui demo: difficulty ") + caption);
+        });
     return toggle;
 }
 
@@ -222,17 +227,21 @@ void BuildButtons(Transform& root)
     Text& status = Label(Row("Status", root, 400, {960, 50}), "Tap a button", 36, Ink);
 
     Button& play = MakeButton(row.GetTransform(), "Play", {300, 120}, Green);
-    play.onClick.Add([&status] {
-        ++results.playClicks;
-        status.SetText("Play clicked " + std::to_string(results.playClicks) +
-                       (results.playClicks == 1 ? " time" : " times"));
-        Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
-    });
+    play.onClick.Add(
+        [&status]
+        {
+            ++results.playClicks;
+            status.SetText("Play clicked " + std::to_string(results.playClicks) +
+                           (results.playClicks == 1 ? " time" : " times"));
+            Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
+        });
     Button& shop = MakeButton(row.GetTransform(), "Shop", {300, 120}, Blue);
-    shop.onClick.Add([&status] {
-        status.SetText("Shop clicked");
-        Log::Info("ui demo: Shop clicked");
-    });
+    shop.onClick.Add(
+        [&status]
+        {
+            status.SetText("Shop clicked");
+            Log::Info("ui demo: Shop clicked");
+        });
     Button& locked = MakeButton(row.GetTransform(), "Locked", {300, 120}, Muted);
     locked.SetInteractable(false);
     locked.onClick.Add([] { ++results.lockedClicks; });
@@ -283,10 +292,12 @@ void BuildToggles(Transform& root)
     SceneObject& row = Row("Toggle row", root, 800, {1000, 90});
     Toggle& sound = MakeCheckbox(row.GetTransform(), {20, 0}, "Sound");
     sound.SetIsOn(true);
-    sound.onValueChanged.Add([](bool on) {
-        results.sound = on;
-        Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
-    });
+    sound.onValueChanged.Add(
+        [](bool on)
+        {
+            results.sound = on;
+            Log::Info(std::string("ui demo: sound ") + (on ? "on" : "off"));
+        });
 
     SceneObject& radios =
         Node("Difficulty", row.GetTransform(), {1.0f, 0.5f}, {-10, 0}, {620, 90}, {1.0f, 0.5f});
@@ -357,17 +368,21 @@ ScrollRect& BuildPager(Transform& root)
         toggle.SetCheckGraphic(&on);
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(p == 0);
-        toggle.onValueChanged.Add([&pager, p](bool isOn) {
-            if (isOn)
-                pager.GoToPage(p);
-        });
+        toggle.onValueChanged.Add(
+            [&pager, p](bool isOn)
+            {
+                if (isOn)
+                    pager.GoToPage(p);
+            });
         dotToggles.push_back(&toggle);
     }
-    pager.onPageChanged.Add([dotToggles](int page) {
-        results.page = page;
-        dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
-        Log::Info("ui demo: page " + std::to_string(page));
-    });
+    pager.onPageChanged.Add(
+        [dotToggles](int page)
+        {
+            results.page = page;
+            dotToggles[static_cast<std::size_t>(page)]->SetIsOnWithoutNotify(true);
+            Log::Info("ui demo: page " + std::to_string(page));
+        });
 
     for (int side = -1; side <= 1; side += 2)
     {
@@ -436,7 +451,8 @@ Vector2 CentreOf(const Component& component)
 void ScriptFinger(Host::ScriptedInput& input, SceneObject& root)
 {
     Canvas::ForceUpdateCanvases();
-    auto find = [&root](const char* path) -> Component& {
+    auto find = [&root](const char* path) -> Component&
+    {
         SceneObject* object = root.Find(path);
         if (!object)
             throw std::logic_error(std::string("ui demo: no ") + path);

@@ -15,10 +15,11 @@ namespace QuorvelCommon::SaveSystem
 {
 
 template <class T>
-concept SaveableRecord = std::derived_from<T, SaveableBase> && requires {
+concept SaveableRecord = std::derived_from<T, SaveableBase> && requires
+{
     {
         T::TypeName
-    } -> std::convertible_to<RecordTypeName>;
+        } -> std::convertible_to<RecordTypeName>;
 };
 
 // Keeps every record that survives a restart, one file per record in the save folder, named after the

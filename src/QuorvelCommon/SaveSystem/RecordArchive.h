@@ -21,15 +21,17 @@ class RecordArchive;
 // A plain object held inside a record (for example a dictionary value): it names its type and lists
 // its members, and is created anew whenever it is read.
 template <class T>
-concept NestedRecord = std::default_initializable<T> && requires(T& object, RecordArchive& archive) {
+concept NestedRecord = std::default_initializable<T> && requires(T& object, RecordArchive& archive)
+{
     {
         T::TypeName
-    } -> std::convertible_to<RecordTypeName>;
+        } -> std::convertible_to<RecordTypeName>;
     object.SerializeMembers(archive);
 };
 
 template <class T>
-concept RecordDictionary = std::derived_from<T, Common::Types::SerializableDictionaryBase<>> && requires {
+concept RecordDictionary = std::derived_from<T, Common::Types::SerializableDictionaryBase<>> && requires
+{
     typename T::KeyType;
     typename T::ValueType;
 };
@@ -103,7 +105,8 @@ public:
 
     template <class T> static const std::string& QualifiedTypeNameOf()
     {
-        static const std::string name = [] {
+        static const std::string name = []
+        {
             if constexpr (NestedRecord<T>)
                 return RecordTypeName(T::TypeName).Qualified();
             else

@@ -75,7 +75,10 @@ void RecordTextWriter::Key(std::string_view name)
     text_ += ": ";
 }
 
-void RecordTextWriter::String(std::string_view value) { AppendQuoted(text_, value); }
+void RecordTextWriter::String(std::string_view value)
+{
+    AppendQuoted(text_, value);
+}
 
 void RecordTextWriter::Integer(std::int64_t value)
 {
@@ -84,9 +87,15 @@ void RecordTextWriter::Integer(std::int64_t value)
     text_.append(buffer, result.ptr);
 }
 
-void RecordTextWriter::Boolean(bool value) { text_ += value ? "true" : "false"; }
+void RecordTextWriter::Boolean(bool value)
+{
+    text_ += value ? "true" : "false";
+}
 
-void RecordTextWriter::Double(double value) { AppendDouble(text_, value); }
+void RecordTextWriter::Double(double value)
+{
+    AppendDouble(text_, value);
+}
 
 void RecordTextWriter::NewLine()
 {
@@ -117,13 +126,27 @@ void RecordTextWriter::AppendQuoted(std::string& out, std::string_view text)
         }
         switch (c)
         {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20)
             {

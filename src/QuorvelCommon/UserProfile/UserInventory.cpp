@@ -3,7 +3,10 @@
 namespace QuorvelCommon::UserProfile
 {
 
-void UserInventory::InitDefaultData() { inventoryItems_.Clear(); }
+void UserInventory::InitDefaultData()
+{
+    inventoryItems_.Clear();
+}
 
 double UserInventory::GetItemCount(const std::string& itemId) const
 {
@@ -12,9 +15,15 @@ double UserInventory::GetItemCount(const std::string& itemId) const
     return count;
 }
 
-bool UserInventory::HasItem(const std::string& itemId) const { return inventoryItems_.ContainsKey(itemId); }
+bool UserInventory::HasItem(const std::string& itemId) const
+{
+    return inventoryItems_.ContainsKey(itemId);
+}
 
-void UserInventory::AddItem(const std::string& itemId, double count) { Entry(itemId) += count; }
+void UserInventory::AddItem(const std::string& itemId, double count)
+{
+    Entry(itemId) += count;
+}
 
 bool UserInventory::TryUpdateItem(const std::string& itemId, double amount)
 {
@@ -27,7 +36,10 @@ bool UserInventory::TryUpdateItem(const std::string& itemId, double amount)
     return true;
 }
 
-void UserInventory::ResetItem(const std::string& itemId) { inventoryItems_.Set(itemId, 0); }
+void UserInventory::ResetItem(const std::string& itemId)
+{
+    inventoryItems_.Set(itemId, 0);
+}
 
 void UserInventory::SerializeMembers(SaveSystem::RecordArchive& archive)
 {

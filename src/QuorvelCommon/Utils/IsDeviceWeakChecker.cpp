@@ -13,7 +13,8 @@ IsDeviceWeakChecker::State& IsDeviceWeakChecker::Storage()
 
 IsDeviceWeakChecker::State& IsDeviceWeakChecker::Current()
 {
-    static const bool read = [] {
+    static const bool read = []
+    {
         Apply(Storage(), Engine::SystemInfo::OperatingSystem());
         return true;
     }();
@@ -37,13 +38,25 @@ void IsDeviceWeakChecker::Apply(State& state, std::string_view operatingSystem)
                           "\"; the device is not weak");
 }
 
-bool IsDeviceWeakChecker::IsDeviceWeak() { return Current().isDeviceWeak; }
+bool IsDeviceWeakChecker::IsDeviceWeak()
+{
+    return Current().isDeviceWeak;
+}
 
-std::optional<int> IsDeviceWeakChecker::AndroidAPILevel() { return Current().androidAPILevel; }
+std::optional<int> IsDeviceWeakChecker::AndroidAPILevel()
+{
+    return Current().androidAPILevel;
+}
 
-void IsDeviceWeakChecker::SetAndroidAPILevel(std::optional<int> level) { Current().androidAPILevel = level; }
+void IsDeviceWeakChecker::SetAndroidAPILevel(std::optional<int> level)
+{
+    Current().androidAPILevel = level;
+}
 
-void IsDeviceWeakChecker::CheckAndroidDevice() { Check(Current()); }
+void IsDeviceWeakChecker::CheckAndroidDevice()
+{
+    Check(Current());
+}
 
 void IsDeviceWeakChecker::ReadOperatingSystem(std::string_view operatingSystem)
 {

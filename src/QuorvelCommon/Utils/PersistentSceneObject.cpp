@@ -5,6 +5,9 @@
 namespace QuorvelCommon::Utils
 {
 
-void PersistentSceneObject::Awake() { Engine::Object::DontDestroyOnLoad(&GetSceneObject()); }
+void PersistentSceneObject::Awake()
+{
+    Engine::Object::DontDestroyOnLoad(&GetSceneObject());
+}
 
 } // namespace QuorvelCommon::Utils

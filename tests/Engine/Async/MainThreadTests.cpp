@@ -39,7 +39,8 @@ TEST(MainThread, PostsFromSeveralWorkersAllRunOnTheMainThreadInPerThreadOrder)
                     if (!MainThread::Post(
                             [&, w, i]
                             {
-                                if (std::this_thread::get_id() != mainId) ++offMainThread;
+                                if (std::this_thread::get_id() != mainId)
+                                    ++offMainThread;
                                 seen[w].push_back(i);
                             }))
                         ++refused;

@@ -36,7 +36,8 @@ public:
     std::function<void()> start;
     void Update() override
     {
-        if (start) std::exchange(start, nullptr)();
+        if (start)
+            std::exchange(start, nullptr)();
     }
 };
 
@@ -45,7 +46,8 @@ int FramesUntilDone(Engine::Runtime& runtime, Task<void>& task, int limit = 100)
     for (int frame = 1; frame <= limit; ++frame)
     {
         runtime.Step(Step);
-        if (task.IsCompleted()) return frame;
+        if (task.IsCompleted())
+            return frame;
     }
     return -1;
 }

@@ -103,10 +103,12 @@ TEST_F(TaskTest, AnErrorNobodyAwaitsIsLoggedOnceWhateverTheOrder)
         CompletionSource<> source;
         {
             auto task = FailAfter(source, "lost error");
-            if (release == Release::ForgetBeforeFailing) std::move(task).Forget();
+            if (release == Release::ForgetBeforeFailing)
+                std::move(task).Forget();
             if (release == Release::ForgetAfterFailing || release == Release::DropAfterFailing)
                 source.TrySetResult();
-            if (release == Release::ForgetAfterFailing) std::move(task).Forget();
+            if (release == Release::ForgetAfterFailing)
+                std::move(task).Forget();
         }
         source.TrySetResult();
         ASSERT_EQ(log.Lines().size(), 1u) << static_cast<int>(release);

@@ -15,7 +15,10 @@ struct Listener
 };
 
 std::vector<std::string>* freeCalls = nullptr;
-void FreeHandler(int v) { freeCalls->push_back("free" + std::to_string(v)); }
+void FreeHandler(int v)
+{
+    freeCalls->push_back("free" + std::to_string(v));
+}
 } // namespace
 
 TEST(Event, RemovesByIdentityTheMostRecentEqualHandler)
@@ -46,11 +49,13 @@ TEST(Event, ChangesDuringRaiseAreSafe)
     Engine::Event<> event;
     std::vector<int> calls;
     Engine::Event<>::Token second = 0;
-    event.Add([&] {
-        calls.push_back(1);
-        event.Remove(second);                         // removed before its turn: not called
-        event.Add([&] { calls.push_back(3); });       // added during the raise: next raise
-    });
+    event.Add(
+        [&]
+        {
+            calls.push_back(1);
+            event.Remove(second);                   // removed before its turn: not called
+            event.Add([&] { calls.push_back(3); }); // added during the raise: next raise
+        });
     second = event.Add([&] { calls.push_back(2); });
     event.Raise();
     EXPECT_EQ(calls, (std::vector<int>{1}));

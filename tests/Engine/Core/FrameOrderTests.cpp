@@ -29,24 +29,29 @@ TEST(FrameLoop, RunsThePhasesInOrderAndGuardsEveryHandler)
     TestSupport::LogCapture log;
     using P = Engine::FramePhase;
     const std::pair<P, const char*> phases[] = {
-        {P::HostEvents, "HostEvents"},   {P::FixedStep, "FixedStep"}, {P::Input, "Input"},
-        {P::Tick, "Tick"},               {P::Update, "UpdatePhase"},  {P::Continuations, "Continuations"},
-        {P::Animate, "Animate"},         {P::LateUpdate, "LateUpdatePhase"}, {P::LateTick, "LateTick"},
-        {P::EndOfFrame, "EndOfFrame"},   {P::Render, "Render"}};
+        {P::HostEvents, "HostEvents"}, {P::FixedStep, "FixedStep"},
+        {P::Input, "Input"},           {P::Tick, "Tick"},
+        {P::Update, "UpdatePhase"},    {P::Continuations, "Continuations"},
+        {P::Animate, "Animate"},       {P::LateUpdate, "LateUpdatePhase"},
+        {P::LateTick, "LateTick"},     {P::EndOfFrame, "EndOfFrame"},
+        {P::Render, "Render"}};
     for (auto [phase, name] : phases)
     {
-        runtime.AddFrameHandler(phase, [phase = phase] {
-            if (phase == P::Tick)
-                throw std::runtime_error("tick failed");
-        });
+        runtime.AddFrameHandler(phase,
+                                [phase = phase]
+                                {
+                                    if (phase == P::Tick)
+                                        throw std::runtime_error("tick failed");
+                                });
         runtime.AddFrameHandler(phase, [name = std::string(name)] { order.push_back(name); });
     }
     Engine::SceneObject::Create("recorder")->AddComponent<Recorder>();
     runtime.Step(Engine::Time::FixedDeltaTime()); // exactly one fixed step
 
     const std::vector<std::string> expected = {
-        "HostEvents", "FixedUpdate", "FixedStep",       "Input",      "Tick",     "Update",    "UpdatePhase",
-        "Continuations", "Animate",  "LateUpdate",      "LateUpdatePhase", "LateTick", "EndOfFrame", "Render"};
+        "HostEvents",      "FixedUpdate", "FixedStep",     "Input",   "Tick",
+        "Update",          "UpdatePhase", "Continuations", "Animate", "LateUpdate",
+        "LateUpdatePhase", "LateTick",    "EndOfFrame",    "Render"};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(log.ContainsError("tick failed"));
 }

@@ -73,7 +73,8 @@ TEST_F(PrefsTest, ASecondUnreadableFileDoesNotReplaceTheFirstKeptAside)
         Engine::Prefs::Reload();
         EXPECT_FALSE(Engine::Prefs::HasKey("anything"));
     }
-    auto read = [](const std::filesystem::path& path) {
+    auto read = [](const std::filesystem::path& path)
+    {
         std::ifstream in(path);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };

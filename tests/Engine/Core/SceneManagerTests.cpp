@@ -36,9 +36,8 @@ protected:
     SceneManagerTest()
     {
         for (const char* name : {"A", "B", "C"})
-            scenes().RegisterScene(name, [](Engine::Scene& scene) {
-                Engine::SceneObject::Create(scene.Name() + "-root");
-            });
+            scenes().RegisterScene(name, [](Engine::Scene& scene)
+                                   { Engine::SceneObject::Create(scene.Name() + "-root"); });
     }
     Engine::SceneManager& scenes() { return runtime.Scenes(); }
     void Frames(int n)
@@ -99,12 +98,15 @@ TEST_F(SceneManagerTest, UnknownSceneIsAnError)
 
 TEST_F(SceneManagerTest, UnloadTearsDownRootsThatTeardownHooksRemoveOrLeave)
 {
-    scenes().RegisterScene("D", [](Engine::Scene&) {
-        auto& meddler = Engine::SceneObject::Create("meddler")->AddComponent<Meddler>();
-        Engine::SceneObject::Create("other")->AddComponent<Counted>();
-        meddler.victim = Engine::SceneObject::Create("victim");
-        meddler.victim->AddComponent<Counted>();
-    });
+    scenes().RegisterScene("D",
+                           [](Engine::Scene&)
+                           {
+                               auto& meddler =
+                                   Engine::SceneObject::Create("meddler")->AddComponent<Meddler>();
+                               Engine::SceneObject::Create("other")->AddComponent<Counted>();
+                               meddler.victim = Engine::SceneObject::Create("victim");
+                               meddler.victim->AddComponent<Counted>();
+                           });
     scenes().LoadScene("D");
     Frames(5);
     destroyedCount = 0;

@@ -86,12 +86,14 @@ protected:
 // A full-screen UI quad with the texture, one texel per pixel.
 void FullScreenUi(const std::shared_ptr<Texture2D>& texture, bool clipLeftHalf = false)
 {
-    UiDrawList::SetProvider([texture, clipLeftHalf](UiDrawList& list) {
-        const float s = static_cast<float>(Size);
-        list.vertices = {{{0, 0}, {0, 0}}, {{0, s}, {0, 1}}, {{s, s}, {1, 1}}, {{s, 0}, {1, 0}}};
-        list.indices = {0, 1, 2, 0, 2, 3};
-        list.commands.push_back({texture, 0, 6, clipLeftHalf, {0, 0, Size / 2, Size}});
-    });
+    UiDrawList::SetProvider(
+        [texture, clipLeftHalf](UiDrawList& list)
+        {
+            const float s = static_cast<float>(Size);
+            list.vertices = {{{0, 0}, {0, 0}}, {{0, s}, {0, 1}}, {{s, s}, {1, 1}}, {{s, 0}, {1, 0}}};
+            list.indices = {0, 1, 2, 0, 2, 3};
+            list.commands.push_back({texture, 0, 6, clipLeftHalf, {0, 0, Size / 2, Size}});
+        });
 }
 
 TEST_F(GlRendererTest, ShadersCompileForDesktopGlAndGlEs)

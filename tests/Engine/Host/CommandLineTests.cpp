@@ -7,7 +7,10 @@ namespace
 using Engine::Host::CommandLine;
 using Engine::Host::LaunchOptions;
 
-CommandLine::Result Parse(std::vector<std::string> arguments) { return CommandLine::Parse(arguments); }
+CommandLine::Result Parse(std::vector<std::string> arguments)
+{
+    return CommandLine::Parse(arguments);
+}
 
 TEST(CommandLine, ParsesEveryOptionInBothForms)
 {

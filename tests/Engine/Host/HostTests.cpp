@@ -47,15 +47,19 @@ TEST_F(HostTest, HeadlessRunStepsTheFramesWithScriptedTouchesThenStops)
     options_.height = 500;
     std::vector<std::string> seen;
     int stopsAt = -1;
-    Host::App app{[&](Host::AppContext& context) {
+    Host::App app{[&](Host::AppContext& context)
+                  {
                       EXPECT_EQ(Time::FrameCount(), 0);
                       EXPECT_EQ(Application::PersistentDataPath(), *options_.dataDir);
                       EXPECT_EQ(Screen::Width(), 300);
                       context.input.Tap(2, {10, 20});
-                      Runtime::Current().AddFrameHandler(FramePhase::Update, [&seen] {
-                          seen.push_back(std::to_string(Input::TouchCount()) + "@" +
-                                         std::to_string(Time::UnscaledDeltaTime()).substr(0, 4));
-                      });
+                      Runtime::Current().AddFrameHandler(
+                          FramePhase::Update,
+                          [&seen]
+                          {
+                              seen.push_back(std::to_string(Input::TouchCount()) + "@" +
+                                             std::to_string(Time::UnscaledDeltaTime()).substr(0, 4));
+                          });
                   },
                   [&] { stopsAt = Time::FrameCount(); }};
     EXPECT_EQ(Host::Host::Run(options_, app), 0);
@@ -67,11 +71,14 @@ TEST_F(HostTest, HeadlessRunStepsTheFramesWithScriptedTouchesThenStops)
 TEST_F(HostTest, QuitEndsTheRunAndAFailedStartStillStopsAndFails)
 {
     int frames = 0;
-    Host::App quitting{[&](Host::AppContext&) {
-                           Runtime::Current().AddFrameHandler(FramePhase::Update, [&frames] {
-                               if (++frames == 3)
-                                   Application::Quit();
-                           });
+    Host::App quitting{[&](Host::AppContext&)
+                       {
+                           Runtime::Current().AddFrameHandler(FramePhase::Update,
+                                                              [&frames]
+                                                              {
+                                                                  if (++frames == 3)
+                                                                      Application::Quit();
+                                                              });
                        },
                        nullptr};
     EXPECT_EQ(Host::Host::Run(options_, quitting), 0); // no --frames: runs until asked to quit

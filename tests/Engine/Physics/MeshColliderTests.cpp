@@ -92,14 +92,16 @@ std::optional<TriangleBvh::Hit> BruteForce(const Mesh& mesh, Vector3 origin, Vec
         const Vector3 ac = mesh.vertices[indices[3 * i + 2]] - a;
         const Vector3 p = glm::cross(direction, ac);
         const float det = glm::dot(ab, p);
-        if (cull ? det <= 0.0f : det == 0.0f) continue;
+        if (cull ? det <= 0.0f : det == 0.0f)
+            continue;
         const float inv = 1.0f / det;
         const Vector3 s = origin - a;
         const float u = glm::dot(s, p) * inv;
         const Vector3 q = glm::cross(s, ab);
         const float v = glm::dot(direction, q) * inv;
         const float t = glm::dot(ac, q) * inv;
-        if (u < 0.0f || u > 1.0f || v < 0.0f || u + v > 1.0f || t < 0.0f || t > maxDistance) continue;
+        if (u < 0.0f || u > 1.0f || v < 0.0f || u + v > 1.0f || t < 0.0f || t > maxDistance)
+            continue;
         if (!best || t < best->distance)
             best = TriangleBvh::Hit{t, static_cast<int>(i), u, v, glm::cross(ab, ac)};
     }
@@ -140,7 +142,8 @@ TEST(TriangleBvhTest, AgreesWithBruteForceOnRandomRays)
         const auto expected = BruteForce(*mesh, origin, direction, reach, cull);
         const auto actual = bvh.Raycast(origin, direction, reach, cull);
         ASSERT_EQ(actual.has_value(), expected.has_value()) << "ray " << i;
-        if (!expected) continue;
+        if (!expected)
+            continue;
         ++hits;
         EXPECT_EQ(actual->triangle, expected->triangle) << "ray " << i;
         EXPECT_FLOAT_EQ(actual->distance, expected->distance) << "ray " << i;
@@ -176,14 +179,17 @@ TEST_F(MeshColliderTest, CubeMeshMatchesBoxColliderUnderRandomTransforms)
         // Skip grazing rays near an edge, where rounding may fall either way.
         auto nearEdge = [&](const std::optional<Engine::RaycastHit>& hit)
         {
-            if (!hit) return false;
+            if (!hit)
+                return false;
             const Vector3 local = glm::abs(boxObject->GetTransform().InverseTransformPoint(hit->point));
             return (local.x > 0.999f) + (local.y > 0.999f) + (local.z > 0.999f) >= 2;
         };
-        if (nearEdge(fromBox) || nearEdge(fromMesh)) continue;
+        if (nearEdge(fromBox) || nearEdge(fromMesh))
+            continue;
         ++compared;
         ASSERT_EQ(fromMesh.has_value(), fromBox.has_value()) << "ray " << i;
-        if (!fromBox) continue;
+        if (!fromBox)
+            continue;
         EXPECT_NEAR(fromMesh->distance, fromBox->distance, 1e-4f * fromBox->distance) << "ray " << i;
         EXPECT_GT(glm::dot(fromMesh->normal, fromBox->normal), 0.9999f) << "ray " << i;
     }

@@ -171,13 +171,15 @@ TEST_F(NullRendererTest, UsesTheFirstLiveSceneLightingElseTheDefaults)
 
 TEST_F(NullRendererTest, UiCommandsThatReachPastTheirListsAreDroppedWithAnError)
 {
-    UiDrawList::SetProvider([](UiDrawList& list) {
-        list.vertices.resize(3);
-        list.indices = {0, 1, 2, 0, 1, 7};
-        list.commands.push_back({nullptr, 0, 3, false, {}}); // fine
-        list.commands.push_back({nullptr, 3, 3, false, {}}); // vertex 7 does not exist
-        list.commands.push_back({nullptr, 3, 6, false, {}}); // past the indices
-    });
+    UiDrawList::SetProvider(
+        [](UiDrawList& list)
+        {
+            list.vertices.resize(3);
+            list.indices = {0, 1, 2, 0, 1, 7};
+            list.commands.push_back({nullptr, 0, 3, false, {}}); // fine
+            list.commands.push_back({nullptr, 3, 3, false, {}}); // vertex 7 does not exist
+            list.commands.push_back({nullptr, 3, 6, false, {}}); // past the indices
+        });
     TestSupport::LogCapture log;
     runtime_.Step(1.0f / 60.0f);
     runtime_.Step(1.0f / 60.0f);

@@ -57,7 +57,8 @@ TEST_F(SequenceTest, DelayTweenAndIntervalAddUpAndCompleteOnTheRightFrame)
         {
             EXPECT_NEAR(hint.Position().y, 0.25f, 1e-4f) << "half way up";
         }
-        if (!events.empty() && events.back() == "hidden") hiddenOnFrame = frame;
+        if (!events.empty() && events.back() == "hidden")
+            hiddenOnFrame = frame;
     }
     EXPECT_EQ(hiddenOnFrame, 59); // 2.95 s at 0.05 s per frame
     EXPECT_EQ(events, (std::vector<std::string>{"moved", "hidden"}));

@@ -47,9 +47,8 @@ void DrawListRaster::Draw(const UiDrawList& list)
                 for (int x = minX; x <= maxX; ++x)
                 {
                     const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q) {
-                        return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y);
-                    };
+                    auto edge = [](const Vector2& u, const Vector2& v, const Vector2& q)
+                    { return (v.x - u.x) * (q.y - u.y) - (q.x - u.x) * (v.y - u.y); };
                     float wa = edge(b.position, c.position, p) / area;
                     float wb = edge(c.position, a.position, p) / area;
                     float wc = edge(a.position, b.position, p) / area;

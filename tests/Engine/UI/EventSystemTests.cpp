@@ -74,7 +74,8 @@ TEST_F(EventSystemTest, TheTopmostVisibleTargetWins)
         Vector2 screen;
         const char* expected; // null: nothing
     };
-    auto probe = [&](const Case& c) {
+    auto probe = [&](const Case& c)
+    {
         const auto hits = UiSystem::RaycastAll(c.screen);
         const std::string top = hits.empty() ? "" : hits.front().graphic->GetSceneObject().Name();
         EXPECT_EQ(top, c.expected ? c.expected : "") << c.what;
@@ -268,10 +269,12 @@ TEST_F(EventSystemTest, AHandlerErrorIsLoggedAndRoutingGoesOn)
     Image& image = AddImage("Button", canvas, {0, 0}, {400, 200});
     auto& button = image.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add([&clicks] {
-        ++clicks;
-        throw std::runtime_error("handler failed");
-    });
+    button.onClick.Add(
+        [&clicks]
+        {
+            ++clicks;
+            throw std::runtime_error("handler failed");
+        });
     TestSupport::LogCapture log;
     Tap({270, 480});
     Tap({270, 480});

@@ -16,7 +16,6 @@
 #include "QuorvelCommon/Vibration/VibrationController.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

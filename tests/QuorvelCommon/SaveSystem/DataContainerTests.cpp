@@ -6,9 +6,8 @@
 #include "QuorvelCommon/UserProfile/UserInventory.h"
 #include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,12 +34,14 @@ class WriteObserver
 public:
     WriteObserver()
     {
-        Engine::IO::AtomicFile::SetBeforeRenameHook([this](const fs::path& temporary) {
-            const std::string file = temporary.stem().string();
-            if (file == failOn)
-                throw std::runtime_error("interrupted before the rename");
-            replaced.push_back(file);
-        });
+        Engine::IO::AtomicFile::SetBeforeRenameHook(
+            [this](const fs::path& temporary)
+            {
+                const std::string file = temporary.stem().string();
+                if (file == failOn)
+                    throw std::runtime_error("interrupted before the rename");
+                replaced.push_back(file);
+            });
     }
     ~WriteObserver() { Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr); }
     WriteObserver(const WriteObserver&) = delete;

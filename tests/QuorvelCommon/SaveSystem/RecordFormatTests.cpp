@@ -2,10 +2,9 @@
 #include "QuorvelCommon/SaveSystem/RecordTextWriter.h"
 #include "QuorvelCommon/SaveSystem/SampleRecord.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -160,8 +159,14 @@ TEST(RecordFormat, DeepNestingInAnUnknownMemberIsReadWithoutRecursion)
 
 TEST(RecordFormat, ScalarsRoundTripExactly)
 {
-    const double values[] = {0.1,  -0.0, 1e300, 5e-324, std::numeric_limits<double>::max(),
-                             1e20, 3.0,  std::numeric_limits<double>::infinity()};
+    const double values[] = {0.1,
+                             -0.0,
+                             1e300,
+                             5e-324,
+                             std::numeric_limits<double>::max(),
+                             1e20,
+                             3.0,
+                             std::numeric_limits<double>::infinity()};
     for (const double value : values)
     {
         SampleRecord written;

@@ -3,7 +3,6 @@
 #include "QuorvelCommon/UserProfile/Scripts/Currencies.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 

@@ -2,7 +2,6 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace
@@ -30,8 +29,8 @@ TEST(IsDeviceWeakChecker, ReadsTheApiLevelOfAndroidDescriptionsOnly)
 
 TEST(IsDeviceWeakChecker, LevelsBelow27AreWeakAndUnknownLevelsAreNot)
 {
-    const std::pair<std::optional<int>, bool> cases[] = {{26, true}, {27, false}, {19, true}, {34, false},
-                                                         {std::nullopt, false}};
+    const std::pair<std::optional<int>, bool> cases[] = {
+        {26, true}, {27, false}, {19, true}, {34, false}, {std::nullopt, false}};
     for (const auto& [level, weak] : cases)
     {
         IsDeviceWeakChecker::SetAndroidAPILevel(level);

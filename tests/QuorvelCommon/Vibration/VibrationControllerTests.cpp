@@ -5,7 +5,6 @@
 #include "QuorvelCommon/Vibration/VibrationController.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace

@@ -47,7 +47,8 @@ TEST(BezierCurveTests, CubeInverseReturnsTheNearestSample)
     EXPECT_EQ(BezierCurve::CubeInverse(kLine[0], kLine[1], kLine[2], kLine[3], {0, 5, -4}, distance), 0.0f);
     EXPECT_FLOAT_EQ(distance, std::sqrt(41.0f));
 
-    const float middle = BezierCurve::CubeInverse(kLine[0], kLine[1], kLine[2], kLine[3], {1, 0, 1.5f}, distance);
+    const float middle =
+        BezierCurve::CubeInverse(kLine[0], kLine[1], kLine[2], kLine[3], {1, 0, 1.5f}, distance);
     EXPECT_NEAR(middle, 0.5f, 1e-5f);
     EXPECT_NEAR(distance, 1.0f, 1e-5f);
 }

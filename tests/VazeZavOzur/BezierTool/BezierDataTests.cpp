@@ -1,14 +1,12 @@
-#include "VazeZavOzur/BezierTool/Data/BezierData.h"
-
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Support/LogCapture.h"
+#include "VazeZavOzur/BezierTool/Data/BezierData.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -32,7 +30,10 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what
     EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
 }
 
-bool SameRotation(const Quaternion& a, const Quaternion& b) { return std::abs(glm::dot(a, b)) > 0.99999f; }
+bool SameRotation(const Quaternion& a, const Quaternion& b)
+{
+    return std::abs(glm::dot(a, b)) > 0.99999f;
+}
 
 class BezierDataTest : public ::testing::Test
 {
@@ -48,8 +49,8 @@ protected:
     // Three segments that bend, so that beautifying has something to straighten.
     void MakeCurvedPath()
     {
-        data->Points() = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {4, 0, 2}, {4, 0, 3}, {5, 0, 4},
-                          {6, 0, 6}, {6, 1, 7}, {7, 0, 8}, {8, 0, 9}};
+        data->Points() = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {4, 0, 2}, {4, 0, 3},
+                          {5, 0, 4}, {6, 0, 6}, {6, 1, 7}, {7, 0, 8}, {8, 0, 9}};
         data->Rotations().assign(4, Quaternion(1, 0, 0, 0));
         data->Scales().assign(4, Vector3(1.0f));
     }
@@ -128,8 +129,14 @@ TEST_F(BezierDataTest, EditsTheLayoutCannotServeChangeNothing)
         {"remove past the end", [](BezierData& d) { return d.RemoveControlPoint(9); }},
         {"butify a handle", [](BezierData& d) { return d.Butify(1); }},
         {"butify a negative index", [](BezierData& d) { return d.Butify(-3); }},
-        {"insert after the last anchor", [](BezierData& d) { return d.AddControlPoint(6, {0, 0, 10}); }},
-        {"insert at a handle", [](BezierData& d) { return d.AddControlPoint(1, {0, 0, 1}); }},
+        {"insert after the last anchor",
+         [](BezierData& d) {
+             return d.AddControlPoint(6, {0, 0, 10});
+         }},
+        {"insert at a handle",
+         [](BezierData& d) {
+             return d.AddControlPoint(1, {0, 0, 1});
+         }},
     };
     for (const auto& c : cases)
     {
@@ -240,10 +247,12 @@ TEST_F(BezierDataTest, MoveThroughReportsEachSegmentFromItsFirstStep)
     {
         std::vector<int> froms;
         std::vector<Vector3> positions;
-        data->MoveThrough(c.step, [&](int from, Vector3 position, Quaternion, Vector3) {
-            froms.push_back(from);
-            positions.push_back(position);
-        });
+        data->MoveThrough(c.step,
+                          [&](int from, Vector3 position, Quaternion, Vector3)
+                          {
+                              froms.push_back(from);
+                              positions.push_back(position);
+                          });
         std::vector<int> expectedFroms;
         std::vector<Vector3> expectedPositions;
         for (int from : {0, 3})
@@ -275,7 +284,8 @@ TEST_F(BezierDataTest, WorldRotationCarriesTheTransformTwice)
     const auto& path = data->GetBezierTransform();
     // Along +z with identity rolls the path rotation is the identity.
     EXPECT_TRUE(SameRotation(path.GetPathRotation(0, 0.5f), Quaternion(1, 0, 0, 0)));
-    EXPECT_TRUE(SameRotation(path.GetWorldRotation(0, 0.5f), glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0))));
+    EXPECT_TRUE(
+        SameRotation(path.GetWorldRotation(0, 0.5f), glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0))));
 
     object->GetTransform().SetLocalScale(Vector3(2.0f));
     data->Scales()[0] = Vector3(1, 1, 1);

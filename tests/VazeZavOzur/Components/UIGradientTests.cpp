@@ -1,7 +1,6 @@
-#include "VazeZavOzur/Components/UI/UIGradient/UIGradient.h"
-
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
+#include "VazeZavOzur/Components/UI/UIGradient/UIGradient.h"
 #include "VazeZavOzur/Extensions/SceneObjectExtensions.h"
 
 #include <gtest/gtest.h>

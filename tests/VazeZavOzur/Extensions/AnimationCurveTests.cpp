@@ -1,8 +1,7 @@
 #include "VazeZavOzur/Extensions/Math/AnimationCurve.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using VazeZavOzur::Extensions::Math::AnimationCurve;
 

@@ -1,15 +1,12 @@
-#include "VazeZavOzur/Geometry/Utils/Convexer.h"
-
 #include "../../../bench/Reference/ConvexerReference.h"
 #include "../../../bench/Reference/GeometryTestClouds.h"
 #include "Support/LogCapture.h"
 #include "VazeZavOzur/Extensions/Math/EvenSphereDistribution.h"
-
-#include <gtest/gtest.h>
-
-#include <glm/gtc/quaternion.hpp>
+#include "VazeZavOzur/Geometry/Utils/Convexer.h"
 
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace
@@ -20,7 +17,8 @@ using VazeZavOzur::Geometry::Utils::Convexer;
 
 std::vector<Vector3> CubeCorners()
 {
-    return {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {-1, 1, 1}, {1, 1, 1}};
+    return {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {1, 1, -1},
+            {-1, -1, 1},  {1, -1, 1},  {-1, 1, 1},  {1, 1, 1}};
 }
 
 TEST(ConvexerTests, CubeHullFacesOutwardWithOverlappingTrianglesPerFace)
@@ -61,7 +59,8 @@ TEST(ConvexerTests, CubeHullFacesOutwardWithOverlappingTrianglesPerFace)
 
 TEST(ConvexerTests, MergeCloseVerticesKeepsFirstOccurrences)
 {
-    std::vector<Vector3> points = {{1, 1, 1}, {2, 2, 2}, {1, 1, 1}, {0.0f, 0, 0}, {-0.0f, 0, 0}, {2, 2, 2.0001f}};
+    std::vector<Vector3> points = {{1, 1, 1},    {2, 2, 2},     {1, 1, 1},
+                                   {0.0f, 0, 0}, {-0.0f, 0, 0}, {2, 2, 2.0001f}};
     Convexer::MergeCloseVertices(points);
     EXPECT_EQ(points, (std::vector<Vector3>{{1, 1, 1}, {2, 2, 2}, {0, 0, 0}, {2, 2, 2.0001f}}));
 }
@@ -122,7 +121,8 @@ std::vector<std::pair<std::string, std::vector<Vector3>>> SpecialClouds()
     for (int copy = 0; copy < 10; ++copy)
     {
         const Vector3 position(unit(random) * 2 - 1, unit(random) * 2 - 1, unit(random) * 2 - 1);
-        const Engine::Quaternion rotation(glm::radians(Vector3(unit(random), unit(random), unit(random)) * 360.0f));
+        const Engine::Quaternion rotation(
+            glm::radians(Vector3(unit(random), unit(random), unit(random)) * 360.0f));
         const float scale = 1.0f + unit(random);
         for (const auto& corner : CubeCorners())
             cubes.push_back(position + rotation * (corner * 0.5f * scale));

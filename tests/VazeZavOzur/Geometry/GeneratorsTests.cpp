@@ -7,9 +7,8 @@
 #include "VazeZavOzur/Geometry/Generators/GasFireGenerator.h"
 #include "VazeZavOzur/Geometry/Generators/PlaneGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -52,11 +52,14 @@ TEST_F(GeometryTestComponentsTest, TriangulationTestMeshesTheOutlineOfItsTransfo
 
 TEST_F(GeometryTestComponentsTest, ConvexerTestShowsTheHullOfScatteredCopies)
 {
-    Engine::Resources::RegisterTemplate("cube", [](Engine::Transform* parent) {
-        auto* cube = Engine::SceneObject::Create("cube", parent);
-        cube->AddComponent<Engine::MeshFilter>(Engine::Primitives::Cube());
-        return cube;
-    });
+    Engine::Resources::RegisterTemplate("cube",
+                                        [](Engine::Transform* parent)
+                                        {
+                                            auto* cube = Engine::SceneObject::Create("cube", parent);
+                                            cube->AddComponent<Engine::MeshFilter>(
+                                                Engine::Primitives::Cube());
+                                            return cube;
+                                        });
     auto* object = Engine::SceneObject::Create("hull");
     auto& filter = object->AddComponent<Engine::MeshFilter>();
     auto& test = object->AddComponent<VazeZavOzur::Geometry::Utils::ConvexerTest>();

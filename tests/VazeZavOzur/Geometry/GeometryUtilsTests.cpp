@@ -83,7 +83,8 @@ TEST_F(GeometryUtilsTest, DepthTestNeedsBothSidesWithinReach)
     blade->GetTransform().SetEulerAngles({0, 90, 0});
     Engine::Mesh mesh;
     mesh.vertices = {{-0.5f, 0, 0}, {0.5f, 0, 0}};
-    EXPECT_FALSE(DepthIntersection::Intersect(blade->GetTransform(), model->GetTransform(), mesh, 0.2f, 5.0f));
+    EXPECT_FALSE(
+        DepthIntersection::Intersect(blade->GetTransform(), model->GetTransform(), mesh, 0.2f, 5.0f));
     mesh.vertices = {{0, 0, -0.5f}, {0, 0, 0.5f}};
     EXPECT_TRUE(DepthIntersection::Intersect(blade->GetTransform(), model->GetTransform(), mesh, 0.2f, 5.0f));
 }

@@ -1,6 +1,5 @@
-#include "VazeZavOzur/Geometry/Data/SimpleMesh.h"
-
 #include "Support/LogCapture.h"
+#include "VazeZavOzur/Geometry/Data/SimpleMesh.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "VazeZavOzur/Geometry/Triangulation/Triangulator.h"
-
-#include "../../../bench/Reference/TriangulatorReference.h"
 #include "../../../bench/Reference/GeometryTestClouds.h"
+#include "../../../bench/Reference/TriangulatorReference.h"
 #include "Support/LogCapture.h"
+#include "VazeZavOzur/Geometry/Triangulation/Triangulator.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +52,8 @@ TEST(TriangulatorTests, OrientationFollowsTheClockwiseConvention)
 TEST(TriangulatorTests, IrreducibleOutlinesFailWithAClearError)
 {
     const std::vector<std::vector<Vector3>> outlines = {
-        {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}},                      // counter-clockwise square
-        {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}, {0.5f, -1, 0}},         // bow tie with a tail
+        {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}},                // counter-clockwise square
+        {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}, {0.5f, -1, 0}}, // bow tie with a tail
     };
     for (const auto& outline : outlines)
     {

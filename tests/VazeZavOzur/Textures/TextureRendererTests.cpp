@@ -1,14 +1,12 @@
-#include "VazeZavOzur/Textures/Renderer/TextureRenderer.h"
-
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Support/LogCapture.h"
+#include "VazeZavOzur/Textures/Renderer/TextureRenderer.h"
 #include "VazeZavOzur/Textures/Renderer/TextureRendererTest.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -136,9 +134,8 @@ TEST(TextureRendererTests, AfterDisposeStampsAreRefused)
 TEST(TextureRendererTests, CustomStampingProgramDecidesTheBlend)
 {
     TextureRendererProps props;
-    props.BlitTexture = [](const Color& target, const Color&, const Color&) {
-        return Color(1.0f - target.r, 1.0f - target.g, 1.0f - target.b, 1.0f);
-    };
+    props.BlitTexture = [](const Color& target, const Color&, const Color&)
+    { return Color(1.0f - target.r, 1.0f - target.g, 1.0f - target.b, 1.0f); };
     TextureRenderer renderer({0, 0, 1, 1}, props, 4);
     renderer.Clear(Color::Black());
     renderer.Render(Solid(kRed), {0.5f, 0.5f}, 1, Color::White());

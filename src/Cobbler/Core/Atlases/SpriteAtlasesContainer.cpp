@@ -17,7 +17,8 @@ std::shared_ptr<Engine::UI::Sprite> SpriteAtlasesContainer::GetSprite(const std:
         if (auto sprite = atlas->GetSprite(name))
             return sprite;
     auto blank = std::make_shared<Engine::Texture2D>(PlaceholderSize, PlaceholderSize);
-    return Engine::UI::Sprite::Create(std::move(blank), {0, 0, PlaceholderSize, PlaceholderSize}, {0.5f, 0.5f});
+    return Engine::UI::Sprite::Create(std::move(blank), {0, 0, PlaceholderSize, PlaceholderSize},
+                                      {0.5f, 0.5f});
 }
 
 void from_json(const nlohmann::ordered_json& json, SpriteAtlasesContainer& container)

@@ -5,6 +5,9 @@
 namespace Core::Controllers
 {
 
-void MonoEventsBroadcaster::Awake() { Engine::Object::DontDestroyOnLoad(&GetSceneObject()); }
+void MonoEventsBroadcaster::Awake()
+{
+    Engine::Object::DontDestroyOnLoad(&GetSceneObject());
+}
 
 } // namespace Core::Controllers

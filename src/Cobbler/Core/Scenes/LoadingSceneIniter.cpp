@@ -22,12 +22,16 @@ Engine::Async::Task<void> LoadingSceneIniter::LoadGameScenes()
     loadingBar_.OnProgressBarFilled.Add(this, &LoadingSceneIniter::UnloadCurrentScene);
     subscribed_ = true;
     loadingBar_.UpdateProgress(0.9f);
-    co_await Engine::Async::WhenAll(sceneLoader_.LoadSceneAsync(SceneType::Game, Engine::LoadSceneMode::Additive),
-                                    sceneLoader_.LoadSceneAsync(SceneType::Ui, Engine::LoadSceneMode::Additive));
+    co_await Engine::Async::WhenAll(
+        sceneLoader_.LoadSceneAsync(SceneType::Game, Engine::LoadSceneMode::Additive),
+        sceneLoader_.LoadSceneAsync(SceneType::Ui, Engine::LoadSceneMode::Additive));
     loadingBar_.UpdateProgress(1.0f);
 }
 
-void LoadingSceneIniter::UnloadCurrentScene() { sceneLoader_.UnloadSceneAsync(SceneType::Loading); }
+void LoadingSceneIniter::UnloadCurrentScene()
+{
+    sceneLoader_.UnloadSceneAsync(SceneType::Loading);
+}
 
 void LoadingSceneIniter::Dispose()
 {

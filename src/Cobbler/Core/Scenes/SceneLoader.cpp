@@ -12,7 +12,10 @@ namespace
 constexpr float ReadyProgress = 0.9f;
 } // namespace
 
-void SceneLoader::LoadScene(const std::string& name) { Engine::SceneManager::Instance().LoadScene(name); }
+void SceneLoader::LoadScene(const std::string& name)
+{
+    Engine::SceneManager::Instance().LoadScene(name);
+}
 
 Engine::Async::Task<void> SceneLoader::LoadSceneAsync(SceneType sceneType, Engine::LoadSceneMode mode)
 {

@@ -3,6 +3,9 @@
 namespace Core::Scenes
 {
 
-void SplashSceneIniter::RunSceneFlow() { sceneLoader_.LoadScene(sceneLoader_.GetSceneNameByType(SceneType::Loading)); }
+void SplashSceneIniter::RunSceneFlow()
+{
+    sceneLoader_.LoadScene(sceneLoader_.GetSceneNameByType(SceneType::Loading));
+}
 
 } // namespace Core::Scenes

@@ -20,10 +20,12 @@ void LoadingBarWidget::UpdateProgress(float fillAmount)
     Engine::Ref<LoadingBarWidget> self(this);
     Engine::Tweening::Tweens::Fill(loadingFillImage_, fillAmount, fillingAnimationDuration_)
         .SetEase(Engine::Tweening::Ease::InCubic)
-        .OnComplete([self, fillAmount] {
-            if (fillAmount >= 1.0f && self)
-                self->OnProgressBarFilled.Raise();
-        });
+        .OnComplete(
+            [self, fillAmount]
+            {
+                if (fillAmount >= 1.0f && self)
+                    self->OnProgressBarFilled.Raise();
+            });
 }
 
 } // namespace UI::Widget

@@ -54,7 +54,8 @@ public:
     ListNode* PopFront()
     {
         ListNode* node = head_;
-        if (node) Remove(*node);
+        if (node)
+            Remove(*node);
         return node;
     }
 
@@ -88,7 +89,8 @@ private:
 
 inline void ListNode::Unlink()
 {
-    if (list_) list_->Remove(*this);
+    if (list_)
+        list_->Remove(*this);
 }
 
 } // namespace Engine::Async::Detail

@@ -18,7 +18,8 @@ std::coroutine_handle<> PromiseBase::FinalAwaiter::await_suspend(std::coroutine_
         self.destroy();
         return std::noop_coroutine();
     }
-    if (promise->continuation_) return promise->continuation_;
+    if (promise->continuation_)
+        return promise->continuation_;
     return std::noop_coroutine();
 }
 
@@ -41,7 +42,8 @@ void PromiseBase::Release() noexcept
 
 bool PromiseBase::IsCanceled() const
 {
-    if (!error_) return false;
+    if (!error_)
+        return false;
     try
     {
         std::rethrow_exception(error_);
@@ -58,7 +60,8 @@ bool PromiseBase::IsCanceled() const
 
 void PromiseBase::ReportUnobserved() noexcept
 {
-    if (!error_ || observed_) return;
+    if (!error_ || observed_)
+        return;
     observed_ = true;
     try
     {

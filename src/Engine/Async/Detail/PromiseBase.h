@@ -35,7 +35,8 @@ public:
     void RethrowIfFailed()
     {
         observed_ = true;
-        if (error_) std::rethrow_exception(error_);
+        if (error_)
+            std::rethrow_exception(error_);
     }
 
     bool HasError() const { return error_ != nullptr; }

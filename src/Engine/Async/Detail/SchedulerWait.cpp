@@ -17,7 +17,8 @@ constexpr double DeadlineTolerance = 1e-4;
 void SchedulerWait::await_suspend(std::coroutine_handle<> waiting)
 {
     Scheduler* scheduler = Scheduler::Current();
-    if (!scheduler) throw std::logic_error("a scheduler wait needs the main-thread scheduler, and none runs");
+    if (!scheduler)
+        throw std::logic_error("a scheduler wait needs the main-thread scheduler, and none runs");
     waiting_ = waiting;
     scheduler->Register(*this);
 }

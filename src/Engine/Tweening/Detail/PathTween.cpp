@@ -36,13 +36,15 @@ void PathTween::Apply(float eased)
         transform_->SetLocalPosition(position);
     else
         transform_->SetPosition(position);
-    if (!lookAhead_) return;
+    if (!lookAhead_)
+        return;
     // Face the point a little ahead; at the very end, keep the last heading.
     const float step = std::max(*lookAhead_, 0.0001f);
     Vector3 direction = path_->PointAt(std::min(fraction + step, 1.0f)) - position;
     if (glm::length(direction) < MinDirectionLength)
         direction = position - path_->PointAt(std::max(fraction - step, 0.0f));
-    if (glm::length(direction) < MinDirectionLength) return;
+    if (glm::length(direction) < MinDirectionLength)
+        return;
     const Quaternion facing = Transform::LookRotation(glm::normalize(direction));
     if (local_)
         transform_->SetLocalRotation(facing);

@@ -9,10 +9,12 @@ namespace Engine::Tweening::Detail
 
 void SequenceCore::Place(float start, std::shared_ptr<TweenCore> child)
 {
-    if (!child) throw std::invalid_argument("a sequence cannot take an empty tween");
+    if (!child)
+        throw std::invalid_argument("a sequence cannot take an empty tween");
     if (child.get() == this || child->IsNested() || child->HasStarted() || child->IsKilled())
         throw std::logic_error("only a fresh tween that belongs to no sequence can be added to a sequence");
-    if (HasStarted()) throw std::logic_error("a sequence cannot be changed once it has started");
+    if (HasStarted())
+        throw std::logic_error("a sequence cannot be changed once it has started");
     start = std::max(start, 0.0f);
     child->MakeNested();
     lastStart_ = start;
@@ -40,7 +42,8 @@ void SequenceCore::Insert(float time, std::shared_ptr<TweenCore> child)
 
 void SequenceCore::AppendInterval(float seconds)
 {
-    if (HasStarted()) throw std::logic_error("a sequence cannot be changed once it has started");
+    if (HasStarted())
+        throw std::logic_error("a sequence cannot be changed once it has started");
     lastStart_ = duration;
     duration += std::max(seconds, 0.0f);
 }
@@ -49,10 +52,12 @@ void SequenceCore::ApplyAt(float local)
 {
     for (const auto& entry : entries_)
     {
-        if (local < entry.start) continue;
+        if (local < entry.start)
+            continue;
         TweenCore& child = *entry.child;
         const float childElapsed = std::min(local - entry.start, child.TotalDuration());
-        if (child.IsComplete() && childElapsed >= child.TotalDuration()) continue;
+        if (child.IsComplete() && childElapsed >= child.TotalDuration())
+            continue;
         // A child whose target is gone takes the whole sequence with it, callbacks and all:
         // they would most likely touch the same objects.
         if (!child.RenderAt(childElapsed))

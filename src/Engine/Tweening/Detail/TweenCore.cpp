@@ -23,7 +23,8 @@ void TweenCore::SetTarget(const Object* target)
 
 void TweenCore::Invoke(const std::function<void()>& callback)
 {
-    if (!callback) return;
+    if (!callback)
+        return;
     try
     {
         callback();
@@ -45,7 +46,8 @@ bool TweenCore::Render()
         killed_ = true;
         return false;
     }
-    if (elapsed_ < delay && !started_) return true;
+    if (elapsed_ < delay && !started_)
+        return true;
     if (!started_)
     {
         started_ = true;
@@ -64,23 +66,27 @@ void TweenCore::Finish()
 {
     completed_ = true;
     playing_ = false;
-    if (autoKill && !nested_) killed_ = true;
+    if (autoKill && !nested_)
+        killed_ = true;
     Invoke(onComplete);
 }
 
 void TweenCore::Advance(float dt)
 {
-    if (killed_ || nested_) return;
+    if (killed_ || nested_)
+        return;
     if (!IsTargetAlive())
     {
         killed_ = true;
         return;
     }
-    if (!playing_) return;
+    if (!playing_)
+        return;
     if (backwards_)
     {
         elapsed_ = std::max(elapsed_ - dt, std::min(delay, elapsed_));
-        if (!Render()) return;
+        if (!Render())
+            return;
         if (elapsed_ <= delay)
         {
             playing_ = false;
@@ -89,21 +95,26 @@ void TweenCore::Advance(float dt)
         return;
     }
     elapsed_ += dt;
-    if (elapsed_ >= TotalDuration() - EndTolerance) elapsed_ = TotalDuration();
-    if (Render() && elapsed_ >= TotalDuration() && !completed_) Finish();
+    if (elapsed_ >= TotalDuration() - EndTolerance)
+        elapsed_ = TotalDuration();
+    if (Render() && elapsed_ >= TotalDuration() && !completed_)
+        Finish();
 }
 
 bool TweenCore::RenderAt(float elapsed)
 {
     elapsed_ = std::min(elapsed, TotalDuration());
-    if (!Render()) return false;
-    if (elapsed_ >= TotalDuration() && !completed_) Finish();
+    if (!Render())
+        return false;
+    if (elapsed_ >= TotalDuration() && !completed_)
+        Finish();
     return true;
 }
 
 void TweenCore::Kill(bool complete)
 {
-    if (killed_ || nested_) return;
+    if (killed_ || nested_)
+        return;
     if (complete && !completed_)
     {
         backwards_ = false;
@@ -119,18 +130,21 @@ void TweenCore::Kill(bool complete)
 
 void TweenCore::Play()
 {
-    if (backwards_ ? elapsed_ > delay : !completed_) playing_ = true;
+    if (backwards_ ? elapsed_ > delay : !completed_)
+        playing_ = true;
 }
 
 void TweenCore::PlayForward()
 {
     backwards_ = false;
-    if (!completed_) playing_ = true;
+    if (!completed_)
+        playing_ = true;
 }
 
 void TweenCore::PlayBackwards()
 {
-    if (elapsed_ <= delay) return;
+    if (elapsed_ <= delay)
+        return;
     backwards_ = true;
     completed_ = false;
     playing_ = true;
@@ -138,10 +152,12 @@ void TweenCore::PlayBackwards()
 
 void TweenCore::Restart()
 {
-    if (killed_ || nested_) return;
+    if (killed_ || nested_)
+        return;
     ResetPlayback();
     playing_ = true;
-    if (started_) Render();
+    if (started_)
+        Render();
 }
 
 void TweenCore::ResetPlayback()

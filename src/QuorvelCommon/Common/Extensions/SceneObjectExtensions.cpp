@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Async/Delay.h"
-#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
@@ -35,7 +35,10 @@ Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string 
     co_await Engine::Async::Delay(static_cast<int>(std::min(milliseconds, longest)));
 }
 
-void SetActive(Engine::Transform& transform, bool active) { transform.GetSceneObject().SetActive(active); }
+void SetActive(Engine::Transform& transform, bool active)
+{
+    transform.GetSceneObject().SetActive(active);
+}
 
 void SetParentWithResetPosition(Engine::Transform& transform, Engine::Transform* parent)
 {

@@ -12,13 +12,15 @@ void CommonInstaller::InstallBindings(Engine::Di::DiContainer& container)
 {
     using Controller::GameController;
     container.Bind<GameController>()
-        .FromMethod([](Engine::Di::DiContainer& owner) {
-            auto* object = Engine::SceneObject::Create("GameController");
-            Engine::Object::DontDestroyOnLoad(object);
-            auto& controller = object->AddComponent<GameController>();
-            owner.Inject(controller);
-            return &controller;
-        })
+        .FromMethod(
+            [](Engine::Di::DiContainer& owner)
+            {
+                auto* object = Engine::SceneObject::Create("GameController");
+                Engine::Object::DontDestroyOnLoad(object);
+                auto& controller = object->AddComponent<GameController>();
+                owner.Inject(controller);
+                return &controller;
+            })
         .AsSingle()
         .NonLazy();
 }

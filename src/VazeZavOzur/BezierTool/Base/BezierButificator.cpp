@@ -117,8 +117,8 @@ bool BezierButificator::CanBlendAnchor(int controlIndex) const
 
 bool BezierButificator::Fail(std::string_view operation, int index, std::string_view reason) const
 {
-    Engine::Log::Error("BezierButificator." + std::string(operation) + ": index " + std::to_string(index) + " " +
-                       std::string(reason) + " (path of " + std::to_string(points_.size()) +
+    Engine::Log::Error("BezierButificator." + std::string(operation) + ": index " + std::to_string(index) +
+                       " " + std::string(reason) + " (path of " + std::to_string(points_.size()) +
                        " points); nothing changed");
     return false;
 }
@@ -139,7 +139,8 @@ void BezierButificator::MirrorTangentUnchecked(int index, int direction)
 {
     const Vector3 anchor = points_[index + direction];
     const Vector3 other = points_[index + 2 * direction];
-    points_[index] = anchor + Extensions::Math::VectorMath::Normalize(anchor - other) * glm::length(points_[index] - anchor);
+    points_[index] = anchor + Extensions::Math::VectorMath::Normalize(anchor - other) *
+                                  glm::length(points_[index] - anchor);
 }
 
 void BezierButificator::ButifyRotationAndScaleUnchecked(int controlIndex)

@@ -20,7 +20,8 @@ BezierTransform::BezierTransform(const Engine::Transform& transform, const std::
 
 Vector3 BezierTransform::GetPosition(int from, float t) const
 {
-    return BezierCurve::Cube(points_.at(from), points_.at(from + 1), points_.at(from + 2), points_.at(from + 3), t);
+    return BezierCurve::Cube(points_.at(from), points_.at(from + 1), points_.at(from + 2),
+                             points_.at(from + 3), t);
 }
 
 Vector3 BezierTransform::GetTangent(int from, const Vector3& p) const
@@ -42,8 +43,8 @@ Quaternion BezierTransform::GetPathRotation(int index, float t) const
         index = last;
         t = 1.0f;
     }
-    const Vector3 tangent = BezierCurve::Tangent(points_.at(index), points_.at(index + 1), points_.at(index + 2),
-                                                 points_.at(index + 3), t);
+    const Vector3 tangent = BezierCurve::Tangent(points_.at(index), points_.at(index + 1),
+                                                 points_.at(index + 2), points_.at(index + 3), t);
     return Engine::Transform::LookRotation(VectorMath::Normalize(tangent), Vector3(0.0f, 1.0f, 0.0f));
 }
 

@@ -18,7 +18,8 @@ class BezierTransform
 {
 public:
     BezierTransform(const Engine::Transform& transform, const std::vector<Engine::Vector3>& points,
-                    const std::vector<Engine::Quaternion>& rotations, const std::vector<Engine::Vector3>& scales);
+                    const std::vector<Engine::Quaternion>& rotations,
+                    const std::vector<Engine::Vector3>& scales);
 
     // Point of the segment starting at `from`, in the path's local space.
     Engine::Vector3 GetPosition(int from, float t) const;

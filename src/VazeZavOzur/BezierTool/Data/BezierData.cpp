@@ -18,7 +18,10 @@ const Quaternion kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 BezierData::BezierData() : butificator_(points_, rotations_, scales_) {}
 
-void BezierData::Awake() { Init(); }
+void BezierData::Awake()
+{
+    Init();
+}
 
 void BezierData::Init()
 {
@@ -44,7 +47,10 @@ Engine::Event<>::Token BezierData::SubscribeOnChanges(std::function<void()> list
     return onChanged_.Add(std::move(listener));
 }
 
-bool BezierData::UnsubscribeOnChanges(Engine::Event<>::Token token) { return onChanged_.Remove(token); }
+bool BezierData::UnsubscribeOnChanges(Engine::Event<>::Token token)
+{
+    return onChanged_.Remove(token);
+}
 
 bool BezierData::AddControlPoint(int leftIndex, const Vector3& p)
 {
@@ -154,7 +160,8 @@ void BezierData::MoveThrough(float step, const PositionHandler& onPositionHandle
 bool BezierData::HasValidLayout() const
 {
     const std::size_t count = points_.size();
-    return count >= 4 && count % 3 == 1 && rotations_.size() == count / 3 + 1 && scales_.size() == count / 3 + 1;
+    return count >= 4 && count % 3 == 1 && rotations_.size() == count / 3 + 1 &&
+           scales_.size() == count / 3 + 1;
 }
 
 bool BezierData::IsAnchorIndex(int index) const
@@ -164,8 +171,8 @@ bool BezierData::IsAnchorIndex(int index) const
 
 bool BezierData::Fail(const char* operation, int index, const char* reason) const
 {
-    Engine::Log::Error(std::string("BezierData.") + operation + ": index " + std::to_string(index) + " " + reason +
-                       " (path of " + std::to_string(points_.size()) + " points); nothing changed");
+    Engine::Log::Error(std::string("BezierData.") + operation + ": index " + std::to_string(index) + " " +
+                       reason + " (path of " + std::to_string(points_.size()) + " points); nothing changed");
     return false;
 }
 

@@ -20,8 +20,8 @@ namespace VazeZavOzur::BezierTool::Data
 class BezierData : public Engine::Component
 {
 public:
-    using PositionHandler =
-        std::function<void(int from, Engine::Vector3 position, Engine::Quaternion rotation, Engine::Vector3 scale)>;
+    using PositionHandler = std::function<void(int from, Engine::Vector3 position,
+                                               Engine::Quaternion rotation, Engine::Vector3 scale)>;
 
     BezierData();
 

@@ -19,7 +19,8 @@ Vector3 BezierCurve::Cube(const Vector3& v0, const Vector3& v1, const Vector3& v
     return VectorMath::Lerp(Square(v0, v1, v2, t), Square(v1, v2, v3, t), t);
 }
 
-Vector3 BezierCurve::Tangent(const Vector3& v0, const Vector3& v1, const Vector3& v2, const Vector3& v3, float t)
+Vector3 BezierCurve::Tangent(const Vector3& v0, const Vector3& v1, const Vector3& v2, const Vector3& v3,
+                             float t)
 {
     const float u = 1.0f - t;
     return -3.0f * u * u * v0 + (3.0f * u * u - 6.0f * u * t) * v1 + (6.0f * u * t - 3.0f * t * t) * v2 +

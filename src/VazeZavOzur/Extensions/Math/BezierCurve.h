@@ -9,13 +9,13 @@ namespace VazeZavOzur::Extensions::Math
 class BezierCurve
 {
 public:
-    static Engine::Vector3 Square(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,
-                                  float t);
-    static Engine::Vector3 Cube(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,
-                                const Engine::Vector3& v3, float t);
+    static Engine::Vector3 Square(const Engine::Vector3& v0, const Engine::Vector3& v1,
+                                  const Engine::Vector3& v2, float t);
+    static Engine::Vector3 Cube(const Engine::Vector3& v0, const Engine::Vector3& v1,
+                                const Engine::Vector3& v2, const Engine::Vector3& v3, float t);
     // Derivative of the cubic curve, not normalized.
-    static Engine::Vector3 Tangent(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,
-                                   const Engine::Vector3& v3, float t);
+    static Engine::Vector3 Tangent(const Engine::Vector3& v0, const Engine::Vector3& v1,
+                                   const Engine::Vector3& v2, const Engine::Vector3& v3, float t);
     // Parameter of the sampled curve point nearest to p (steps of 0.01, the first of equally near samples);
     // minDist receives that distance.
     static float CubeInverse(const Engine::Vector3& v0, const Engine::Vector3& v1, const Engine::Vector3& v2,

@@ -8,7 +8,8 @@ namespace VazeZavOzur::Extensions::Math
 namespace
 {
 template <class Key, class Value, class Blend>
-Value EvaluateKeys(const std::vector<Key>& keys, float time, Value fallback, Value (*read)(const Key&), Blend blend)
+Value EvaluateKeys(const std::vector<Key>& keys, float time, Value fallback, Value (*read)(const Key&),
+                   Blend blend)
 {
     if (keys.empty())
         return fallback;

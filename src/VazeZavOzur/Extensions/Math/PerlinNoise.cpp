@@ -14,7 +14,8 @@ namespace
 // A fixed permutation of 0..255 (from a seeded shuffle), repeated once so lookups need no wrap.
 const std::array<std::uint8_t, 512>& Permutation()
 {
-    static const std::array<std::uint8_t, 512> table = [] {
+    static const std::array<std::uint8_t, 512> table = []
+    {
         std::array<std::uint8_t, 512> p{};
         for (int i = 0; i < 256; ++i)
             p[i] = static_cast<std::uint8_t>(i);
@@ -32,20 +33,31 @@ const std::array<std::uint8_t, 512>& Permutation()
     return table;
 }
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t)
+{
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 float Gradient(int hash, float x, float y)
 {
     switch (hash & 7)
     {
-    case 0: return x + y;
-    case 1: return -x + y;
-    case 2: return x - y;
-    case 3: return -x - y;
-    case 4: return x;
-    case 5: return -x;
-    case 6: return y;
-    default: return -y;
+    case 0:
+        return x + y;
+    case 1:
+        return -x + y;
+    case 2:
+        return x - y;
+    case 3:
+        return -x - y;
+    case 4:
+        return x;
+    case 5:
+        return -x;
+    case 6:
+        return y;
+    default:
+        return -y;
     }
 }
 } // namespace
@@ -64,7 +76,8 @@ float PerlinNoise::Sample(float x, float y)
     const int a = p[xi] + yi;
     const int b = p[xi + 1] + yi;
     const float bottom = Engine::Math::Lerp(Gradient(p[a], dx, dy), Gradient(p[b], dx - 1.0f, dy), u);
-    const float top = Engine::Math::Lerp(Gradient(p[a + 1], dx, dy - 1.0f), Gradient(p[b + 1], dx - 1.0f, dy - 1.0f), u);
+    const float top =
+        Engine::Math::Lerp(Gradient(p[a + 1], dx, dy - 1.0f), Gradient(p[b + 1], dx - 1.0f, dy - 1.0f), u);
     // The raw value lies within about [-1, 1].
     return Engine::Math::Clamp01(0.5f + 0.5f * Engine::Math::Lerp(bottom, top, v));
 }

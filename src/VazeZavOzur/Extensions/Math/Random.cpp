@@ -14,7 +14,10 @@ std::mt19937& Generator()
 }
 } // namespace
 
-void Random::SetSeed(std::uint32_t seed) { Generator().seed(seed); }
+void Random::SetSeed(std::uint32_t seed)
+{
+    Generator().seed(seed);
+}
 
 float Random::Value()
 {
@@ -22,6 +25,9 @@ float Random::Value()
     return static_cast<float>(Generator()() >> 8) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max)
+{
+    return min + (max - min) * Value();
+}
 
 } // namespace VazeZavOzur::Extensions::Math

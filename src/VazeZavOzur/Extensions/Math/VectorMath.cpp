@@ -32,8 +32,8 @@ Quaternion VectorMath::Nlerp(const Quaternion& a, const Quaternion& b, float t)
 {
     t = Engine::Math::Clamp01(t);
     const Quaternion target = glm::dot(a, b) < 0.0f ? -b : b;
-    const Quaternion blended(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
-                             a.z + (target.z - a.z) * t);
+    const Quaternion blended(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
+                             a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t);
     return glm::normalize(blended);
 }
 

@@ -44,7 +44,8 @@ bool SimpleMesh::AddUV(std::span<const Engine::Vector4> uv, int index)
     if (index < 0 || index > channels || index >= Engine::Mesh::UvChannels)
     {
         Engine::Log::Error("SimpleMesh '" + name_ + "': cannot add to UV channel " + std::to_string(index) +
-                           " with " + std::to_string(channels) + " channel(s) so far; channels are filled in order");
+                           " with " + std::to_string(channels) +
+                           " channel(s) so far; channels are filled in order");
         return false;
     }
     if (index == channels)

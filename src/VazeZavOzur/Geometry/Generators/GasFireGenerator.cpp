@@ -73,7 +73,8 @@ void GasFireGenerator::UpdateMesh()
     Data::SimpleMesh mesh("");
     for (int i = 0; i < count; ++i)
     {
-        const float angle = static_cast<float>(i) / static_cast<float>(count) * 360.0f * Engine::Math::Deg2Rad;
+        const float angle =
+            static_cast<float>(i) / static_cast<float>(count) * 360.0f * Engine::Math::Deg2Rad;
         const Vector3 position = Vector3(std::sin(angle), 0.0f, std::cos(angle)) * radius;
         const Engine::Matrix4x4 matrix = glm::scale(glm::translate(Engine::Matrix4x4(1.0f), position), scale);
         AddSegment(mesh, quad, matrix, scale);

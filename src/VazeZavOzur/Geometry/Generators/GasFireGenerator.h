@@ -41,8 +41,8 @@ public:
     static Data::SimpleMesh Segment();
     // Appends one copy of `segment`: corners scaled by `size`, normals turned by `matrix` as directions,
     // and UV set 1 holding matrix x (0, 0, 0, 1) for every corner.
-    static void AddSegment(Data::SimpleMesh& mesh, const Data::SimpleMesh& segment, const Engine::Matrix4x4& matrix,
-                           const Engine::Vector3& size);
+    static void AddSegment(Data::SimpleMesh& mesh, const Data::SimpleMesh& segment,
+                           const Engine::Matrix4x4& matrix, const Engine::Vector3& size);
 };
 
 } // namespace VazeZavOzur::Geometry::Generators

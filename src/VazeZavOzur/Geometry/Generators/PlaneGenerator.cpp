@@ -59,7 +59,8 @@ void PlaneGenerator::Generate()
     const int nz = static_cast<int>(std::ceil(plane.y / cell.y));
 
     char name[64];
-    std::snprintf(name, sizeof name, "Plane %.1fx%.1f", static_cast<double>(plane.x), static_cast<double>(plane.y));
+    std::snprintf(name, sizeof name, "Plane %.1fx%.1f", static_cast<double>(plane.x),
+                  static_cast<double>(plane.y));
     Data::SimpleMesh mesh(name);
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;

@@ -13,8 +13,8 @@ public:
     Engine::Vector2 size{1.0f, 1.0f};        // width along x, depth along z
     Engine::Vector2 segmentSize{1.0f, 1.0f}; // cell width and depth
     bool randomizeVertices = false;
-    bool flatEdge = false;                   // keep border vertices unjittered
-    float value = 0.0f;                      // jitter strength in cells
+    bool flatEdge = false; // keep border vertices unjittered
+    float value = 0.0f;    // jitter strength in cells
     bool usePerlinNoise = false;
     float perlinNoiseScale = 1.0f;
     float perlinNoiseOffset = 0.0f;

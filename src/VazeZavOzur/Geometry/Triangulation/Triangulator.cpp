@@ -11,7 +11,10 @@ namespace VazeZavOzur::Geometry::Triangulation
 
 using Engine::Vector3;
 
-std::vector<int> Triangulator::Execute(const std::vector<Vector3>& vertices) { return ExecuteRecursively(vertices); }
+std::vector<int> Triangulator::Execute(const std::vector<Vector3>& vertices)
+{
+    return ExecuteRecursively(vertices);
+}
 
 std::vector<int> Triangulator::Execute(const std::vector<Engine::Vector2>& vertices)
 {
@@ -108,7 +111,8 @@ bool Triangulator::ContainsVertex(const std::vector<Vector3>& vertices, int i0, 
         if (i == i0 || i == i1 || i == i2)
             continue;
         const Vector3& p = vertices[i];
-        if (Orientation(vertices[i0], vertices[i1], p) == 1 && Orientation(vertices[i1], vertices[i2], p) == 1 &&
+        if (Orientation(vertices[i0], vertices[i1], p) == 1 &&
+            Orientation(vertices[i1], vertices[i2], p) == 1 &&
             Orientation(vertices[i2], vertices[i0], p) == 1)
             return true;
     }

@@ -26,7 +26,8 @@ int VertexGrid::Axis::Cell(float v) const
 
 void VertexGrid::Layout::Build(const std::vector<Engine::Vector3>& points, bool alongX)
 {
-    const std::size_t cellCount = static_cast<std::size_t>(along.cells) * static_cast<std::size_t>(across.cells);
+    const std::size_t cellCount =
+        static_cast<std::size_t>(along.cells) * static_cast<std::size_t>(across.cells);
     cellStart.assign(cellCount + 1, 0);
     std::vector<int> cellOf(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -110,12 +111,14 @@ bool VertexGrid::Walk(const Layout& layout, bool alongX, int i0, int i1, int i2)
     // Corner coordinates as (along, across).
     Engine::Vector2 p[3];
     for (int k = 0; k < 3; ++k)
-        p[k] = alongX ? Engine::Vector2(corners[k]->x, corners[k]->y) : Engine::Vector2(corners[k]->y, corners[k]->x);
+        p[k] = alongX ? Engine::Vector2(corners[k]->x, corners[k]->y)
+                      : Engine::Vector2(corners[k]->y, corners[k]->x);
     Extent along{std::min({p[0].x, p[1].x, p[2].x}), std::max({p[0].x, p[1].x, p[2].x})};
     Extent across{std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y})};
     // A point strictly inside lies inside the box; the margin covers rounding in the orientation signs of
     // points right on the box's edge and in the cell bounds.
-    const float margin = 1e-3f * std::max(along.max - along.min, across.max - across.min) + 1e-5f * magnitude_;
+    const float margin =
+        1e-3f * std::max(along.max - along.min, across.max - across.min) + 1e-5f * magnitude_;
     along = {along.min - margin, along.max + margin};
     across = {across.min - margin, across.max + margin};
 
@@ -182,7 +185,8 @@ bool VertexGrid::Walk(const Layout& layout, bool alongX, int i0, int i1, int i2)
         for (int k = from; k < to; ++k)
         {
             const Layout::Item& item = layout.items[k];
-            if (item.along < span.min || item.along > span.max || item.across < band.min || item.across > band.max)
+            if (item.along < span.min || item.along > span.max || item.across < band.min ||
+                item.across > band.max)
                 continue;
             const int i = item.index;
             if (i == i0 || i == i1 || i == i2)

@@ -22,7 +22,10 @@ namespace
 {
 constexpr float kShellTolerance = 0.001f;
 
-std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v); }
+std::uint32_t Bits(float v)
+{
+    return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);
+}
 
 struct PointKey
 {
@@ -34,7 +37,8 @@ struct PointKeyHash
 {
     std::size_t operator()(const PointKey& k) const
     {
-        return (std::size_t(k.x) * 73856093u) ^ (std::size_t(k.y) * 19349663u) ^ (std::size_t(k.z) * 83492791u);
+        return (std::size_t(k.x) * 73856093u) ^ (std::size_t(k.y) * 19349663u) ^
+               (std::size_t(k.z) * 83492791u);
     }
 };
 } // namespace
@@ -58,9 +62,9 @@ std::shared_ptr<Engine::Mesh> Convexer::Execute(const std::vector<Engine::MeshFi
 
 std::shared_ptr<Engine::Mesh> Convexer::Execute(std::vector<Vector3>& vertices)
 {
-    const auto finiteEnd = std::remove_if(vertices.begin(), vertices.end(), [](const Vector3& v) {
-        return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z);
-    });
+    const auto finiteEnd = std::remove_if(
+        vertices.begin(), vertices.end(),
+        [](const Vector3& v) { return !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z); });
     if (finiteEnd != vertices.end())
     {
         Engine::Log::Error("Convexer: left out " + std::to_string(vertices.end() - finiteEnd) +

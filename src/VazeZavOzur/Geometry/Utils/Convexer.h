@@ -40,7 +40,8 @@ public:
                                                          const std::vector<bool>& complete);
     static bool TriangleOnShell(const std::vector<Engine::Vector3>& vertices, int a, int b, int c);
     // normalize(q - p) x normalize(r - p): not normalized again, its length is the sine of the angle at p.
-    static Engine::Vector3 ShellNormal(const Engine::Vector3& p, const Engine::Vector3& q, const Engine::Vector3& r);
+    static Engine::Vector3 ShellNormal(const Engine::Vector3& p, const Engine::Vector3& q,
+                                       const Engine::Vector3& r);
 
 private:
     // The shell test visiting the other points in `order` (every index once); the answer does not depend

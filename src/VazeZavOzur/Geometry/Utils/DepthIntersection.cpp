@@ -11,7 +11,8 @@ bool DepthIntersection::Intersect(const Engine::Transform& intersectionTransform
                                   const Engine::Transform& modelTransform, const Engine::Mesh& mesh,
                                   float requiredDepth, float maxDistance)
 {
-    const Engine::Matrix4x4 modelToBlade = intersectionTransform.WorldToLocalMatrix() * modelTransform.LocalToWorldMatrix();
+    const Engine::Matrix4x4 modelToBlade =
+        intersectionTransform.WorldToLocalMatrix() * modelTransform.LocalToWorldMatrix();
     float minX = 0.0f;
     float maxX = 0.0f;
     for (const auto& vertex : mesh.vertices)

@@ -15,8 +15,9 @@ namespace VazeZavOzur::Geometry::Utils
 class DepthIntersection
 {
 public:
-    static bool Intersect(const Engine::Transform& intersectionTransform, const Engine::Transform& modelTransform,
-                          const Engine::Mesh& mesh, float requiredDepth, float maxDistance);
+    static bool Intersect(const Engine::Transform& intersectionTransform,
+                          const Engine::Transform& modelTransform, const Engine::Mesh& mesh,
+                          float requiredDepth, float maxDistance);
 };
 
 } // namespace VazeZavOzur::Geometry::Utils

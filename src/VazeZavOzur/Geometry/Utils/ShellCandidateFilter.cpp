@@ -37,7 +37,8 @@ ShellCandidateFilter::ShellCandidateFilter(const std::vector<Vector3>& points) :
     {
         low = glm::min(low, glm::dvec3(p));
         high = glm::max(high, glm::dvec3(p));
-        magnitude = std::max({magnitude, std::abs(double(p.x)), std::abs(double(p.y)), std::abs(double(p.z))});
+        magnitude =
+            std::max({magnitude, std::abs(double(p.x)), std::abs(double(p.y)), std::abs(double(p.z))});
     }
     scale_ = magnitude + glm::length(high - low);
     // Allowance for single-precision rounding in the shell test's dot products and normals (many times the
@@ -47,7 +48,8 @@ ShellCandidateFilter::ShellCandidateFilter(const std::vector<Vector3>& points) :
     testOrder_.resize(points.size());
     for (int i = 0; i < n; ++i)
         testOrder_[i] = i;
-    std::stable_sort(testOrder_.begin(), testOrder_.end(), [this](int l, int r) { return depth_[l] < depth_[r]; });
+    std::stable_sort(testOrder_.begin(), testOrder_.end(),
+                     [this](int l, int r) { return depth_[l] < depth_[r]; });
 }
 
 void ShellCandidateFilter::ComputeDepths()
@@ -55,7 +57,8 @@ void ShellCandidateFilter::ComputeDepths()
     std::vector<int> extremes;
     for (int d = 0; d < kSampleDirections; ++d)
     {
-        const Vector3 direction = Extensions::Math::EvenSphereDistribution::Calculate(kSampleDirections, d, 1.0f);
+        const Vector3 direction =
+            Extensions::Math::EvenSphereDistribution::Calculate(kSampleDirections, d, 1.0f);
         int best = 0;
         float bestValue = glm::dot(points_[0], direction);
         for (int i = 1; i < static_cast<int>(points_.size()); ++i)
@@ -84,7 +87,8 @@ void ShellCandidateFilter::ComputeDepths()
     }
 }
 
-std::vector<ShellCandidateFilter::Plane> ShellCandidateFilter::InnerHullPlanes(const std::vector<int>& extremes) const
+std::vector<ShellCandidateFilter::Plane>
+ShellCandidateFilter::InnerHullPlanes(const std::vector<int>& extremes) const
 {
     // Every supporting plane through three extreme points; among them are all facet planes of their hull,
     // so the smallest distance to these planes is a point's depth inside that hull.
@@ -93,7 +97,8 @@ std::vector<ShellCandidateFilter::Plane> ShellCandidateFilter::InnerHullPlanes(c
         s.emplace_back(points_[index]);
     const double tolerance = 1e-7 * scale_;
     std::vector<Plane> planes;
-    auto addPlane = [&planes, &s](const glm::dvec3& normal) {
+    auto addPlane = [&planes, &s](const glm::dvec3& normal)
+    {
         double offset = -std::numeric_limits<double>::max();
         for (const auto& q : s)
             offset = std::max(offset, glm::dot(q, normal));
@@ -144,7 +149,8 @@ void ShellCandidateFilter::Collect(int a, int b, int c, float depthAB, const std
         out.push_back(c);
 }
 
-void ShellCandidateFilter::Candidates(int a, const std::vector<bool>& complete, std::vector<std::pair<int, int>>& out)
+void ShellCandidateFilter::Candidates(int a, const std::vector<bool>& complete,
+                                      std::vector<std::pair<int, int>>& out)
 {
     out.clear();
     const int n = static_cast<int>(points_.size());
@@ -202,7 +208,8 @@ void ShellCandidateFilter::Candidates(int a, const std::vector<bool>& complete, 
                 from2 = 1;
                 to2 = 0;
             }
-            auto scan = [&](int from, int to) {
+            auto scan = [&](int from, int to)
+            {
                 for (int k = bucketStart_[from]; k < bucketStart_[to + 1]; ++k)
                     Collect(a, b, bucketItems_[k], depthAB, complete, found);
             };

@@ -27,7 +27,8 @@ public:
 
     // The lower bound on the depth of point i inside the hull used for pruning (0 near the boundary).
     float Depth(int i) const { return depth_[i]; }
-    // Every point index, shallowest first: the order in which a shell test meets a disqualifying point soonest.
+    // Every point index, shallowest first: the order in which a shell test meets a disqualifying point
+    // soonest.
     const std::vector<int>& TestOrder() const { return testOrder_; }
 
 private:
@@ -40,7 +41,8 @@ private:
     void ComputeDepths();
     std::vector<Plane> InnerHullPlanes(const std::vector<int>& extremes) const;
     int Bucket(float z) const;
-    void Collect(int a, int b, int c, float depthAB, const std::vector<bool>& complete, std::vector<int>& out) const;
+    void Collect(int a, int b, int c, float depthAB, const std::vector<bool>& complete,
+                 std::vector<int>& out) const;
 
     const std::vector<Engine::Vector3>& points_;
     std::vector<float> depth_;

@@ -14,7 +14,10 @@ using Engine::Vector2;
 using Engine::Vector3;
 using Extensions::Math::VectorMath;
 
-void BaseEyePostProcessor::OnValidate() { handler = GetSceneObject().GetComponent<EyesHandler>(); }
+void BaseEyePostProcessor::OnValidate()
+{
+    handler = GetSceneObject().GetComponent<EyesHandler>();
+}
 
 Vector3 BaseEyePostProcessor::ClampDirection(const Vector3& dir) const
 {

@@ -23,7 +23,10 @@ public:
     // The editor's reaction to edited values: finds the handler on the same object.
     void OnValidate();
 
-    virtual Engine::Vector3 PostProcess(const Engine::Vector3& eyeDir) { return ClampDirection(OnPostProcess(eyeDir)); }
+    virtual Engine::Vector3 PostProcess(const Engine::Vector3& eyeDir)
+    {
+        return ClampDirection(OnPostProcess(eyeDir));
+    }
     virtual Engine::Vector3 OnPostProcess(const Engine::Vector3& eyeDir) { return eyeDir; }
 
     // Pulls a direction outside the cone of the handler's constraint around the head's forward axis onto

@@ -56,19 +56,22 @@ void BaseEyesMovement::UpdateHandler()
 
 void BaseEyesMovement::LerpWeight(float from, float to, std::function<void()> callback)
 {
-    lerpingWeight_.Restart([this, from, to, callback = std::move(callback)](
-                               Engine::Async::CancellationToken token) -> Engine::Async::Task<void> {
-        co_await EyesSequence::Progress(
-            settings->StartDuration(),
-            [this, from, to](float t) {
-                weight_ = settings->EvaluateStart(t);
-                if (EyesHandler* eyes = handler_.Get())
-                    eyes->SetWeight(Engine::Math::Lerp(from, to, weight_));
-            },
-            token);
-        if (callback)
-            callback();
-    });
+    lerpingWeight_.Restart(
+        [this, from, to,
+         callback = std::move(callback)](Engine::Async::CancellationToken token) -> Engine::Async::Task<void>
+        {
+            co_await EyesSequence::Progress(
+                settings->StartDuration(),
+                [this, from, to](float t)
+                {
+                    weight_ = settings->EvaluateStart(t);
+                    if (EyesHandler* eyes = handler_.Get())
+                        eyes->SetWeight(Engine::Math::Lerp(from, to, weight_));
+                },
+                token);
+            if (callback)
+                callback();
+        });
 }
 
 } // namespace VazeZavOzur::Models::Eyes

@@ -12,7 +12,10 @@ namespace VazeZavOzur::Models::Eyes
 using Engine::Vector3;
 using Extensions::Math::VectorMath;
 
-bool EyesHandler::HasRig() const { return headRoot && left && right; }
+bool EyesHandler::HasRig() const
+{
+    return headRoot && left && right;
+}
 
 void EyesHandler::Awake()
 {
@@ -51,7 +54,10 @@ void EyesHandler::SetFocusScale(float scale)
     UpdateTargets();
 }
 
-Vector3 EyesHandler::GetEyesPos() const { return (left->Position() + right->Position()) * 0.5f; }
+Vector3 EyesHandler::GetEyesPos() const
+{
+    return (left->Position() + right->Position()) * 0.5f;
+}
 
 float EyesHandler::Constraint() const
 {
@@ -84,8 +90,10 @@ void EyesHandler::LateUpdate()
         rightDir_ = processor->PostProcess(rightDir_);
     }
     const Vector3 up = headRoot->Up();
-    left->SetRotation(Engine::Transform::LookRotation(VectorMath::Lerp(left->Forward(), leftDir_, weight_), up));
-    right->SetRotation(Engine::Transform::LookRotation(VectorMath::Lerp(right->Forward(), rightDir_, weight_), up));
+    left->SetRotation(
+        Engine::Transform::LookRotation(VectorMath::Lerp(left->Forward(), leftDir_, weight_), up));
+    right->SetRotation(
+        Engine::Transform::LookRotation(VectorMath::Lerp(right->Forward(), rightDir_, weight_), up));
 }
 
 } // namespace VazeZavOzur::Models::Eyes

@@ -30,7 +30,8 @@ void EyesRandomMovement::UpdateHandler()
     EyesHandler* eyes = handler_.Get();
     if (!eyes || !sequence_.IsRunning())
         return;
-    currFocusPos_ = VectorMath::Lerp(currFocusPos_, targetFocusPos_, currMovementSpeed_ * Engine::Time::DeltaTime());
+    currFocusPos_ =
+        VectorMath::Lerp(currFocusPos_, targetFocusPos_, currMovementSpeed_ * Engine::Time::DeltaTime());
     eyes->SetFocusPos(currFocusPos_);
     eyes->UpdateTargets();
 }
@@ -74,7 +75,8 @@ Engine::Async::Task<void> EyesRandomMovement::ChangeTarget(Vector3 from, Vector3
     currMovementSpeed_ = 10.0f;
     co_await EyesSequence::Progress(
         duration,
-        [this, from, to](float t) { targetFocusPos_ = VectorMath::Lerp(from, to, settings->EvaluateMovement(t)); },
+        [this, from, to](float t)
+        { targetFocusPos_ = VectorMath::Lerp(from, to, settings->EvaluateMovement(t)); },
         token);
 }
 
@@ -83,7 +85,8 @@ Engine::Async::Task<void> EyesRandomMovement::Idle(Engine::Async::CancellationTo
     currMovementSpeed_ = idleMovementSpeed;
     co_await EyesSequence::Progress(
         idleDuration,
-        [this](float t) {
+        [this](float t)
+        {
             const float r = static_cast<float>(Engine::Time::RealtimeSinceStartup());
             const float a = (t + r) * idleMovementSpeed;
             const float b = (r - t) * idleMovementSpeed;

@@ -11,9 +11,9 @@ namespace VazeZavOzur::Models::Eyes
 class EyesRandomMovement : public BaseEyesMovement
 {
 public:
-    float innerConeAngle = 10.0f;  // degrees of drift around a jump's direction
-    float idleDuration = 2.0f;     // seconds of dwelling
-    float chanceForChange = 0.5f;  // of another jump before each dwell
+    float innerConeAngle = 10.0f; // degrees of drift around a jump's direction
+    float idleDuration = 2.0f;    // seconds of dwelling
+    float chanceForChange = 0.5f; // of another jump before each dwell
     float idleMovementSpeed = 0.5f;
 
     void OnDisable() override;

@@ -33,7 +33,8 @@ int TexelIndex(float texels, int size)
 
 TextureRenderer::TextureRenderer(const Engine::Rect& rect, const TextureRendererProps& props, int textureSize)
     : rt_(std::make_shared<Engine::RenderTexture>(textureSize, textureSize, false)),
-      blend_(props.BlitTexture ? props.BlitTexture : TextureRendererProps::Blend(TextureRendererProps::AlphaOver)),
+      blend_(props.BlitTexture ? props.BlitTexture
+                               : TextureRendererProps::Blend(TextureRendererProps::AlphaOver)),
       rect_(rect)
 {
 }
@@ -45,8 +46,8 @@ Vector4 TextureRenderer::CalculateST(const Vector2& pos, float scale) const
             scale / rect_.height};
 }
 
-void TextureRenderer::Render(const std::shared_ptr<Engine::Texture2D>& texture, const Vector2& pos, float scale,
-                             const Engine::Color& color)
+void TextureRenderer::Render(const std::shared_ptr<Engine::Texture2D>& texture, const Vector2& pos,
+                             float scale, const Engine::Color& color)
 {
     if (!rt_)
     {
@@ -112,6 +113,9 @@ void TextureRenderer::Clear(const Engine::Color& background)
     rt_->Clear(background);
 }
 
-void TextureRenderer::Dispose() { rt_.reset(); }
+void TextureRenderer::Dispose()
+{
+    rt_.reset();
+}
 
 } // namespace VazeZavOzur::Textures::Renderer

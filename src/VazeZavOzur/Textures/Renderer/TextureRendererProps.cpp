@@ -8,8 +8,8 @@ Engine::Color TextureRendererProps::AlphaOver(const Engine::Color& target, const
 {
     const float alpha = stamp.a * tint.a;
     const auto over = [alpha](float below, float above) { return below + (above - below) * alpha; };
-    return {over(target.r, stamp.r * tint.r), over(target.g, stamp.g * tint.g), over(target.b, stamp.b * tint.b),
-            target.a + (1.0f - target.a) * alpha};
+    return {over(target.r, stamp.r * tint.r), over(target.g, stamp.g * tint.g),
+            over(target.b, stamp.b * tint.b), target.a + (1.0f - target.a) * alpha};
 }
 
 } // namespace VazeZavOzur::Textures::Renderer

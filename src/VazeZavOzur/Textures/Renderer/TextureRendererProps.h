@@ -17,7 +17,8 @@ public:
 
     Blend BlitTexture = AlphaOver;
 
-    static Engine::Color AlphaOver(const Engine::Color& target, const Engine::Color& stamp, const Engine::Color& tint);
+    static Engine::Color AlphaOver(const Engine::Color& target, const Engine::Color& stamp,
+                                   const Engine::Color& tint);
 };
 
 } // namespace VazeZavOzur::Textures::Renderer

@@ -8,7 +8,8 @@ using Core::Atlases::SpriteAtlasesContainer;
 
 namespace
 {
-std::shared_ptr<Engine::UI::SpriteAtlas> AtlasWith(const std::string& atlasName, const std::string& spriteName, int size)
+std::shared_ptr<Engine::UI::SpriteAtlas> AtlasWith(const std::string& atlasName,
+                                                   const std::string& spriteName, int size)
 {
     auto atlas = std::make_shared<Engine::UI::SpriteAtlas>(atlasName);
     auto texture = std::make_shared<Engine::Texture2D>(size, size);

@@ -7,9 +7,8 @@
 #include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +25,8 @@ class AppControllerTest : public testing::Test
 protected:
     AppControllerTest()
     {
-        Engine::IO::AtomicFile::SetBeforeRenameHook(
-            [this](const std::filesystem::path& temporary) { saves_.push_back(temporary.stem().string()); });
+        Engine::IO::AtomicFile::SetBeforeRenameHook([this](const std::filesystem::path& temporary)
+                                                    { saves_.push_back(temporary.stem().string()); });
 
         broadcaster_ =
             &Engine::SceneObject::Create("MonoEventsBroadcaster")->AddComponent<MonoEventsBroadcaster>();
@@ -39,10 +38,7 @@ protected:
         container_.Start();
         saves_.clear();
     }
-    ~AppControllerTest() override
-    {
-        Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr);
-    }
+    ~AppControllerTest() override { Engine::IO::AtomicFile::SetBeforeRenameHook(nullptr); }
 
     Engine::Runtime runtime_;
     QuorvelCommonTests::TempFolder folder_;

@@ -26,25 +26,31 @@ protected:
     {
         auto& scenes = runtime.Scenes();
         scenes.SetLoadFrames(loadFrames);
-        scenes.RegisterScene("Splash", [](Engine::Scene&) {
-            auto* context = Engine::SceneObject::Create("SceneContext");
-            auto& installer = context->AddComponent<Installers::SplashSceneInstaller>();
-            context->AddComponent<Engine::Di::SceneContext>().AddInstaller(installer);
-        });
-        scenes.RegisterScene("Loading", [this, fillDuration](Engine::Scene&) {
-            auto* barObject = Engine::SceneObject::CreateUi("Bar");
-            auto& fill = barObject->AddComponent<Engine::UI::Image>();
-            fill.SetFillAmount(0.0f);
-            auto& bar = barObject->AddComponent<UI::Widget::LoadingBarWidget>(fill, fillDuration);
-            barRef = &bar;
-            auto* context = Engine::SceneObject::Create("SceneContext");
-            auto& installer = context->AddComponent<Installers::LoadingSceneInstaller>(bar);
-            context->AddComponent<Engine::Di::SceneContext>().AddInstaller(installer);
-        });
+        scenes.RegisterScene("Splash",
+                             [](Engine::Scene&)
+                             {
+                                 auto* context = Engine::SceneObject::Create("SceneContext");
+                                 auto& installer = context->AddComponent<Installers::SplashSceneInstaller>();
+                                 context->AddComponent<Engine::Di::SceneContext>().AddInstaller(installer);
+                             });
+        scenes.RegisterScene(
+            "Loading",
+            [this, fillDuration](Engine::Scene&)
+            {
+                auto* barObject = Engine::SceneObject::CreateUi("Bar");
+                auto& fill = barObject->AddComponent<Engine::UI::Image>();
+                fill.SetFillAmount(0.0f);
+                auto& bar = barObject->AddComponent<UI::Widget::LoadingBarWidget>(fill, fillDuration);
+                barRef = &bar;
+                auto* context = Engine::SceneObject::Create("SceneContext");
+                auto& installer = context->AddComponent<Installers::LoadingSceneInstaller>(bar);
+                context->AddComponent<Engine::Di::SceneContext>().AddInstaller(installer);
+            });
         scenes.RegisterScene("Game", [](Engine::Scene&) {});
         if (registerUi)
             scenes.RegisterScene("Ui", [](Engine::Scene&) {});
-        project.AddInstaller([](Engine::Di::DiContainer& c) { c.Bind<Core::Scenes::SceneLoader>().AsSingle(); });
+        project.AddInstaller([](Engine::Di::DiContainer& c)
+                             { c.Bind<Core::Scenes::SceneLoader>().AsSingle(); });
         project.Build();
         scenes.LoadScene("Splash");
     }
@@ -86,14 +92,16 @@ TEST_F(LoadingFlowTest, BarWaitsAtNineTenthsUntilBothScenesAreReadyThenUnloadsAf
         EXPECT_FLOAT_EQ(Fill(), 0.9f);
     }
     bool sawFullBarWithLoadingAlive = false;
-    const int frames = StepUntil([&] {
-        if (barRef && Fill() >= 1.0f && Loaded("Loading"))
+    const int frames = StepUntil(
+        [&]
         {
-            sawFullBarWithLoadingAlive = true;
-            EXPECT_TRUE(Loaded("Game") && Loaded("Ui"));
-        }
-        return !Loaded("Loading");
-    });
+            if (barRef && Fill() >= 1.0f && Loaded("Loading"))
+            {
+                sawFullBarWithLoadingAlive = true;
+                EXPECT_TRUE(Loaded("Game") && Loaded("Ui"));
+            }
+            return !Loaded("Loading");
+        });
     ASSERT_GE(frames, 0);
     EXPECT_TRUE(sawFullBarWithLoadingAlive);
     EXPECT_TRUE(Loaded("Game"));
@@ -109,13 +117,15 @@ TEST_F(LoadingFlowTest, FastLoadsGoStraightOnToFullAndTheUnloadFollowsThatAnimat
     // Both scenes are in long before the bar could reach 0.9: it heads for 1 without a stop.
     float previous = Fill();
     EXPECT_LT(previous, 0.5f);
-    StepUntil([&] {
-        if (!Loaded("Loading"))
-            return true;
-        EXPECT_GE(Fill(), previous);
-        previous = Fill();
-        return false;
-    });
+    StepUntil(
+        [&]
+        {
+            if (!Loaded("Loading"))
+                return true;
+            EXPECT_GE(Fill(), previous);
+            previous = Fill();
+            return false;
+        });
     EXPECT_FLOAT_EQ(previous, 1.0f);
     EXPECT_FALSE(Loaded("Loading"));
 }

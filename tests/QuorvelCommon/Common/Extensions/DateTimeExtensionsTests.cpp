@@ -1,7 +1,6 @@
 #include "QuorvelCommon/Common/Extensions/DateTimeExtensions.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace

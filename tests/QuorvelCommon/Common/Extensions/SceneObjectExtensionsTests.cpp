@@ -1,9 +1,9 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
@@ -11,9 +11,8 @@
 #include "QuorvelCommon/Utils/PersistentSceneObject.h"
 #include "Support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -1,7 +1,6 @@
 #include "QuorvelCommon/Common/Scripts/Factories/DiFactory.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 

@@ -1,8 +1,7 @@
 #include "QuorvelCommon/Common/Types/SerializableDictionary.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -39,55 +38,58 @@ TEST_P(EnumerationOrder, FollowsInsertionAndReusesFreedSlots)
     EXPECT_EQ(dictionary.Count(), GetParam().expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnumerationOrder,
-    testing::Values(
-        OrderCase{"InsertionOrder",
-                  [](Strings& d) {
-                      d.Add("c", "1");
-                      d.Add("a", "2");
-                      d.Add("b", "3");
-                  },
-                  {"c", "a", "b"}},
-        OrderCase{"KeyAddedAfterRemovalTakesFreedPosition",
-                  [](Strings& d) {
-                      d.Add("a", "1");
-                      d.Add("b", "2");
-                      d.Add("c", "3");
-                      d.Remove("b");
-                      d.Add("d", "4");
-                  },
-                  {"a", "d", "c"}},
-        OrderCase{"MostRecentlyFreedPositionIsReusedFirst",
-                  [](Strings& d) {
-                      d.Add("a", "1");
-                      d.Add("b", "2");
-                      d.Add("c", "3");
-                      d.Remove("a");
-                      d.Remove("c");
-                      d.Set("x", "4");
-                      d.Set("y", "5");
-                      d.Set("z", "6");
-                  },
-                  {"y", "b", "x", "z"}},
-        OrderCase{"ReplacingAValueKeepsItsPosition",
-                  [](Strings& d) {
-                      d.Add("a", "1");
-                      d.Add("b", "2");
-                      d.Set("a", "3");
-                  },
-                  {"a", "b"}},
-        OrderCase{"ClearForgetsFreedPositions",
-                  [](Strings& d) {
-                      d.Add("a", "1");
-                      d.Add("b", "2");
-                      d.Remove("a");
-                      d.Clear();
-                      d.Add("x", "1");
-                      d.Add("y", "2");
-                  },
-                  {"x", "y"}}),
-    [](const testing::TestParamInfo<OrderCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, EnumerationOrder,
+                         testing::Values(OrderCase{"InsertionOrder",
+                                                   [](Strings& d)
+                                                   {
+                                                       d.Add("c", "1");
+                                                       d.Add("a", "2");
+                                                       d.Add("b", "3");
+                                                   },
+                                                   {"c", "a", "b"}},
+                                         OrderCase{"KeyAddedAfterRemovalTakesFreedPosition",
+                                                   [](Strings& d)
+                                                   {
+                                                       d.Add("a", "1");
+                                                       d.Add("b", "2");
+                                                       d.Add("c", "3");
+                                                       d.Remove("b");
+                                                       d.Add("d", "4");
+                                                   },
+                                                   {"a", "d", "c"}},
+                                         OrderCase{"MostRecentlyFreedPositionIsReusedFirst",
+                                                   [](Strings& d)
+                                                   {
+                                                       d.Add("a", "1");
+                                                       d.Add("b", "2");
+                                                       d.Add("c", "3");
+                                                       d.Remove("a");
+                                                       d.Remove("c");
+                                                       d.Set("x", "4");
+                                                       d.Set("y", "5");
+                                                       d.Set("z", "6");
+                                                   },
+                                                   {"y", "b", "x", "z"}},
+                                         OrderCase{"ReplacingAValueKeepsItsPosition",
+                                                   [](Strings& d)
+                                                   {
+                                                       d.Add("a", "1");
+                                                       d.Add("b", "2");
+                                                       d.Set("a", "3");
+                                                   },
+                                                   {"a", "b"}},
+                                         OrderCase{"ClearForgetsFreedPositions",
+                                                   [](Strings& d)
+                                                   {
+                                                       d.Add("a", "1");
+                                                       d.Add("b", "2");
+                                                       d.Remove("a");
+                                                       d.Clear();
+                                                       d.Add("x", "1");
+                                                       d.Add("y", "2");
+                                                   },
+                                                   {"x", "y"}}),
+                         [](const testing::TestParamInfo<OrderCase>& param) { return param.param.name; });
 
 TEST(SerializableDictionary, MissingKeysAndDuplicates)
 {

@@ -1,9 +1,8 @@
-#include "VazeZavOzur/Geometry/Batcher/Scripts/MeshHelpers/Batching/AreaBatcher.h"
-
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Support/LogCapture.h"
+#include "VazeZavOzur/Geometry/Batcher/Scripts/MeshHelpers/Batching/AreaBatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,8 @@ std::shared_ptr<Engine::Mesh> Strip(int vertices, int subMeshes = 1)
 {
     auto mesh = std::make_shared<Engine::Mesh>();
     for (int i = 0; i < vertices; ++i)
-        mesh->vertices.emplace_back(static_cast<float>(i % 7) * 0.01f, static_cast<float>(i % 3) * 0.01f, 0.0f);
+        mesh->vertices.emplace_back(static_cast<float>(i % 7) * 0.01f, static_cast<float>(i % 3) * 0.01f,
+                                    0.0f);
     mesh->normals.assign(mesh->vertices.size(), Vector3(0, 0, -1));
     for (int s = 0; s < subMeshes; ++s)
         mesh->SetTriangles({0, 1, 2}, s);
@@ -44,7 +44,8 @@ protected:
         batcher->OnValidate();
     }
 
-    Engine::SceneObject* AddSource(const std::string& name, Vector3 position, std::shared_ptr<Engine::Mesh> mesh,
+    Engine::SceneObject* AddSource(const std::string& name, Vector3 position,
+                                   std::shared_ptr<Engine::Mesh> mesh,
                                    std::vector<std::shared_ptr<Engine::Material>> materials)
     {
         auto* object = Engine::SceneObject::Create(name, &root->GetTransform());

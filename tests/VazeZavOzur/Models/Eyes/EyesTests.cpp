@@ -9,9 +9,8 @@
 #include "VazeZavOzur/Models/Eyes/EyesSequence.h"
 #include "VazeZavOzur/Models/Eyes/EyesStraightMovement.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -23,12 +22,14 @@ constexpr float kFrame = 0.02f;
 
 float AngleDegrees(const Vector3& a, const Vector3& b)
 {
-    return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) * Engine::Math::Rad2Deg;
+    return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) *
+           Engine::Math::Rad2Deg;
 }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-5f)
 {
-    EXPECT_NEAR(glm::length(actual - expected), 0.0f, tolerance) << actual.x << "," << actual.y << "," << actual.z;
+    EXPECT_NEAR(glm::length(actual - expected), 0.0f, tolerance)
+        << actual.x << "," << actual.y << "," << actual.z;
 }
 
 class EyesTest : public ::testing::Test
@@ -75,7 +76,8 @@ TEST_F(EyesTest, AimPointsSpreadWithTheFocusScale)
         // A quarter of the eye separation (0.08) per unit to each side, along the head's right axis.
         ExpectNear(handler->LeftFocus(), focus - Vector3(0.02f * scale, 0, 0));
         ExpectNear(handler->RightFocus(), focus + Vector3(0.02f * scale, 0, 0));
-        ExpectNear(handler->LeftDir(), glm::normalize(handler->LeftFocus() - leftEye->GetTransform().Position()));
+        ExpectNear(handler->LeftDir(),
+                   glm::normalize(handler->LeftFocus() - leftEye->GetTransform().Position()));
     }
     ExpectNear(handler->EyesPos(), {0, 1.5f, 0.1f});
     EXPECT_NEAR(handler->FocusDistance(), glm::length(focus - Vector3(0, 1.5f, 0.1f)), 1e-5f);
@@ -101,7 +103,8 @@ TEST_F(EyesTest, ConeLimitKeepsDirectionsWithinTheConstraint)
     const float r45 = std::sqrt(0.5f);
     const Case cases[] = {
         {"straight ahead", forward, 0.0f, Vector3(0.0f)},
-        {"inside the cone", glm::normalize(forward + side * 0.2f), AngleDegrees(forward, forward + side * 0.2f), side},
+        {"inside the cone", glm::normalize(forward + side * 0.2f),
+         AngleDegrees(forward, forward + side * 0.2f), side},
         {"45 degrees off", forward * r45 + up * r45, 20.0f, up},
         {"sideways", side, 20.0f, side},
         {"behind, to the left", -forward * r45 - side * r45, 20.0f, -side},
@@ -150,9 +153,12 @@ TEST_F(EyesTest, ProgressReportsEachFrameAndOnceForNoDuration)
         Frames(1); // the first report reads this frame's time
         std::vector<float> reported;
         EyesSequence sequence;
-        sequence.Restart([&](Engine::Async::CancellationToken token) {
-            return EyesSequence::Progress(c.duration, [&](float t) { reported.push_back(t); }, token);
-        });
+        sequence.Restart(
+            [&](Engine::Async::CancellationToken token)
+            {
+                return EyesSequence::Progress(
+                    c.duration, [&](float t) { reported.push_back(t); }, token);
+            });
         Frames(5);
         ASSERT_EQ(reported.size(), c.expected.size()) << c.duration;
         for (std::size_t i = 0; i < reported.size(); ++i)

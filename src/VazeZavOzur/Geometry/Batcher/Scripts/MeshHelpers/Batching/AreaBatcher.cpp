@@ -50,7 +50,8 @@ void AreaBatcher::Init()
     }
     if (segmentCounts.x < 1 || segmentCounts.y < 1 || segmentCounts.z < 1)
     {
-        Engine::Log::Error("AreaBatcher on '" + GetSceneObject().Name() + "': segment counts must be at least 1");
+        Engine::Log::Error("AreaBatcher on '" + GetSceneObject().Name() +
+                           "': segment counts must be at least 1");
         return;
     }
 
@@ -58,7 +59,8 @@ void AreaBatcher::Init()
     std::vector<Engine::MeshFilter*> filters;
     std::vector<Engine::MeshRenderer*> renderers;
     const Engine::Transform* patchParent = patchesRoot.Get();
-    for (Engine::MeshFilter* filter : batchingRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>())
+    for (Engine::MeshFilter* filter :
+         batchingRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>())
     {
         if (patchParent && filter->GetTransform().GetParent() == patchParent)
             continue;
@@ -100,7 +102,8 @@ void AreaBatcher::Init()
                 high[axis] = counts[axis] - 1;
                 continue;
             }
-            if (!std::isfinite(u[axis]) || u[axis] < -1.0f || u[axis] > static_cast<float>(counts[axis]) + 1.0f)
+            if (!std::isfinite(u[axis]) || u[axis] < -1.0f ||
+                u[axis] > static_cast<float>(counts[axis]) + 1.0f)
             {
                 inside = false;
                 break;
@@ -132,7 +135,8 @@ void AreaBatcher::Init()
             cellFilters.push_back(filters[s]);
             cellRenderers.push_back(renderers[s]);
         }
-        patches_.emplace_back(cellFilters, cellRenderers, patchesRoot.Get(), boxes[index], std::to_string(index));
+        patches_.emplace_back(cellFilters, cellRenderers, patchesRoot.Get(), boxes[index],
+                              std::to_string(index));
     }
 }
 
@@ -144,7 +148,8 @@ void AreaBatcher::Batch()
         patch.Batch(settings);
     patchesFilters_.clear();
     if (patchesRoot)
-        for (Engine::MeshFilter* filter : patchesRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>(true))
+        for (Engine::MeshFilter* filter :
+             patchesRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>(true))
             patchesFilters_.emplace_back(filter);
 }
 
@@ -162,7 +167,8 @@ void AreaBatcher::ManualDispose()
         while (patchesRoot->ChildCount() > 0)
             Engine::Object::DestroyImmediate(&patchesRoot->GetChild(0)->GetSceneObject());
     if (batchingRoot)
-        for (Engine::MeshFilter* filter : batchingRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>(true))
+        for (Engine::MeshFilter* filter :
+             batchingRoot->GetSceneObject().GetComponentsInChildren<Engine::MeshFilter>(true))
             filter->GetSceneObject().SetActive(true);
 }
 

@@ -13,14 +13,15 @@ namespace VazeZavOzur::Geometry::Batcher::Scripts::MeshHelpers::Batching
 using Engine::Vector3;
 using Engine::Vector4;
 
-bool MeshBatcher::Batch(const BatchSettings& settings, Data::SimpleMesh& simpleMesh, const Engine::MeshFilter& filter,
-                        int submeshIndex, const Engine::Transform& parent)
+bool MeshBatcher::Batch(const BatchSettings& settings, Data::SimpleMesh& simpleMesh,
+                        const Engine::MeshFilter& filter, int submeshIndex, const Engine::Transform& parent)
 {
     const Engine::Mesh& mesh = *filter.GetMesh();
     if (static_cast<int>(mesh.vertices.size()) + simpleMesh.VCount() > MaxVertices)
         return false;
 
-    const Engine::Matrix4x4 toParent = parent.WorldToLocalMatrix() * filter.GetTransform().LocalToWorldMatrix();
+    const Engine::Matrix4x4 toParent =
+        parent.WorldToLocalMatrix() * filter.GetTransform().LocalToWorldMatrix();
     const Engine::Quaternion turn = glm::inverse(parent.Rotation()) * filter.GetTransform().Rotation();
     std::vector<Vector3> normalsSource;
     const std::vector<Vector3>* sourceNormals = &mesh.normals;

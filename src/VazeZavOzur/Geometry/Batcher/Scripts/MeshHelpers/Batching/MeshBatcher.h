@@ -28,8 +28,8 @@ public:
     // False, changing nothing, when the merge would pass MaxVertices. The source's full vertex set is
     // added even when the sub-mesh uses only some of it. A source without normals gets its recalculated
     // normals and, with Colors on, one without colours gets white, so the attributes stay aligned.
-    static bool Batch(const BatchSettings& settings, Data::SimpleMesh& simpleMesh, const Engine::MeshFilter& filter,
-                      int submeshIndex, const Engine::Transform& parent);
+    static bool Batch(const BatchSettings& settings, Data::SimpleMesh& simpleMesh,
+                      const Engine::MeshFilter& filter, int submeshIndex, const Engine::Transform& parent);
     // Appends UV set `channel` of the mesh (zeros when it has none) to the same set of the builder.
     static void MergeUVs(int channel, Data::SimpleMesh& simpleMesh, const Engine::Mesh& mesh);
     // Appends (pivot, 0) once per vertex of the mesh to set `intoChannel` of the builder.

@@ -7,8 +7,8 @@ namespace VazeZavOzur::Geometry::Batcher::Scripts::MeshHelpers::Batching
 {
 
 PatchBatcher::PatchBatcher(const std::vector<Engine::MeshFilter*>& newFilters,
-                           const std::vector<Engine::MeshRenderer*>& newRenderers, Engine::Transform* transform,
-                           const Engine::Bounds& bounds, std::string name)
+                           const std::vector<Engine::MeshRenderer*>& newRenderers,
+                           Engine::Transform* transform, const Engine::Bounds& bounds, std::string name)
     : name_(std::move(name)), transform_(transform), bounds_(bounds)
 {
     for (std::size_t i = 0; i < newRenderers.size(); ++i)
@@ -20,8 +20,8 @@ PatchBatcher::PatchBatcher(const std::vector<Engine::MeshFilter*>& newFilters,
     }
 }
 
-void PatchBatcher::AddFilterData(const std::shared_ptr<Engine::Material>& material, Engine::MeshFilter* filter,
-                                 int submeshIndex)
+void PatchBatcher::AddFilterData(const std::shared_ptr<Engine::Material>& material,
+                                 Engine::MeshFilter* filter, int submeshIndex)
 {
     if (!material)
     {

@@ -22,18 +22,21 @@ namespace VazeZavOzur::Geometry::Batcher::Scripts::MeshHelpers::Batching
 class PatchBatcher
 {
 public:
-    PatchBatcher(const std::vector<Engine::MeshFilter*>& newFilters, const std::vector<Engine::MeshRenderer*>& newRenderers,
-                 Engine::Transform* transform, const Engine::Bounds& bounds, std::string name);
+    PatchBatcher(const std::vector<Engine::MeshFilter*>& newFilters,
+                 const std::vector<Engine::MeshRenderer*>& newRenderers, Engine::Transform* transform,
+                 const Engine::Bounds& bounds, std::string name);
 
     // A missing material logs "<object> has no material!" and leaves that sub-mesh out.
-    void AddFilterData(const std::shared_ptr<Engine::Material>& material, Engine::MeshFilter* filter, int submeshIndex);
+    void AddFilterData(const std::shared_ptr<Engine::Material>& material, Engine::MeshFilter* filter,
+                       int submeshIndex);
     void Batch(const BatchSettings& settings);
     // Destroys the cell's patches and switches its sources back on.
     void Dispose();
 
     const Engine::Bounds& Bounds() const { return bounds_; }
     const std::string& Name() const { return name_; }
-    const std::vector<std::pair<std::shared_ptr<Engine::Material>, std::vector<MeshFilterData>>>& MaterialMapping() const
+    const std::vector<std::pair<std::shared_ptr<Engine::Material>, std::vector<MeshFilterData>>>&
+    MaterialMapping() const
     {
         return materialMapping_;
     }

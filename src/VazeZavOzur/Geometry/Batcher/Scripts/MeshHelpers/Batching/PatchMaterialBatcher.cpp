@@ -19,10 +19,12 @@ void PatchMaterialBatcher::Init(Engine::Transform* parent, std::shared_ptr<Engin
 
 std::string PatchMaterialBatcher::PartName(int index, const std::string& postfix) const
 {
-    return "patch-" + postfix + "-" + (material_ ? material_->name : std::string()) + "-" + std::to_string(index);
+    return "patch-" + postfix + "-" + (material_ ? material_->name : std::string()) + "-" +
+           std::to_string(index);
 }
 
-void PatchMaterialBatcher::Batch(const BatchSettings& settings, const std::vector<MeshFilterData>& meshFilterDatas,
+void PatchMaterialBatcher::Batch(const BatchSettings& settings,
+                                 const std::vector<MeshFilterData>& meshFilterDatas,
                                  const Engine::Vector3& pivot, const std::string& postfix)
 {
     AddObject(0, pivot, postfix);
@@ -41,7 +43,8 @@ void PatchMaterialBatcher::Batch(const BatchSettings& settings, const std::vecto
         const std::string& name = source->GetSceneObject().Name();
         if (static_cast<int>(mesh.vertices.size()) > MeshBatcher::MaxVertices)
         {
-            Engine::Log::Error("PatchMaterialBatcher: '" + name + "' has " + std::to_string(mesh.vertices.size()) +
+            Engine::Log::Error("PatchMaterialBatcher: '" + name + "' has " +
+                               std::to_string(mesh.vertices.size()) +
                                " vertices, more than a combined mesh may hold (" +
                                std::to_string(MeshBatcher::MaxVertices) + "), and is left out");
             continue;
