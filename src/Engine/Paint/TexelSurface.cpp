@@ -274,13 +274,9 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
         cellStart_.assign(2, 0);
         return;
     }
-    Vector3 lo = position.front();
-    Vector3 hi = position.front();
-    for (const Vector3& p : position)
-    {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
+    Vector3 lo{0.0f};
+    Vector3 hi{0.0f};
+    Bounds::MinMax(position, lo, hi);
     bounds_ = Bounds::FromMinMax(lo, hi);
 
     // Cells sized so that one crossing the surface holds a couple of dozen texels; the cell

@@ -83,22 +83,7 @@ void Mesh::RecalculateNormals()
     MarkModified();
 }
 
-void Mesh::RecalculateBounds()
-{
-    if (vertices.empty())
-    {
-        bounds_ = {};
-        return;
-    }
-    Vector3 min = vertices.front();
-    Vector3 max = vertices.front();
-    for (const auto& v : vertices)
-    {
-        min = glm::min(min, v);
-        max = glm::max(max, v);
-    }
-    bounds_ = Bounds::FromMinMax(min, max);
-}
+void Mesh::RecalculateBounds() { bounds_ = Bounds::Of(vertices); }
 
 void Mesh::Clear()
 {
