@@ -23,7 +23,6 @@ struct State
     bool paused = false;
     Event<bool> focusChanged;
     Event<bool> pauseChanged;
-    std::string lastUrl;
     std::function<void(const std::string&)> opener;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quit = false;
@@ -135,16 +134,11 @@ void Application::NotifyPause(bool paused)
 
 void Application::OpenURL(const std::string& url)
 {
-    S().lastUrl = url;
     Log::Info("Opening URL " + Describe(url));
     if (S().opener)
         S().opener(url);
 }
 
-const std::string& Application::LastOpenedUrl()
-{
-    return S().lastUrl;
-}
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener)
 {
     S().opener = std::move(opener);
@@ -173,7 +167,6 @@ void Application::ResetRunState()
     s.paused = false;
     s.focusChanged.Clear();
     s.pauseChanged.Clear();
-    s.lastUrl.clear();
     s.quit = false;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.targetFrameRate = -1;

@@ -52,9 +52,8 @@ public:
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);
 
-    // Hands the URL to the host (browser, mail client); headless runs only record it.
+    // Hands the URL to the host (browser, mail client); headless runs only log it.
     static void OpenURL(const std::string& url);
-    static const std::string& LastOpenedUrl();
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
     static NetworkReachability InternetReachability();
