@@ -13,8 +13,8 @@ Tween& PathAnimation::EnsureTween()
         tween_ = Tweens::FollowPath(&GetTransform(), waypoints, duration, pathType, space, lookAhead)
                      .SetEase(ease)
                      .SetFixedStep(fixedStep)
-                     .SetAutoKill(false)
-                     .OnComplete([this] { OnComplete.Raise(); });
+                     .SetAutoKill(false);
+        tween_.OnComplete().Add([this] { OnComplete.Raise(); });
         tween_.Pause();
     }
     return tween_;

@@ -60,8 +60,8 @@ void Hop(Ref<Transform> block, float delay)
         return;
     const Vector3 rest = t->LocalPosition();
     const Vector3 turned = t->LocalEulerAngles() + Vector3(0, 90, 0);
-    Tweens::CreateSequence()
-        .SetDelay(delay)
+    Engine::Tweening::Sequence hop = Tweens::CreateSequence();
+    hop.SetDelay(delay)
         .Append(Tweens::Scale(block, {1.25f, 0.7f, 1.25f}, 0.18f).SetEase(Ease::OutQuad))
         .Append(Tweens::LocalMove(block, rest + Vector3(0, 0.9f, 0), 0.4f).SetEase(Ease::OutQuad))
         .Join(Tweens::Scale(block, {0.85f, 1.2f, 0.85f}, 0.2f))
@@ -69,8 +69,8 @@ void Hop(Ref<Transform> block, float delay)
         .Append(Tweens::LocalMove(block, rest, 0.35f).SetEase(Ease::InQuad))
         .Join(Tweens::Scale(block, 1.0f, 0.35f).SetEase(Ease::OutBack))
         .AppendInterval(0.6f)
-        .SetTarget(t)
-        .OnComplete([block] { Hop(block, 0.0f); });
+        .SetTarget(t);
+    hop.OnComplete().Add([block] { Hop(block, 0.0f); });
 }
 
 // The chest's clips: an idle breath, and the lid opening and closing with events on the way.

@@ -149,7 +149,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyWhenPressedAndReleasedOverIt)
     auto& button = image.GetSceneObject().AddComponent<Button>();
     AddImage("Label", *image.GetSceneObject().GetRectTransform(), {0, 0}, {100, 50}); // on top, a child
     int clicks = 0;
-    button.onClick.Add([&clicks] { ++clicks; });
+    button.OnClick.Add([&clicks] { ++clicks; });
     const Vector2 inside{270, 480}, label{275, 482}, outside{270, 700};
 
     struct Case
@@ -249,7 +249,7 @@ TEST_F(EventSystemTest, ADragCancelsTheClickAndGoesToTheDragHandlers)
     Image& tile = AddImage("Tile", *list.GetSceneObject().GetRectTransform(), {0, 0}, {200, 200});
     auto& button = tile.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add([&clicks] { ++clicks; });
+    button.OnClick.Add([&clicks] { ++clicks; });
 
     Drag({270, 480}, {330, 480}, 3);
     EXPECT_EQ(clicks, 0);
@@ -269,7 +269,7 @@ TEST_F(EventSystemTest, AHandlerErrorIsLoggedAndRoutingGoesOn)
     Image& image = AddImage("Button", canvas, {0, 0}, {400, 200});
     auto& button = image.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add(
+    button.OnClick.Add(
         [&clicks]
         {
             ++clicks;
