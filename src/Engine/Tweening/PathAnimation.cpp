@@ -10,7 +10,7 @@ Tween& PathAnimation::EnsureTween()
 {
     if (!tween_.IsActive())
     {
-        tween_ = Tweens::FollowPath(&GetTransform(), waypoints, duration, pathType, space, lookAhead)
+        tween_ = Tweens::FollowPath(&GetTransform(), options, duration)
                      .SetEase(ease)
                      .SetFixedStep(fixedStep)
                      .SetAutoKill(false);

@@ -175,12 +175,12 @@ void BuildComet()
     glow->color = {1.0f, 0.95f, 0.75f};
     SceneObject& comet = Place("Comet", Primitives::Sphere(0.13f, 24, 12), glow, {1.9f, 1.6f, 0.0f});
     auto& path = comet.AddComponent<Tweening::PathAnimation>();
-    path.pathType = Tweening::PathType::CatmullRom;
+    path.options.type = Tweening::PathType::CatmullRom;
     path.duration = 5.0f;
     path.ease = Ease::Linear;
-    path.lookAhead = 0.02f;
-    path.waypoints = {{0.9f, 3.4f, 2.0f},   {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
-                      {-1.0f, 1.3f, -1.6f}, {0.9f, 1.4f, -1.5f}, {1.9f, 1.6f, 0.0f}};
+    path.options.lookAhead = 0.02f;
+    path.options.waypoints = {{0.9f, 3.4f, 2.0f},   {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
+                              {-1.0f, 1.3f, -1.6f}, {0.9f, 1.4f, -1.5f}, {1.9f, 1.6f, 0.0f}};
     Ref<Tweening::PathAnimation> handle(&path);
     path.OnComplete.Add(
         [handle]
