@@ -48,9 +48,10 @@ namespace Detail
 struct ContainerAccess;
 } // namespace Detail
 
-// The injection container: bindings made by installers, resolution through the parent chain
-// (a scene container sees the application container; a scene may name another scene's container
-// as its parent), and the entry points of what it binds.
+// The injection container: bindings made by installers (the binding calls are defined in
+// BindBuilders.h, which installers include; resolving and injecting need only this header), resolution
+// through the parent chain (a scene container sees the application container; a scene may name another
+// scene's container as its parent), and the entry points of what it binds.
 class DiContainer
 {
 public:
@@ -493,14 +494,3 @@ template <class T> T* DiContainer::FindInHierarchy(bool includeInactive) const
 }
 
 } // namespace Engine::Di
-
-#include "Engine/Di/AllImplementationsBuilder.h"
-#include "Engine/Di/BindBuilder.h"
-#include "Engine/Di/FactoryBindBuilder.h"
-#include "Engine/Di/PoolBindBuilder.h"
-#include "Engine/Di/SignalBus.h"
-
-template <class Signal> void Engine::Di::DiContainer::DeclareSignal()
-{
-    Resolve<SignalBus>()->DeclareSignal<Signal>();
-}

@@ -1,7 +1,7 @@
 #include "Cobbler/Core/Controllers/AppController.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Engine/IO/AtomicFile.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/TempFolder.h"
