@@ -64,11 +64,6 @@ SceneObject* Resources::BuildTemplate(const std::string& name, Transform* parent
     return it->second(parent);
 }
 
-SceneObject* Resources::Instantiate(const std::string& name, Transform* parent)
-{
-    return BuildTemplate(name, parent);
-}
-
 std::filesystem::path Resources::SettingsPath(const std::string& name)
 {
     return AssetsPath() / "settings" / (name + ".json");

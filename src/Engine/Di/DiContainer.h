@@ -132,7 +132,8 @@ public:
     // then lets the tree wake. Without a parent the new root goes to this container's scene.
     SceneObject* InstantiatePrefabResource(const std::string& name, Transform* parent = nullptr);
 
-    // Adds T to the object and injects it (with the extra arguments) before it wakes.
+    // Adds T to the object and injects it (with the extra arguments) before it wakes; when the
+    // injection fails, the component is removed again and the error thrown.
     template <class T, class... Args> T& InstantiateComponent(SceneObject& object, Args&&... extraArgs);
 
     // Injects every component of the tree, inactive ones included, depth first.
@@ -458,8 +459,17 @@ T& DiContainer::InstantiateComponent(SceneObject& object, Args&&... extraArgs)
     std::apply([&](auto&... value) { (args.Add(typeid(value), &value), ...); }, values);
     DeferredLifecycle defer;
     T& component = object.AddComponent<T>();
-    InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
-    CheckArgumentsUsed(args, typeid(T));
+    try
+    {
+        InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
+        CheckArgumentsUsed(args, typeid(T));
+    }
+    catch (...)
+    {
+        // Not woken yet, so it goes without a hook: an uninjected component must not run.
+        Object::DestroyImmediate(&component);
+        throw;
+    }
     return component;
 }
 
