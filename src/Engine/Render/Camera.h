@@ -14,6 +14,14 @@ namespace Engine
 
 class RenderTexture;
 
+// How fieldOfView is read when the aspect changes.
+enum class FieldOfViewFit
+{
+    Vertical,       // fieldOfView is the vertical angle at every aspect
+    KeepHorizontal, // fieldOfView is the vertical angle at referenceAspect; at other aspects the
+                    // vertical angle follows so that the horizontal angle stays the same
+};
+
 enum class CameraClear
 {
     Gradient,   // vertical gradient from gradientBottom to gradientTop
@@ -33,7 +41,10 @@ public:
     static constexpr Color DefaultGradientTop{0.80f, 0.86f, 0.95f, 1.0f};
     static constexpr Color DefaultGradientBottom{0.98f, 0.93f, 0.88f, 1.0f};
 
-    float fieldOfView = 60.0f; // vertical, degrees
+    float fieldOfView = 60.0f; // vertical, degrees (see fieldOfViewFit)
+    FieldOfViewFit fieldOfViewFit = FieldOfViewFit::Vertical;
+    // Width over height at which fieldOfView is the vertical angle under KeepHorizontal.
+    float referenceAspect = 9.0f / 16.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // Normalised viewport rectangle inside the target.
@@ -59,6 +70,8 @@ public:
     // The viewport in target pixels.
     Rect PixelRect() const;
     float Aspect() const;
+    // The vertical angle in degrees the projection uses at the current aspect.
+    float VerticalFieldOfView() const;
 
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 CameraToWorldMatrix() const;
