@@ -229,8 +229,10 @@ void Runtime::RefreshComponent(Component& c)
     if (active && !c.awoken_)
     {
         c.awoken_ = true;
+        const Ref<Component> self(&c);
         GuardHook(c, "Awake", [&c] { c.Awake(); });
-        if (c.destroyed_)
+        // The Awake may have destroyed the component, or its tree.
+        if (!self || c.destroyed_ || c.dying_)
             return;
         active = owner.IsActiveInHierarchy();
     }
@@ -285,10 +287,20 @@ void Runtime::TearDownComponent(Component& c)
 {
     if (c.destroyed_)
         return;
+    // A hook may destroy an ancestor that is not dying yet, and this component with it.
+    const Ref<Component> self(&c);
     if (c.live_)
+    {
         MakeNotLive(c);
+        if (!self || c.destroyed_)
+            return;
+    }
     if (c.awoken_ && !c.isTransform_)
+    {
         GuardHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        if (!self)
+            return;
+    }
     c.destroyed_ = true;
 }
 
