@@ -69,6 +69,7 @@ void DataContainer::Save()
             failures += (failures.empty() ? "" : "; ") + std::string(error.what());
         }
     }
+    lastSaveSucceeded_ = failures.empty();
     if (!failures.empty())
         throw SaveError("Save failed, the previous files are kept: " + failures);
 }

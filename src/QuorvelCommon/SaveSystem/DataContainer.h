@@ -81,6 +81,9 @@ public:
     // save leaves the previous file whole. When records fail, the others are still written and a
     // SaveError names every failed file with its reason; the records in memory stay as they are.
     void Save();
+    // False once a Save() failed, until a later one wrote every record: a process ending now would
+    // lose what memory holds.
+    bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
     // Reads every record again from its file, in registration order.
     void LoadAll();
 
@@ -105,6 +108,7 @@ private:
 
     std::filesystem::path saveLocation_;
     std::vector<Entry> registeredSaveable_;
+    bool lastSaveSucceeded_ = true;
 };
 
 } // namespace QuorvelCommon::SaveSystem

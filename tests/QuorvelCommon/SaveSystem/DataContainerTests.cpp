@@ -464,7 +464,10 @@ TEST_F(DataContainerTest, AFailedSaveNamesEveryFailedFileAndKeepsThePreviousOnes
         EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), Golden("UserInventory.populated.sav")) << c.reason;
         EXPECT_EQ(ReadFile(Saves() / "UserData.sav"), Golden("UserData.populated.sav")) << c.reason;
         EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), fs::directory_iterator()), 2) << c.reason;
+        EXPECT_FALSE(container->LastSaveSucceeded());
     }
+    container->Save();
+    EXPECT_TRUE(container->LastSaveSucceeded());
 }
 
 TEST_F(DataContainerTest, ACorruptFileOnAFullDiskIsReportedAsItHappened)
