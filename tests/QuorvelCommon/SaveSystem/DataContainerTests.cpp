@@ -375,18 +375,20 @@ TEST_F(DataContainerTest, LeftOverTemporaryFilesAreRemovedAndAPlantedLinkIsNever
     EXPECT_TRUE(QuarantinedFiles("UserData.sav").empty());
 }
 
+// A fault of one file step, and the reason the error must give for it.
+struct FaultCase
+{
+    Engine::IO::FileStep step;
+    int error;
+    const char* reason;
+};
+
 // A file that cannot be read for the moment is no corrupt file: it stays where it is, the error names
 // it and the reason, and the record stays out so that no save writes over it.
 TEST_F(DataContainerTest, AFileThatCannotBeReadNowIsLeftInPlaceAndNotWrittenOver)
 {
     using Engine::IO::FileStep;
-    struct Case
-    {
-        FileStep step;
-        int error;
-        const char* reason;
-    };
-    const Case cases[] = {
+    const FaultCase cases[] = {
         {FileStep::Open, EACCES, "Permission denied"},
         {FileStep::Open, EMFILE, "Too many open files"},
         {FileStep::Read, EIO, "Input/output error"},
@@ -429,13 +431,7 @@ TEST_F(DataContainerTest, AFileThatCannotBeReadNowIsLeftInPlaceAndNotWrittenOver
 TEST_F(DataContainerTest, AFailedSaveNamesEveryFailedFileAndKeepsThePreviousOnes)
 {
     using Engine::IO::FileStep;
-    struct Case
-    {
-        FileStep step;
-        int error;
-        const char* reason;
-    };
-    const Case cases[] = {
+    const FaultCase cases[] = {
         {FileStep::Open, EROFS, "Read-only file system"},
         {FileStep::Write, ENOSPC, "No space left on device"},
         {FileStep::Flush, EIO, "Input/output error"},
