@@ -52,7 +52,8 @@ public:
                 first = o;
             for (const auto& [handler, component] : handlers)
                 if (component && component->IsActiveAndEnabled())
-                    Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
+                    Runtime::Guard("UI event handler",
+                                   [&, target = handler] { (target->*method)(eventData); });
             if (eventData.IsUsed())
                 break;
         }
