@@ -6,6 +6,8 @@
 #include "VazeZavOzur/Extensions/Math/VectorMath.h"
 #include "VazeZavOzur/Geometry/Data/SimpleMesh.h"
 #include "VazeZavOzur/Geometry/Utils/ShellCandidateFilter.h"
+#include "VazeZavOzur/Geometry/Utils/ShellHull.h"
+#include "VazeZavOzur/Geometry/Utils/ShellTriangleSearch.h"
 
 #include <bit>
 #include <cmath>
@@ -109,6 +111,10 @@ std::vector<Vector3>& Convexer::MergeCloseVertices(std::vector<Vector3>& vertice
 
 std::vector<Convexer::Triangle> Convexer::ShellTriangles(const std::vector<Vector3>& vertices)
 {
+    ShellHull hull;
+    if (hull.Build(vertices))
+        return ShellTriangleSearch(vertices, hull).Run();
+
     const int n = static_cast<int>(vertices.size());
     std::vector<Triangle> triangles;
     std::vector<bool> complete(vertices.size(), false);
@@ -168,10 +174,15 @@ bool Convexer::TriangleOnShell(const std::vector<Vector3>& vertices, int a, int 
         const int i = order ? (*order)[k] : k;
         if (i == a || i == b || i == c)
             continue;
-        if (glm::dot(vertices[i] - p, normal) > kShellTolerance)
+        if (AboveShell(vertices[i], p, normal))
             return false;
     }
     return true;
+}
+
+bool Convexer::AboveShell(const Vector3& point, const Vector3& p, const Vector3& normal)
+{
+    return glm::dot(point - p, normal) > kShellTolerance;
 }
 
 Vector3 Convexer::ShellNormal(const Vector3& p, const Vector3& q, const Vector3& r)
