@@ -22,7 +22,6 @@ using Engine::Vector3;
 
 namespace
 {
-constexpr float kShellTolerance = 0.001f;
 
 std::uint32_t Bits(float v)
 {
@@ -178,11 +177,6 @@ bool Convexer::TriangleOnShell(const std::vector<Vector3>& vertices, int a, int 
             return false;
     }
     return true;
-}
-
-bool Convexer::AboveShell(const Vector3& point, const Vector3& p, const Vector3& normal)
-{
-    return glm::dot(point - p, normal) > kShellTolerance;
 }
 
 Vector3 Convexer::ShellNormal(const Vector3& p, const Vector3& q, const Vector3& r)

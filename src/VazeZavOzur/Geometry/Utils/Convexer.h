@@ -43,7 +43,10 @@ public:
     static bool TriangleOnShell(const std::vector<Engine::Vector3>& vertices, int a, int b, int c);
     // The shell test's step: whether `point` lies more than 0.001 above the plane through p along normal.
     static bool AboveShell(const Engine::Vector3& point, const Engine::Vector3& p,
-                           const Engine::Vector3& normal);
+                           const Engine::Vector3& normal)
+    {
+        return glm::dot(point - p, normal) > 0.001f;
+    }
     // normalize(q - p) x normalize(r - p): not normalized again, its length is the sine of the angle at p.
     static Engine::Vector3 ShellNormal(const Engine::Vector3& p, const Engine::Vector3& q,
                                        const Engine::Vector3& r);

@@ -216,17 +216,25 @@ void ShellHull::MergePlanes()
                 continue;
             }
         }
-        planes_.push_back({f.normal, f.offset, f.offset, f.offset});
+        planes_.push_back({f.normal, f.offset, f.offset, f.offset, 0, 0});
     }
     for (Plane& plane : planes_)
     {
         plane.highest = -std::numeric_limits<double>::max();
         plane.lowest = std::numeric_limits<double>::max();
-        for (const auto& p : points_)
+        for (std::size_t i = 0; i < points_.size(); ++i)
         {
-            const double height = glm::dot(plane.normal, p);
-            plane.highest = std::max(plane.highest, height);
-            plane.lowest = std::min(plane.lowest, height);
+            const double height = glm::dot(plane.normal, points_[i]);
+            if (height > plane.highest)
+            {
+                plane.highest = height;
+                plane.highestPoint = static_cast<int>(i);
+            }
+            if (height < plane.lowest)
+            {
+                plane.lowest = height;
+                plane.lowestPoint = static_cast<int>(i);
+            }
         }
     }
     slack_ += mergeError;

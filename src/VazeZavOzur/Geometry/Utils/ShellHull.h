@@ -21,6 +21,8 @@ public:
         double offset;     // through the facet's corners
         double highest;    // the largest dot(normal, point) over the cloud
         double lowest;     // the smallest
+        int highestPoint;  // where they are reached
+        int lowestPoint;
     };
 
     // False (and no planes) for fewer than four points, a flat or straight cloud, or a surface that fails

@@ -3,8 +3,8 @@
 #include "VazeZavOzur/Extensions/Math/VectorMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <iterator>
 
 namespace VazeZavOzur::Geometry::Utils
 {
@@ -137,6 +137,9 @@ void ShellTriangleSearch::PrepareCorner(int a)
     for (int j = 0; j < n_; ++j)
         bucketItems_[cursor[bucket(directions_[j].z)]++] = j;
 
+    const double reach = glm::length(glm::dvec3(origin) - centre_) + radius_;
+    reach2_ = reach * reach;
+
     // Well-shaped candidates: b and c near one plane through a.
     listed_.clear();
     certifying_.clear();
@@ -147,7 +150,10 @@ void ShellTriangleSearch::PrepareCorner(int a)
     {
         if (da > nearReach_ + 2.0 * outside_)
             break;
-        certifying_.push_back({plane, da});
+        const ShellHull::Plane& p = hull_.Planes()[plane];
+        const double level = glm::dot(p.normal, glm::dvec3(origin));
+        certifying_.push_back(
+            {plane, da, p.normal, p.highest - level, level - p.lowest, p.highestPoint, p.lowestPoint});
         for (const auto& [b, db] : byIndex_[plane])
         {
             if (!isLocal_[b])
@@ -160,6 +166,15 @@ void ShellTriangleSearch::PrepareCorner(int a)
                 listed_.push_back({b, plane, budget});
         }
     }
+    // Nearest first: a triple through a that fails mostly fails on a point next to its corners.
+    const glm::vec3 from = origin;
+    std::sort(local_.begin(), local_.end(),
+              [this, &from](int l, int r)
+              {
+                  const Vector3 dl = points_[l] - from;
+                  const Vector3 dr = points_[r] - from;
+                  return glm::dot(dl, dl) < glm::dot(dr, dr);
+              });
     std::stable_sort(listed_.begin(), listed_.end(),
                      [](const Listed& l, const Listed& r) { return l.b < r.b; });
 }
@@ -169,7 +184,7 @@ double ShellTriangleSearch::PairDepth(int j) const
     return std::max(pairDepth_[j], (depth_[pairA_] + depth_[j]) / 3.0) - outside_ / 3.0;
 }
 
-void ShellTriangleSearch::ThinCandidates(int b, std::vector<int>& out)
+void ShellTriangleSearch::ThinCandidates(int b)
 {
     const Vector3 zero(0.0f);
     const Vector3& direction = directions_[b];
@@ -177,21 +192,25 @@ void ShellTriangleSearch::ThinCandidates(int b, std::vector<int>& out)
     {
         // A zero direction gives a zero normal, which passes with any c.
         for (int c = 0; c < n_; ++c)
-            out.push_back(c);
+            Add(c);
         return;
     }
     const double depthB = PairDepth(b);
     const double window = depthB > 0.0 ? std::min(kWellShaped, bound_ / depthB) : kWellShaped;
     const float sineLimit = static_cast<float>(window * (1.0 + 1e-5) + 1e-6);
+    const float sineLimit2 = sineLimit * sineLimit;
     auto consider = [&](int c)
     {
-        const float sine = glm::length(glm::cross(direction, directions_[c]));
-        if (sine > sineLimit)
+        if (Marked(c))
+            return;
+        const Vector3 normal = glm::cross(direction, directions_[c]);
+        const float sine2 = glm::dot(normal, normal);
+        if (sine2 > sineLimit2)
             return;
         const double depthC = PairDepth(c);
-        if (depthC > 0.0 && double(sine) * depthC > bound_ * (1.0 + 1e-5))
+        if (depthC > 0.0 && std::sqrt(double(sine2)) * depthC > bound_ * (1.0 + 1e-5))
             return;
-        out.push_back(c);
+        Add(c);
     };
     // |u_b x u_c| <= limit puts u_c within asin(limit) of u_b or -u_b, hence its z within that of theirs;
     // the small extra covers directions that are not exactly unit.
@@ -218,39 +237,85 @@ void ShellTriangleSearch::ThinCandidates(int b, std::vector<int>& out)
     if (from2 <= to2)
         for (int k = bucketStart_[from2]; k < bucketStart_[to2 + 1]; ++k)
             consider(bucketItems_[k]);
-    out.insert(out.end(), zeroDirections_.begin(), zeroDirections_.end());
-    std::sort(out.begin(), out.end());
+    for (int c : zeroDirections_)
+        Add(c);
 }
 
 bool ShellTriangleSearch::Passes(int a, int b, int c)
 {
     const Vector3& p = points_[a];
-    const Vector3 normal = Convexer::ShellNormal(p, points_[b], points_[c]);
+    // Convexer::ShellNormal(p, q, r), from the directions already normalized the same way.
+    const Vector3 normal = glm::cross(directions_[b], directions_[c]);
     if (normal == Vector3(0.0f))
         return true;
-    // Proof of passing without the scan: along a plane N near a, the highest point above the triple's plane
-    // is at most alpha x (height of the cloud above a along N) + |n - alpha N| x (reach of the cloud from a).
+    auto above = [&](int j)
+    { return j != a && j != b && j != c && Convexer::AboveShell(points_[j], p, normal); };
+
+    // Proof of passing without the scan: along a plane N near a, with n = alpha N + r, no point lies higher
+    // above the triple's plane than alpha x (the cloud's height above a along N) + |r| x (the cloud's reach
+    // from a), plus the test's rounding. Alongside, the written test's likeliest first step: the cloud's
+    // extreme along N on the side n points to. The plane that decided the last triple goes first, as
+    // neighbouring triples lie near the same plane.
     const glm::dvec3 n(normal);
+    const double length2 = glm::dot(n, n);
     const double largest = std::max({std::abs(n.x), std::abs(n.y), std::abs(n.z)});
-    const double rounding = 6e-6 * magnitude_ * largest;
-    const glm::dvec3 corner(p);
-    const double reach = glm::length(corner - centre_) + radius_;
-    for (const auto& [index, depth] : certifying_)
+    const double limit = kThreshold * (1.0 - 1e-9) - 6e-6 * magnitude_ * largest;
+    const std::size_t planes = certifying_.size();
+    std::size_t best = planes;
+    double bestAlpha = 0.0;
+    for (std::size_t k = 0; k < planes; ++k)
     {
-        const ShellHull::Plane& plane = hull_.Planes()[index];
+        const std::size_t slot = k == 0 ? lastPlane_ : (k <= lastPlane_ ? k - 1 : k);
+        if (slot >= planes)
+            continue;
+        const Certifier& plane = certifying_[slot];
         const double alpha = glm::dot(n, plane.normal);
-        const double level = glm::dot(plane.normal, corner);
-        const double above = alpha >= 0.0 ? alpha * (plane.highest - level) : -alpha * (level - plane.lowest);
-        if (above + glm::length(n - alpha * plane.normal) * reach + rounding <= kThreshold * (1.0 - 1e-9))
+        const double room = limit - (alpha >= 0.0 ? alpha * plane.up : -alpha * plane.down);
+        if (room >= 0.0 && std::max(0.0, length2 - alpha * alpha) * reach2_ <= room * room)
+        {
+            lastPlane_ = slot;
             return true;
+        }
+        if (above(alpha >= 0.0 ? plane.highestPoint : plane.lowestPoint))
+        {
+            lastPlane_ = slot;
+            return false;
+        }
+        if (alpha > bestAlpha)
+        {
+            bestAlpha = alpha;
+            best = slot;
+        }
     }
-    // The written test; the points near a first, as they are the likeliest to lie above.
+    // Along the plane most aligned with n, points off its near list lie deep enough below that only the
+    // near list needs the written test.
+    if (best < planes)
+    {
+        const Certifier& plane = certifying_[best];
+        const double room = limit - bestAlpha * (plane.depth - nearReach_ - 2.0 * outside_);
+        if (room >= 0.0 && std::max(0.0, length2 - bestAlpha * bestAlpha) * reach2_ <= room * room)
+        {
+            for (const auto& [j, dj] : byIndex_[plane.plane])
+                if (above(j))
+                    return false;
+            return true;
+        }
+    }
+    // The rest of the written test: the point that failed the last triple, the points near a, then all.
+    if (lastAbove_ >= 0 && above(lastAbove_))
+        return false;
     for (int j : local_)
-        if (j != a && j != b && j != c && Convexer::AboveShell(points_[j], p, normal))
+        if (above(j))
+        {
+            lastAbove_ = j;
             return false;
+        }
     for (int j : testOrder_)
-        if (j != a && j != b && j != c && !isLocal_[j] && Convexer::AboveShell(points_[j], p, normal))
+        if (!isLocal_[j] && above(j))
+        {
+            lastAbove_ = j;
             return false;
+        }
     return true;
 }
 
@@ -258,9 +323,7 @@ std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
 {
     std::vector<Convexer::Triangle> triangles;
     complete_.assign(points_.size(), 0);
-    std::vector<int> candidates;
-    std::vector<int> listed;
-    std::vector<int> merged;
+    marks_.assign((points_.size() + 63) / 64, 0);
     for (int a = 0; a < n_; ++a)
     {
         pairA_ = a;
@@ -271,31 +334,31 @@ std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
         {
             if (b == a || complete_[b])
                 continue;
-            candidates.clear();
-            ThinCandidates(b, candidates);
+            // Candidates c as a set of marks, so they come out in index order.
             for (; next < listed_.size() && listed_[next].b == b; ++next)
-            {
-                listed.clear();
                 for (const auto& [c, dc] : byIndex_[listed_[next].plane])
                     if (dc <= listed_[next].budget * (1.0 + 1e-12) + 1e-300)
-                        listed.push_back(c);
-                merged.clear();
-                std::merge(candidates.begin(), candidates.end(), listed.begin(), listed.end(),
-                           std::back_inserter(merged));
-                candidates.swap(merged);
-            }
-            int last = -1;
-            for (int c : candidates)
+                        Add(c);
+            ThinCandidates(b);
+            std::sort(markedWords_.begin(), markedWords_.end());
+            for (int word : markedWords_)
             {
-                if (c == last || c == a || c == b || complete_[c])
-                    continue;
-                last = c;
-                if (Passes(a, b, c))
+                std::uint64_t bits = marks_[static_cast<std::size_t>(word)];
+                marks_[static_cast<std::size_t>(word)] = 0;
+                while (bits)
                 {
-                    triangles.push_back({a, b, c});
-                    found = true;
+                    const int c = word * 64 + std::countr_zero(bits);
+                    bits &= bits - 1;
+                    if (c == a || c == b || complete_[c])
+                        continue;
+                    if (Passes(a, b, c))
+                    {
+                        triangles.push_back({a, b, c});
+                        found = true;
+                    }
                 }
             }
+            markedWords_.clear();
         }
         if (found)
             complete_[a] = 1;

@@ -4,6 +4,7 @@
 #include "VazeZavOzur/Geometry/Utils/Convexer.h"
 #include "VazeZavOzur/Geometry/Utils/ShellHull.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace VazeZavOzur::Geometry::Utils
@@ -40,6 +41,17 @@ private:
         int plane;
         double depth;
     };
+    // A plane near the current corner, with the cloud's extent above and below the corner along it.
+    struct Certifier
+    {
+        int plane;
+        double depth;
+        glm::dvec3 normal;
+        double up;
+        double down;
+        int highestPoint;
+        int lowestPoint;
+    };
     struct Listed
     {
         int b;
@@ -50,7 +62,15 @@ private:
     void BuildLists(double pairReach);
     void PrepareCorner(int a);
     double PairDepth(int j) const;
-    void ThinCandidates(int b, std::vector<int>& out);
+    void ThinCandidates(int b);
+    void Add(int c)
+    {
+        const std::size_t word = static_cast<std::size_t>(c) >> 6;
+        if (marks_[word] == 0)
+            markedWords_.push_back(static_cast<int>(word));
+        marks_[word] |= std::uint64_t(1) << (c & 63);
+    }
+    bool Marked(int c) const { return (marks_[static_cast<std::size_t>(c) >> 6] >> (c & 63)) & 1u; }
     bool Passes(int a, int b, int c);
 
     const std::vector<Engine::Vector3>& points_;
@@ -78,11 +98,16 @@ private:
     std::vector<double> pairDepth_;
     std::vector<int> touched_;
     std::vector<Listed> listed_;
-    std::vector<PlaneRef> certifying_;
+    std::vector<Certifier> certifying_;
+    double reach2_ = 0.0; // squared reach of the cloud from the corner
     std::vector<int> local_;
     std::vector<char> isLocal_;
     int pairA_ = 0;
+    int lastAbove_ = -1;
+    std::size_t lastPlane_ = 0;
     std::vector<char> complete_;
+    std::vector<std::uint64_t> marks_; // candidate c of the current pair, one bit each
+    std::vector<int> markedWords_;
 };
 
 } // namespace VazeZavOzur::Geometry::Utils
