@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Cobbler/Installers/SettingsInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Engine/Core/SceneManager.h"
@@ -18,7 +19,7 @@ namespace
 std::unique_ptr<Engine::Di::ProjectContext> project;
 } // namespace
 
-void StartGame(const Engine::Host::LaunchOptions&)
+void BootApplication()
 {
     // Every screen needs text: a missing font stops the start with an error naming the file.
     (void)Engine::UI::Font::Default();
@@ -30,7 +31,13 @@ void StartGame(const Engine::Host::LaunchOptions&)
     project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->AddInstaller<Installers::SettingsInstaller>();
     project->Build();
+}
+
+void StartGame(const Engine::Host::LaunchOptions&)
+{
+    BootApplication();
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
 }
 
@@ -40,4 +47,9 @@ void StopGame()
         return;
     project->Dispose();
     project.reset();
+}
+
+std::shared_ptr<Engine::Di::DiContainer> SceneContainer(const std::string& sceneName)
+{
+    return project ? project->SceneContainer(sceneName) : nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Cobbler/Game/Input/GameInputController.h"
 #include "Cobbler/Game/Input/TouchData.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Di/CallConstruct.h"
+#include "QuorvelCommon/Vibration/VibrationController.h"
 
 namespace Engine
 {
@@ -13,14 +15,6 @@ class ParticleSystem;
 namespace Engine::Paint
 {
 class SphereBrush;
-}
-namespace Game::Input
-{
-class GameInputController;
-}
-namespace Vibration
-{
-class VibrationController;
 }
 
 namespace Game::Painting
