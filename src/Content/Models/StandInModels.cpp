@@ -48,19 +48,20 @@ std::shared_ptr<Engine::Mesh> Upper(float length, float halfWidth, float heelHei
     auto mesh = Engine::Primitives::Sphere(0.5f, 64, 48);
     for (Vector3& v : mesh->vertices)
     {
-        const float up = Math::Clamp01(v.y * 2.0f + 1.0f) * 2.0f - 1.0f;
+        const float up = Math::Clamp01(v.y + 0.5f) * 2.0f - 1.0f;
         const float t = (std::asin(up) + 0.5f * Math::Pi) / Math::Pi; // 0 at the bottom pole
         const float flat = std::hypot(v.x, v.z);
         const Vector3 dir = flat > 1e-6f ? Vector3(v.x / flat, 0.0f, v.z / flat) : Vector3(0.0f);
         float radial = 0.0f;
         float rise = 0.0f;
+        // Equal-area bands: every texel covers about the same surface, so a brush paints the
+        // same share of the texture wherever it touches and the meters read what the eye sees.
         if (t < Underside)
-            radial = t / Underside;
+            radial = std::sqrt(t / Underside);
         else
         {
-            const float phi = (t - Underside) / (1.0f - Underside) * 0.5f * Math::Pi;
-            radial = std::cos(phi);
-            rise = std::sin(phi);
+            rise = (t - Underside) / (1.0f - Underside);
+            radial = std::sqrt(std::max(0.0f, 1.0f - rise * rise));
         }
         const float s = dir.x * radial; // -1 heel .. 1 toe
         const float height = Math::Lerp(heelHeight, toeHeight, Smooth(0.5f * (s + 0.6f)));

@@ -44,6 +44,13 @@ void SprayNozzle::Held(Game::Input::TouchData touch)
     SetSpraying(hit.has_value());
     if (!hit)
         return;
+    // Where the ray jumps (over an edge of the shoe), the brush must not sweep a line through
+    // the shoe from the last point: it starts again here.
+    if (glm::distance(brush->GetTransform().Position(), hit->point) > MaxJoin * brush->radius)
+    {
+        brush->GetSceneObject().SetActive(false);
+        brush->GetSceneObject().SetActive(true);
+    }
     brush->GetTransform().SetPosition(hit->point);
     if (cloud)
         cloud->GetTransform().LookAt(hit->point);

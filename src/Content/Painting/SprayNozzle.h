@@ -24,6 +24,9 @@ namespace Content
 class SprayNozzle : public Engine::Di::Injected<SprayNozzle, Engine::Component>
 {
 public:
+    // Longest step, in brush radii, that the brush joins into one swept stroke.
+    static constexpr float MaxJoin = 1.5f;
+
     Engine::Paint::SphereBrush* brush = nullptr;
     Engine::ParticleSystem* cloud = nullptr;
     std::uint32_t bodyMask = 0;

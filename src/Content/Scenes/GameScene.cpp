@@ -32,7 +32,7 @@ void GameScene::Build(Engine::Scene&)
 
     Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MainCameraTag);
-    cameraObject->GetTransform().SetPosition({0.0f, 1.7f, -6.2f});
+    cameraObject->GetTransform().SetPosition({0.0f, 2.9f, -5.9f});
     cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
     auto& camera = cameraObject->AddComponent<Engine::Camera>();
     camera.fieldOfView = 58.0f;

@@ -30,11 +30,14 @@ namespace
 {
 using Engine::Vector3;
 
-// Where the camera waits between shoes, and where it looks.
-constexpr Vector3 CameraStart{0.0f, 1.7f, -6.2f};
+// Where the camera waits between shoes, and where it looks. The colouring stages look down from
+// higher up, so that a tool held 5 units out and below the finger stays above the podium.
+constexpr Vector3 CameraStart{0.0f, 2.9f, -5.9f};
 constexpr Vector3 LookStart{0.0f, 0.0f, 0.0f};
-// The tear of the first model in the world (the shoe stands at the origin on the podium).
-constexpr Vector3 Tear{0.3f, -0.04f, -0.57f};
+// The tear of the first model in the world (the shoe stands at the origin on the podium), and
+// the way its surface faces.
+constexpr Vector3 Tear{0.3f, 0.12f, -0.5f};
+constexpr Vector3 TearNormal{0.0f, 0.47f, -0.88f};
 
 // A camera path: the object stands at its first point, the path runs through the others.
 Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, Vector3 start,
@@ -79,15 +82,16 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     Engine::Transform& at = root->GetTransform();
     data.StartLookPoint = &TemplateKit::Point("StartLookPoint", &at, LookStart).GetTransform();
     data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, Tear).GetTransform();
-    const Vector3 close{0.45f, 0.5f, -2.85f};
-    const Vector3 closer{0.35f, 0.35f, -2.45f};
+    const Vector3 close = Tear + TearNormal * 2.7f + Vector3(0.15f, 0.0f, 0.0f);
+    const Vector3 closer = Tear + TearNormal * 2.3f;
     data.focusOnStartPosPath = &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
-    data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.5f, 1.2f, -4.6f}, close}, 2.2f);
+    data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.4f, 2.2f, -4.6f}, close}, 2.2f);
     data.focusOnStitchPath = &Path("FocusOnStitch", at, close, {closer}, 1.0f);
     data.focusOnFinishPath =
-        &Path("FocusOnFinish", at, {0.9f, 0.8f, -3.3f}, {{0.6f, 1.3f, -4.8f}, CameraStart}, 2.2f);
+        &Path("FocusOnFinish", at, {0.9f, 1.6f, -3.2f}, {{0.7f, 2.4f, -4.8f}, CameraStart}, 2.2f);
     auto* needle = NeedleTemplate::Build(&at);
-    needle->GetTransform().SetLocalPosition(Tear + Vector3(0.0f, 0.0f, -0.03f));
+    needle->GetTransform().SetLocalPosition(Tear + TearNormal * 0.03f);
+    needle->GetTransform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();
     data.shineTip = &ShineTip(at);
     return root;
@@ -124,7 +128,7 @@ Engine::SceneObject* DataTemplates::BuildFoam(Engine::Transform* parent)
     Engine::SceneObject* root = nullptr;
     auto& data = Root<Game::Level::FoamStateData>(Foam, parent, root);
     Engine::Transform& at = root->GetTransform();
-    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {1.3f, 1.5f, -5.7f});
+    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {1.7f, 4.1f, -4.5f});
     data.lookAt = &TemplateKit::Point("LookAt", &at, LookStart).GetTransform();
     const ToolKit::Tool tool = ToolKit::Build(at, ToolKit::Sponge());
     data.spray = tool.tool;
@@ -138,7 +142,7 @@ Engine::SceneObject* DataTemplates::BuildWater(Engine::Transform* parent)
     Engine::SceneObject* root = nullptr;
     auto& data = Root<Game::Level::WaterStateData>(Water, parent, root);
     Engine::Transform& at = root->GetTransform();
-    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {-1.2f, 1.9f, -5.6f});
+    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {-1.7f, 4.2f, -4.4f});
     const ToolKit::Tool tool = ToolKit::Build(at, ToolKit::Hose());
     data.spray = tool.tool;
     data.paint = tool.nozzle;
@@ -151,7 +155,7 @@ Engine::SceneObject* DataTemplates::BuildPaint(Engine::Transform* parent)
     Engine::SceneObject* root = nullptr;
     auto& data = Root<Game::Level::PaintStateData>(Paint, parent, root);
     Engine::Transform& at = root->GetTransform();
-    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {0.4f, 1.6f, -5.8f});
+    data.AroundPoint = &TemplateKit::Point("AroundPoint", &at, {0.4f, 4.3f, -4.8f});
     data.CameraFinalPosition = &TemplateKit::Point("CameraFinalPosition", &at, CameraStart);
     data.CameraStartLookAt = &TemplateKit::Point("CameraStartLookAt", &at, LookStart);
     data.GlueCameraLookAt = &TemplateKit::Point("GlueCameraLookAt", &at, LookStart);

@@ -21,9 +21,9 @@ using State = Game::Units::ShoeController::ShoeState;
 // Goals: the share of the upper that must be coloured (or that may stay dirty) for a stage to
 // end; with the tools' brush sizes a stage takes a player 5 to 15 seconds.
 // Foam and water see the shoe from one side; painting turns it on the podium.
-constexpr float FoamGoal = 0.36f;
-constexpr float WaterGoal = 0.64f;
-constexpr float PaintGoal = 0.66f;
+constexpr float FoamGoal = 0.46f;
+constexpr float WaterGoal = 0.45f;
+constexpr float PaintGoal = 0.74f;
 
 Engine::SceneObject& Group(const char* name, Engine::Transform& parent, bool active)
 {

@@ -23,7 +23,9 @@ namespace
 using Engine::Vector3;
 
 // The tear of the first model: on the side the camera sees, over the forefoot.
-constexpr Vector3 TearCentre{0.3f, 0.56f, -0.57f};
+constexpr Vector3 TearCentre{0.3f, 0.72f, -0.5f};
+// The side of the upper there leans back by this much (degrees about x).
+constexpr float TearTilt = 28.0f;
 constexpr float TearWidth = 0.95f;
 constexpr float FlapHeight = 0.22f;
 
@@ -40,29 +42,33 @@ template <class View> View& Root(Engine::SceneObject& root, Engine::SceneObject*
 
 // The two flaps of the tear, each on a hinge at its outer edge, the dark lining between them and
 // the "Touchable" collider over the whole tear.
-void Tear(Engine::Transform& body)
+void Tear(Engine::Transform& parent)
 {
+    auto& group = TemplateKit::Point("Tear", &parent, TearCentre);
+    group.GetTransform().SetLocalEulerAngles({TearTilt, 0.0f, 0.0f});
+    Engine::Transform& body = group.GetTransform();
     auto flapMaterial = TemplateKit::Material("Flap", {0.46f, 0.41f, 0.36f, 1.0f});
     auto& lining = TemplateKit::MeshObject("Lining", &body, Models::TearFlapMesh(),
                                            TemplateKit::Material("Lining", {0.16f, 0.12f, 0.12f, 1.0f}));
-    lining.GetTransform().SetLocalPosition(TearCentre + Vector3(0.0f, 0.0f, 0.02f));
-    lining.GetTransform().SetLocalScale({TearWidth, 2.0f * FlapHeight, 0.03f});
+    lining.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.015f});
+    lining.GetTransform().SetLocalScale({TearWidth * 0.92f, 1.6f * FlapHeight, 0.02f});
     for (const bool top : {true, false})
     {
         const float edge = top ? FlapHeight : -FlapHeight;
-        auto& hinge = TemplateKit::Point(top ? "TopHinge" : "BottomHinge", &body, TearCentre + Vector3(0.0f, edge, 0.0f));
+        auto& hinge = TemplateKit::Point(top ? "TopHinge" : "BottomHinge", &body, Vector3(0.0f, edge, 0.0f));
         auto& flap = TemplateKit::MeshObject("Flap", &hinge.GetTransform(), Models::TearFlapMesh(), flapMaterial);
         flap.GetTransform().SetLocalPosition({0.0f, -0.5f * edge, -0.01f});
         flap.GetTransform().SetLocalScale({TearWidth, FlapHeight, 0.035f});
     }
-    auto& touchable = TemplateKit::Point("TearCollider", &body, TearCentre);
+    auto& touchable = TemplateKit::Point("TearCollider", &body, Vector3(0.0f));
     touchable.SetLayer(GameLayers::Of(GameLayers::Touchable));
     touchable.AddComponent<Engine::BoxCollider>(Vector3(0.0f), Vector3(TearWidth + 0.5f, 0.75f, 0.3f));
 }
 
 std::vector<HingeClips::Hinge> TearHinges()
 {
-    return {{"BrokenBody/TopHinge", {-62.0f, 0.0f, 0.0f}}, {"BrokenBody/BottomHinge", {58.0f, 0.0f, 0.0f}}};
+    // Both flaps peel outward, toward the camera.
+    return {{"BrokenBody/Tear/TopHinge", {70.0f, 0.0f, 0.0f}}, {"BrokenBody/Tear/BottomHinge", {-55.0f, 0.0f, 0.0f}}};
 }
 
 std::vector<HingeClips::Hinge> SoleHinges()
@@ -95,7 +101,7 @@ Engine::SceneObject* BalenciagaTemplate::Build(Engine::Transform* parent)
     view.progressProviders = {foam.meter, water.meter, paint.meter};
 
     // The point the stitch hint sits by: in front of the tear, toward the camera.
-    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.0f, -0.3f))
+    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.14f, -0.26f))
                           .GetTransform();
 
     const auto hinges = TearHinges();

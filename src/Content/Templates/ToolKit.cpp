@@ -65,7 +65,7 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 ToolKit::Spec ToolKit::Sponge()
 {
     return {"Sponge",        Models::SpongeMesh(), {0.98f, 0.82f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.85f},
-            ShoeLook::FoamColor, Engine::Paint::BlendMode::PaintColor, 0.34f, 0.5f, GameLayers::FoamBody};
+            ShoeLook::FoamColor, Engine::Paint::BlendMode::PaintColor, 0.3f, 0.3f, GameLayers::FoamBody};
 }
 
 ToolKit::Spec ToolKit::Hose()

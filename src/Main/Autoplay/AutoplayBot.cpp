@@ -156,7 +156,7 @@ void AutoplayBot::Finish(const std::string& line, int exitCode)
 {
     done_ = true;
     if (fingerDown_)
-        Engine::Input::QueueTouchUp(Finger, Engine::Input::MousePosition());
+        Engine::Input::QueueTouchUp(Finger, fingerAt_);
     (exitCode == 0 ? Engine::Log::Info : Engine::Log::Error)(line);
     Engine::Application::Quit(exitCode);
 }
@@ -171,10 +171,19 @@ void AutoplayBot::Plan()
     if (!segment)
     {
         // The stand-in for the screens waits for a tap to start the shoe.
+        planFor_.clear();
         Tap(centre, 20);
         return;
     }
     const std::string step = ClassName(*segment);
+    if (step != planFor_)
+    {
+        // A player takes a moment to read a new step before acting.
+        planFor_ = step;
+        for (int i = 0; i < ThinkFrames; ++i)
+            script_.push_back({Kind::Wait});
+        return;
+    }
     if (step == "ConnectShoePartsAction" || step == "FixWithNeedleAction")
     {
         if (const auto tear = ScreenRectOfTear())
@@ -199,7 +208,6 @@ void AutoplayBot::Plan()
     }
     else if (PaintedState(step))
     {
-        planFor_ = step;
         if (const auto body = ScreenRectOfBody())
             Sweep(*body);
         else
@@ -209,7 +217,6 @@ void AutoplayBot::Plan()
         Tap(centre, 30);
     else
         script_.push_back({Kind::Wait});
-    planFor_ = step;
 }
 
 void AutoplayBot::Feed()
@@ -221,7 +228,7 @@ void AutoplayBot::Feed()
     if (fingerDown_ && step != planFor_)
     {
         script_.clear();
-        script_.push_back({Kind::Up, Engine::Input::MousePosition()});
+        script_.push_back({Kind::Up, fingerAt_});
     }
     if (script_.empty())
         return;
@@ -230,10 +237,12 @@ void AutoplayBot::Feed()
     switch (action.kind)
     {
     case Kind::Down:
+        fingerAt_ = action.position;
         Engine::Input::QueueTouchDown(Finger, action.position);
         fingerDown_ = true;
         break;
     case Kind::Move:
+        fingerAt_ = action.position;
         Engine::Input::QueueTouchMove(Finger, action.position);
         break;
     case Kind::Up:

@@ -28,6 +28,7 @@ public:
     static constexpr float StuckSeconds = 120.0f;
     // A finger's sweep speed over the shoe, pixels per frame at 60 frames per second.
     static constexpr float SweepPixelsPerFrame = 16.0f;
+    static constexpr int ThinkFrames = 50;
 
     std::optional<int> shoes;
     // Resolves the level loop once the Game scene is up; null while it is not.
@@ -64,6 +65,7 @@ private:
     std::deque<Action> script_;
     std::string planFor_;
     bool fingerDown_ = false;
+    Engine::Vector2 fingerAt_{0.0f};
     const void* trackedState_ = nullptr;
     std::string trackedName_;
     float trackedSince_ = 0.0f;
