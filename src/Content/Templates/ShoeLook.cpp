@@ -34,7 +34,7 @@ Engine::Color ShoeLook::Grime(float u, float v)
     const float mud = WrappedNoise(u + 0.31f, v, 8.0f);
     const Engine::Color suds{0.9f, 0.9f, 0.86f, 1.0f};
     const Engine::Color dirt{0.4f, 0.31f, 0.22f, 1.0f};
-    Engine::Color c = Mix(dirt, suds, Engine::Math::Clamp01((foam - 0.45f) * 5.0f));
+    Engine::Color c = Mix(dirt, suds, 0.8f * Engine::Math::Clamp01((foam - 0.58f) * 6.0f));
     c.a = 0.9f + 0.08f * mud;
     return c;
 }

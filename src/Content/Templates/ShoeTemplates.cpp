@@ -73,7 +73,7 @@ std::vector<HingeClips::Hinge> TearHinges()
 
 std::vector<HingeClips::Hinge> SoleHinges()
 {
-    return {{"SoleHinge", {0.0f, 0.0f, -11.0f}}};
+    return {{"SoleHinge", {0.0f, 0.0f, 9.0f}}};
 }
 } // namespace
 
@@ -101,7 +101,7 @@ Engine::SceneObject* BalenciagaTemplate::Build(Engine::Transform* parent)
     view.progressProviders = {foam.meter, water.meter, paint.meter};
 
     // The point the stitch hint sits by: in front of the tear, toward the camera.
-    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.14f, -0.26f))
+    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.24f, -0.45f))
                           .GetTransform();
 
     const auto hinges = TearHinges();
@@ -120,20 +120,22 @@ Engine::SceneObject* NikeAirTemplate::Build(Engine::Transform* parent)
     const Models::ShoeMeshes meshes = Models::NikeAirMeshes();
     Engine::Transform& at = model->GetTransform();
 
-    // The sole hangs from its heel: the hinge sits at the back, the sole hangs off it.
-    constexpr float HeelX = -1.55f;
-    auto& hinge = TemplateKit::Point("SoleHinge", &at, {HeelX, 0.0f, 0.0f});
-    auto& sole = ShoeBuilder::Sole(hinge.GetTransform(), meshes);
-    sole.GetTransform().SetLocalPosition({-HeelX, 0.0f, 0.0f});
+    // The sole has come loose at the toe: the upper swings up from the heel, leaving a gap over
+    // the sole that the glue fills.
+    constexpr float HeelX = -1.5f;
+    auto& sole = ShoeBuilder::Sole(at, meshes);
     auto& air = TemplateKit::MeshObject("AirWindow", &sole.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
                                         TemplateKit::Material("Air", {0.55f, 0.8f, 0.95f, 0.55f}, false, true));
     air.GetTransform().SetLocalPosition({-1.0f, 0.14f, -0.5f});
     air.GetTransform().SetLocalScale({0.7f, 0.16f, 0.12f});
-    ShoeBuilder::Trim(at, meshes, 1.0f, -0.3f);
+    auto& hinge = TemplateKit::Point("SoleHinge", &at, {HeelX, meshes.shape.baseY, 0.0f});
+    auto& upper = TemplateKit::Point("Upper", &hinge.GetTransform(), {-HeelX, -meshes.shape.baseY, 0.0f});
+    Engine::Transform& top = upper.GetTransform();
+    ShoeBuilder::Trim(top, meshes, 1.0f, -0.3f);
 
-    const ShoeBuilder::Body paint = ShoeBuilder::Paint(at, meshes);
+    const ShoeBuilder::Body paint = ShoeBuilder::Paint(top, meshes);
     paint.object->SetActive(true);
-    const ShoeBuilder::Body clear = ShoeBuilder::Clear(at, meshes, paint.texture);
+    const ShoeBuilder::Body clear = ShoeBuilder::Clear(top, meshes, paint.texture);
     view.paintBody = paint.object;
     view.clearBody = clear.object;
     view.progressProviders = {paint.meter};

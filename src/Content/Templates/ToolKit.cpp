@@ -29,8 +29,8 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
     cloudObject->GetTransform().SetLocalPosition({0.0f, 0.28f, 0.0f});
     auto& cloud = cloudObject->AddComponent<Engine::ParticleSystem>();
     cloud.main.playOnAwake = false;
-    cloud.main.startLifetime = {0.22f, 0.32f};
-    cloud.main.startSpeed = {4.0f, 5.5f};
+    cloud.main.startLifetime = {0.25f, 0.35f};
+    cloud.main.startSpeed = {6.5f, 8.0f};
     cloud.main.startSize = {0.08f, 0.2f};
     cloud.main.startColor = Engine::MinMaxColor(spec.cloudColor);
     cloud.main.simulationSpace = Engine::ParticleSimulationSpace::World;
