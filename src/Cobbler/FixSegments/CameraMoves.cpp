@@ -57,7 +57,8 @@ void CameraMoves::FlyAround(Game::Units::ShoeView& shoe, Engine::Vector3 around,
     Tweens::Move(shoe.CameraLookAt, Engine::Vector3(0.0f), 0.5f).SetFixedStep();
     Tweens::Move(&MainCamera(), around, 0.5f)
         .SetFixedStep()
-        .OnComplete(
+        .OnComplete()
+        .Add(
             [view = Engine::Ref<Game::Units::ShoeView>(&shoe), stand = Engine::Ref<Engine::Transform>(&podium),
              arrived = std::move(arrived)]
             {

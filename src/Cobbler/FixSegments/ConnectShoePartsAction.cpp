@@ -35,13 +35,13 @@ void ConnectShoePartsAction::Init()
     tweenSequance_ = Tweens::CreateSequence()
                          .SetDelay(1.2f)
                          .Append(Tweens::Move(&tip, tip.Position() + Engine::Vector3(0.0f, 0.5f, 0.0f), 1.0f))
-                         .AppendInterval(0.75f)
-                         .OnComplete(
-                             [hint = Engine::Ref<Engine::SceneObject>(shineTip_)]
-                             {
-                                 if (hint)
-                                     hint->SetActive(false);
-                             });
+                         .AppendInterval(0.75f);
+    tweenSequance_.OnComplete().Add(
+        [hint = Engine::Ref<Engine::SceneObject>(shineTip_)]
+        {
+            if (hint)
+                hint->SetActive(false);
+        });
     gameInputController_.OnSwipeInProgress.Add(this, &ConnectShoePartsAction::FixGesture);
 }
 

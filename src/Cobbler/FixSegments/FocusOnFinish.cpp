@@ -26,7 +26,8 @@ void FocusOnFinish::Init()
     data_.focusOnFinishPath->ResetPath();
     Engine::Tweening::Tweens::Move(&CameraMoves::MainCamera(), data_.focusOnFinishPath->GetTransform().Position(), 0.5f)
         .SetFixedStep()
-        .OnComplete(WhileAlive([this] { Arrived(); }));
+        .OnComplete()
+        .Add(WhileAlive([this] { Arrived(); }));
 }
 
 void FocusOnFinish::Arrived()

@@ -39,7 +39,8 @@ void ShoeFinishCleaning::Init()
     Tweens::Rotate(&shoe, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), 1.5f);
     Tweens::Move(&CameraMoves::MainCamera(), dataGlobal_.CameraStartPosition->GetTransform().Position(), 1.5f)
         .SetFixedStep()
-        .OnComplete(WhileAlive([this] { Arrived(); }));
+        .OnComplete()
+        .Add(WhileAlive([this] { Arrived(); }));
 }
 
 void ShoeFinishCleaning::Arrived()

@@ -1,6 +1,6 @@
 #include "Cobbler/FixSegments/TouchableGesture.h"
 
-#include "Engine/Physics/LayerMask.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 

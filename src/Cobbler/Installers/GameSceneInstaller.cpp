@@ -4,7 +4,7 @@
 #include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Game/Units/NeedleFactory.h"
 #include "Cobbler/Game/Units/ShoeFactory.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 
 namespace Installers
 {

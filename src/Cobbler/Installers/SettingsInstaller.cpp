@@ -4,7 +4,8 @@
 #include "Cobbler/Game/Settings/LevelReward.h"
 #include "Cobbler/Game/Settings/NeedleSkinConfiguration.h"
 #include "Cobbler/Game/Settings/ShoeSkinConfiguration.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 
 namespace Installers
 {

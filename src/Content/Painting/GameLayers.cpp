@@ -1,6 +1,6 @@
 #include "Content/Painting/GameLayers.h"
 
-#include "Engine/Physics/LayerMask.h"
+#include "Engine/Core/LayerMask.h"
 
 #include <stdexcept>
 #include <string>

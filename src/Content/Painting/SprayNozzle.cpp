@@ -40,7 +40,7 @@ void SprayNozzle::Held(Game::Input::TouchData touch)
     if (!camera || !brush)
         return;
     const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), 100.0f,
-                                              static_cast<int>(bodyMask));
+                                              bodyMask);
     SetSpraying(hit.has_value());
     if (!hit)
         return;

@@ -2,9 +2,9 @@
 
 #include "Cobbler/Game/Input/GameInputController.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Di/CallConstruct.h"
 
-#include <cstdint>
 
 namespace Engine
 {
@@ -29,7 +29,7 @@ public:
 
     Engine::Paint::SphereBrush* brush = nullptr;
     Engine::ParticleSystem* cloud = nullptr;
-    std::uint32_t bodyMask = 0;
+    Engine::LayerMask bodyMask;
 
     void Construct(Game::Input::GameInputController& input);
 

@@ -45,9 +45,9 @@ Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, 
 {
     auto& object = TemplateKit::Point(name, &parent, start);
     auto& path = object.AddComponent<Engine::Tweening::PathAnimation>();
-    path.waypoints = std::move(waypoints);
+    path.options.type = waypoints.size() > 1 ? Engine::Tweening::PathType::CatmullRom : Engine::Tweening::PathType::Linear;
+    path.options.waypoints = std::move(waypoints);
     path.duration = seconds;
-    path.pathType = path.waypoints.size() > 1 ? Engine::Tweening::PathType::CatmullRom : Engine::Tweening::PathType::Linear;
     path.autoPlay = false;
     auto& controller = object.AddComponent<Game::Camera::PathController>();
     controller.path = &path;

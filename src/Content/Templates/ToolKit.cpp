@@ -48,7 +48,7 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
     brush.strength = spec.strength;
     brush.hardness = 0.45f;
     brush.sweep = true;
-    brush.layerMask = 1u << GameLayers::Of(spec.layer);
+    brush.layerMask = Engine::LayerMask::Of(GameLayers::Of(spec.layer));
     brushObject->SetActive(false);
     controller.paintSphere = &brush;
 

@@ -12,7 +12,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/LayerMask.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Render/Camera.h"
 
 #include <algorithm>
