@@ -1,6 +1,7 @@
 #include "GameBoot.h"
 
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Cobbler/Installers/SettingsInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Engine/Core/Log.h"
@@ -50,7 +51,7 @@ void SaveEvery(int frames)
 }
 } // namespace
 
-void StartGame(const Engine::Host::LaunchOptions&, const DeveloperOptions& developer)
+void BootApplication(const DeveloperOptions& developer)
 {
     savedAtExit = true;
     // Every screen needs text: a missing font stops the start with an error naming the file.
@@ -63,10 +64,16 @@ void StartGame(const Engine::Host::LaunchOptions&, const DeveloperOptions& devel
     project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->AddInstaller<Installers::SettingsInstaller>();
     project->Build();
     saves = project->Container()->Resolve<QuorvelCommon::SaveSystem::DataContainer>();
     if (developer.saveEveryFrames > 0)
         SaveEvery(developer.saveEveryFrames);
+}
+
+void StartGame(const Engine::Host::LaunchOptions&, const DeveloperOptions& developer)
+{
+    BootApplication(developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
 }
 
@@ -84,4 +91,9 @@ void StopGame()
 bool GameSavedAtExit()
 {
     return savedAtExit;
+}
+
+std::shared_ptr<Engine::Di::DiContainer> SceneContainer(const std::string& sceneName)
+{
+    return project ? project->SceneContainer(sceneName) : nullptr;
 }
