@@ -1,6 +1,12 @@
 #include "GameBoot.h"
 
+#include "Cobbler/Ads/AdsInstaller.h"
+#include "Cobbler/Ads/AdsSelfTestInstaller.h"
+#include "Cobbler/Installers/AnalyticsInstaller.h"
+#include "Cobbler/Installers/GeolocationInstaller.h"
+#include "Cobbler/Installers/IntegrationInstaller.h"
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Cobbler/RemoteConfig/RemoteConfigInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Engine/Core/SceneManager.h"
@@ -10,15 +16,28 @@
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 #include "QuorvelCommon/SaveSystem/Installers/SaveSystemInstaller.h"
 #include "QuorvelCommon/UserProfile/Installers/UserProfileInstaller.h"
+#include "Sdk/Installers/SdkInstaller.h"
 
 #include <memory>
 
 namespace
 {
 std::unique_ptr<Engine::Di::ProjectContext> project;
+
+Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& options)
+{
+    Sdk::Installers::SdkOptions sdk;
+    sdk.remoteConfigFile = options.remoteConfigFile;
+    sdk.adFillRate = options.adFillRate;
+    sdk.adLatencySeconds = options.adLatency;
+    sdk.adFailureCode = options.adFailCode;
+    sdk.seed = options.seed;
+    sdk.autoCloseAds = options.headless;
+    return sdk;
+}
 } // namespace
 
-void StartGame(const Engine::Host::LaunchOptions&)
+void StartGame(const Engine::Host::LaunchOptions& options)
 {
     // Every screen needs text: a missing font stops the start with an error naming the file.
     (void)Engine::UI::Font::Default();
@@ -30,6 +49,17 @@ void StartGame(const Engine::Host::LaunchOptions&)
     project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->AddInstaller([sdk = ToSdkOptions(options)](Engine::Di::DiContainer& c)
+                          { Sdk::Installers::SdkInstaller::Install(c, sdk); });
+    project->AddInstaller<Installers::IntegrationInstaller>();
+    project->AddInstaller<Installers::AnalyticsInstaller>();
+    project->AddInstaller<RemoteConfig::RemoteConfigInstaller>();
+    project->AddInstaller<Ads::AdsInstaller>();
+    project->AddInstaller<Installers::GeolocationInstaller>();
+    if (options.adTestPlacement)
+        project->AddInstaller([placement = *options.adTestPlacement,
+                               wait = options.remoteConfigFile.has_value()](Engine::Di::DiContainer& c)
+                              { Ads::AdsSelfTestInstaller::Install(c, placement, wait); });
     project->Build();
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
 }

@@ -14,7 +14,7 @@ struct AnalyticsServicesSettings
 
     // Time the Firebase-like dependency check takes on its worker thread, and its outcome
     // ("Available" or one of the unavailable states of DependencyStatus).
-    int firebaseStartupMs = 200;
+    int firebaseStartupMs = 50;
     std::string firebaseDependencyStatus = "Available";
     // The Facebook-like initialisation completes without being initialised.
     bool facebookInitFails = false;
