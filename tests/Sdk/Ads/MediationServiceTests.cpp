@@ -50,7 +50,7 @@ TEST_F(MediationServiceTest, RewardedVideoPaysAfterItsWatchTimeThenCloses)
     service_->ShowRewardedVideo();
     Run(1.5f);
     EXPECT_EQ(calls_, (std::vector<std::string>{"available", "unavailable"}));
-    Run(1.0f);
+    Run(0.6f);
     EXPECT_EQ(calls_, (std::vector<std::string>{"available", "unavailable", "rewarded DefaultRewardedVideo",
                                                 "closed"}));
     // The next video loads by itself.
