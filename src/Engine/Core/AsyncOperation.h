@@ -18,7 +18,7 @@ public:
     const std::string& SceneName() const { return sceneName_; }
 
     // Raised once when the operation is done.
-    Event<> Completed;
+    Event<> OnCompleted;
 
 private:
     friend class SceneManager;

@@ -97,7 +97,7 @@ void SceneManager::Update()
             Log::Error("Scene '" + operation->sceneName_ + "' cannot be unloaded: it is not loaded");
         operation->progress_ = 1.0f;
         operation->done_ = true;
-        operation->Completed.Raise();
+        operation->OnCompleted.Raise();
     }
 
     auto loads = std::move(loads_);
@@ -147,23 +147,23 @@ void SceneManager::Activate(PendingLoad& load)
                        scene->loaded_ = true;
                        if (load.mode == LoadSceneMode::Additive && previous)
                            active_ = previous;
-                       SceneBuilt.Raise(*scene);
+                       OnSceneBuilt.Raise(*scene);
                    });
     if (load.mode == LoadSceneMode::Additive && previous && GetSceneByName(previous->Name()))
         active_ = previous;
 
     Log::Info("Scene loaded: " + name + (load.mode == LoadSceneMode::Single ? " (Single)" : " (Additive)"));
-    SceneLoaded.Raise(*scene, load.mode);
+    OnSceneLoaded.Raise(*scene, load.mode);
     load.operation->progress_ = 1.0f;
     load.operation->done_ = true;
-    load.operation->Completed.Raise();
+    load.operation->OnCompleted.Raise();
 }
 
 void SceneManager::Unload(Scene& scene)
 {
     const std::string name = scene.Name();
     const bool silent = &scene == untitled_;
-    SceneUnloading.Raise(scene);
+    OnSceneUnloading.Raise(scene);
     DestroyRoots(scene);
     scene.loaded_ = false;
     std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
@@ -173,7 +173,7 @@ void SceneManager::Unload(Scene& scene)
         active_ = scenes_.empty() ? persistent_.get() : scenes_.front().get();
     if (!silent)
         Log::Info("Scene unloaded: " + name);
-    SceneUnloaded.Raise(name);
+    OnSceneUnloaded.Raise(name);
 }
 
 void SceneManager::UnloadAll()

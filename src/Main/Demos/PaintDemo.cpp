@@ -256,12 +256,12 @@ PaintDemo& PaintDemo::Build()
                             {WaterBlue.r, WaterBlue.g, WaterBlue.b, 0.5f});
     water.hardness = 0.3f;
     water.strength = 0.35f;
-    water.layerMask = 1u << DirtLayer;
+    water.layerMask = Engine::LayerMask::Of(DirtLayer);
     auto& spray =
         MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor, {1.0f, 0.62f, 0.6f, 0.55f});
     spray.hardness = 0.55f;
     spray.strength = 0.7f;
-    spray.layerMask = 1u << BodyLayer;
+    spray.layerMask = Engine::LayerMask::Of(BodyLayer);
     spray.GetSceneObject().SetActive(false);
 
     auto& director = Engine::SceneObject::Create("Paint demo")->AddComponent<PaintDemo>();

@@ -21,6 +21,11 @@ struct QuadLayout
     int usedColumns; // columns 0..usedColumns-1 of every row are used
 };
 
+void PrintTo(const QuadLayout& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // An 8x4 texture under a quad of size 8x4, so with the full UV square texel (x, y) sits at
 // object (x + 0.5, y + 0.5).
 class QuadLayoutTest : public ::testing::TestWithParam<QuadLayout>
@@ -44,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Ends exactly on a texel edge: the next column only touches it.
                       QuadLayout{"HalfOnTexelEdge", {0, 0}, {0.5f, 1}, 4},
                       // Ends inside column 2, left of its centre: the column is a border.
-                      QuadLayout{"PartialColumn", {0, 0}, {0.3f, 1}, 3}),
-    [](const auto& param) { return std::string(param.param.name); });
+                      QuadLayout{"PartialColumn", {0, 0}, {0.3f, 1}, 3}));
 
 TEST(TexelSurface, InteriorTexelsTakeTheExactPointAndBorderTexelsTheNearest)
 {
