@@ -197,7 +197,7 @@ Engine::Async::Task<bool> AdsService::ShowRewardedAwaitable(std::string placemen
 Engine::Async::Task<void> AdsService::CompleteAfterGrace(AdsService* self, std::shared_ptr<RewardedShow> show,
                                                          Engine::Async::CancellationToken token)
 {
-    co_await Engine::Async::Delay(RewardGraceMs, token);
+    co_await Engine::Async::Delay(RewardGraceMs / 1000.0f, token);
     self->Detach(*show, true);
     show->result.TrySetResult(show->rewarded);
 }

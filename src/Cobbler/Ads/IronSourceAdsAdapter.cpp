@@ -20,17 +20,17 @@ IronSourceAdsAdapter::~IronSourceAdsAdapter()
 {
     if (!initialized_)
         return;
-    service_.onInterstitialAdReadyEvent.Remove(this, &IronSourceAdsAdapter::InterstitialAdReady);
-    service_.onInterstitialAdOpenedEvent.Remove(this, &IronSourceAdsAdapter::InterstitialAdOpened);
-    service_.onInterstitialAdShowFailedEvent.Remove(this, &IronSourceAdsAdapter::InterstitialAdShowFailed);
-    service_.onInterstitialAdClosedEvent.Remove(this, &IronSourceAdsAdapter::InterstitialAdClosed);
-    service_.onRewardedVideoAdClosedEvent.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdClosed);
-    service_.onRewardedVideoAdShowFailedEvent.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdShowFailed);
-    service_.onRewardedVideoAdRewardedEvent.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdRewarded);
-    service_.onRewardedVideoAvailabilityChangedEvent.Remove(
+    service_.OnInterstitialAdReady.Remove(this, &IronSourceAdsAdapter::InterstitialAdReady);
+    service_.OnInterstitialAdOpened.Remove(this, &IronSourceAdsAdapter::InterstitialAdOpened);
+    service_.OnInterstitialAdShowFailed.Remove(this, &IronSourceAdsAdapter::InterstitialAdShowFailed);
+    service_.OnInterstitialAdClosed.Remove(this, &IronSourceAdsAdapter::InterstitialAdClosed);
+    service_.OnRewardedVideoAdClosed.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdClosed);
+    service_.OnRewardedVideoAdShowFailed.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdShowFailed);
+    service_.OnRewardedVideoAdRewarded.Remove(this, &IronSourceAdsAdapter::RewardedVideoAdRewarded);
+    service_.OnRewardedVideoAvailabilityChanged.Remove(
         this, &IronSourceAdsAdapter::RewardedVideoAvailabilityChanged);
-    service_.onBannerAdLoadFailedEvent.Remove(this, &IronSourceAdsAdapter::BannerAdLoadFailed);
-    service_.onBannerAdLoadedEvent.Remove(this, &IronSourceAdsAdapter::BannerAdLoaded);
+    service_.OnBannerAdLoadFailed.Remove(this, &IronSourceAdsAdapter::BannerAdLoadFailed);
+    service_.OnBannerAdLoaded.Remove(this, &IronSourceAdsAdapter::BannerAdLoaded);
     if (auto* broadcaster = monoEventsBroadcaster_.Get())
         broadcaster->ApplicationPause.Remove(this, &IronSourceAdsAdapter::OnApplicationPause);
 }
@@ -39,17 +39,17 @@ void IronSourceAdsAdapter::Initialize()
 {
     service_.Init(ironSourceAndroidKey, {Sdk::Ads::AdUnit::RewardedVideo, Sdk::Ads::AdUnit::Banner,
                                          Sdk::Ads::AdUnit::Interstitial});
-    service_.onInterstitialAdReadyEvent.Add(this, &IronSourceAdsAdapter::InterstitialAdReady);
-    service_.onInterstitialAdOpenedEvent.Add(this, &IronSourceAdsAdapter::InterstitialAdOpened);
-    service_.onInterstitialAdShowFailedEvent.Add(this, &IronSourceAdsAdapter::InterstitialAdShowFailed);
-    service_.onInterstitialAdClosedEvent.Add(this, &IronSourceAdsAdapter::InterstitialAdClosed);
-    service_.onRewardedVideoAdClosedEvent.Add(this, &IronSourceAdsAdapter::RewardedVideoAdClosed);
-    service_.onRewardedVideoAdShowFailedEvent.Add(this, &IronSourceAdsAdapter::RewardedVideoAdShowFailed);
-    service_.onRewardedVideoAdRewardedEvent.Add(this, &IronSourceAdsAdapter::RewardedVideoAdRewarded);
-    service_.onRewardedVideoAvailabilityChangedEvent.Add(
+    service_.OnInterstitialAdReady.Add(this, &IronSourceAdsAdapter::InterstitialAdReady);
+    service_.OnInterstitialAdOpened.Add(this, &IronSourceAdsAdapter::InterstitialAdOpened);
+    service_.OnInterstitialAdShowFailed.Add(this, &IronSourceAdsAdapter::InterstitialAdShowFailed);
+    service_.OnInterstitialAdClosed.Add(this, &IronSourceAdsAdapter::InterstitialAdClosed);
+    service_.OnRewardedVideoAdClosed.Add(this, &IronSourceAdsAdapter::RewardedVideoAdClosed);
+    service_.OnRewardedVideoAdShowFailed.Add(this, &IronSourceAdsAdapter::RewardedVideoAdShowFailed);
+    service_.OnRewardedVideoAdRewarded.Add(this, &IronSourceAdsAdapter::RewardedVideoAdRewarded);
+    service_.OnRewardedVideoAvailabilityChanged.Add(
         this, &IronSourceAdsAdapter::RewardedVideoAvailabilityChanged);
-    service_.onBannerAdLoadFailedEvent.Add(this, &IronSourceAdsAdapter::BannerAdLoadFailed);
-    service_.onBannerAdLoadedEvent.Add(this, &IronSourceAdsAdapter::BannerAdLoaded);
+    service_.OnBannerAdLoadFailed.Add(this, &IronSourceAdsAdapter::BannerAdLoadFailed);
+    service_.OnBannerAdLoaded.Add(this, &IronSourceAdsAdapter::BannerAdLoaded);
     initialized_ = true;
     service_.ValidateIntegration();
     service_.ShouldTrackNetworkState(true);

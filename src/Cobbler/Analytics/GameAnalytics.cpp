@@ -36,7 +36,7 @@ void GameAnalytics::TrackInstall()
 Engine::Async::Task<void> GameAnalytics::TrackInstallAfterDelay(GameAnalytics* self,
                                                                 Engine::Async::CancellationToken token)
 {
-    co_await Engine::Async::Delay(delayMs, token);
+    co_await Engine::Async::Delay(delayMs / 1000.0f, token);
     auto& data = self->dataContainer_.GetData<Core::Data::AnalyticsData>();
     if (data.IsInstallTracked())
         co_return;

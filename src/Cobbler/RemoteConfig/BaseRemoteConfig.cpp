@@ -85,7 +85,7 @@ Engine::Async::Task<void> BaseRemoteConfig::FetchFromServerAsync(int attemptsCou
         ++attemptsCount;
         if (attemptsCount >= requeryAttemptsCount)
             co_return;
-        co_await Engine::Async::Delay(seconds * 1000, token);
+        co_await Engine::Async::Delay(static_cast<float>(seconds), token);
     }
 }
 

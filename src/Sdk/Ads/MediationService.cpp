@@ -112,9 +112,9 @@ void MediationService::Loaded(Load load)
         interstitialLoading_ = false;
         interstitialReady_ = filled;
         if (filled)
-            onInterstitialAdReadyEvent.Raise();
+            OnInterstitialAdReady.Raise();
         else
-            onInterstitialAdLoadFailedEvent.Raise(
+            OnInterstitialAdLoadFailed.Raise(
                 {MediationError::NoFill, MediationError::DescriptionOf(MediationError::NoFill)});
         break;
     case Load::Rewarded:
@@ -122,7 +122,7 @@ void MediationService::Loaded(Load load)
         if (filled)
         {
             rewardedAvailable_ = true;
-            onRewardedVideoAvailabilityChangedEvent.Raise(true);
+            OnRewardedVideoAvailabilityChanged.Raise(true);
         }
         else
             // The service keeps trying to find a video by itself.
@@ -131,9 +131,9 @@ void MediationService::Loaded(Load load)
     case Load::Banner:
         bannerLoaded_ = filled;
         if (filled)
-            onBannerAdLoadedEvent.Raise();
+            OnBannerAdLoaded.Raise();
         else
-            onBannerAdLoadFailedEvent.Raise(
+            OnBannerAdLoadFailed.Raise(
                 {MediationError::NoFill, MediationError::DescriptionOf(MediationError::NoFill)});
         break;
     }
@@ -152,16 +152,16 @@ void MediationService::ShowOverlay(TestAdOverlay::Kind kind)
     const bool rewarded = kind == TestAdOverlay::Kind::Rewarded;
     TestAdOverlay::Callbacks callbacks;
     if (rewarded)
-        callbacks.onWatched = [this] { onRewardedVideoAdRewardedEvent.Raise(DefaultRewardedPlacement); };
+        callbacks.onWatched = [this] { OnRewardedVideoAdRewarded.Raise(DefaultRewardedPlacement); };
     callbacks.onClosed = [this, rewarded]
     {
         overlay_ = nullptr;
         if (!rewarded)
         {
-            onInterstitialAdClosedEvent.Raise();
+            OnInterstitialAdClosed.Raise();
             return;
         }
-        onRewardedVideoAdClosedEvent.Raise();
+        OnRewardedVideoAdClosed.Raise();
         rewardedLoading_ = true;
         StartLoad(Load::Rewarded);
     };
@@ -181,12 +181,12 @@ void MediationService::ShowInterstitial()
                                  MediationError::DescriptionOf(MediationError::NoAdsToShow)};
     if (failure)
     {
-        Deliver([this, error = *failure] { onInterstitialAdShowFailedEvent.Raise(error); });
+        Deliver([this, error = *failure] { OnInterstitialAdShowFailed.Raise(error); });
         return;
     }
     interstitialReady_ = false;
     ShowOverlay(TestAdOverlay::Kind::Interstitial);
-    Deliver([this] { onInterstitialAdOpenedEvent.Raise(); });
+    Deliver([this] { OnInterstitialAdOpened.Raise(); });
 }
 
 void MediationService::ShowRewardedVideo()
@@ -197,7 +197,7 @@ void MediationService::ShowRewardedVideo()
                                  MediationError::DescriptionOf(MediationError::NoAdsToShow)};
     if (failure)
     {
-        Deliver([this, error = *failure] { onRewardedVideoAdShowFailedEvent.Raise(error); });
+        Deliver([this, error = *failure] { OnRewardedVideoAdShowFailed.Raise(error); });
         return;
     }
     rewardedAvailable_ = false;
@@ -205,8 +205,8 @@ void MediationService::ShowRewardedVideo()
     Deliver(
         [this]
         {
-            onRewardedVideoAvailabilityChangedEvent.Raise(false);
-            onRewardedVideoAdOpenedEvent.Raise();
+            OnRewardedVideoAvailabilityChanged.Raise(false);
+            OnRewardedVideoAdOpened.Raise();
         });
 }
 

@@ -53,19 +53,19 @@ public:
     bool IsInitialized() const { return initialized_; }
     const MediationSettings& Settings() const { return settings_; }
 
-    Engine::Event<> onInterstitialAdReadyEvent;
-    Engine::Event<MediationError> onInterstitialAdLoadFailedEvent;
-    Engine::Event<> onInterstitialAdOpenedEvent;
-    Engine::Event<MediationError> onInterstitialAdShowFailedEvent;
-    Engine::Event<> onInterstitialAdClosedEvent;
-    Engine::Event<> onRewardedVideoAdOpenedEvent;
-    Engine::Event<> onRewardedVideoAdClosedEvent;
-    Engine::Event<MediationError> onRewardedVideoAdShowFailedEvent;
+    Engine::Event<> OnInterstitialAdReady;
+    Engine::Event<MediationError> OnInterstitialAdLoadFailed;
+    Engine::Event<> OnInterstitialAdOpened;
+    Engine::Event<MediationError> OnInterstitialAdShowFailed;
+    Engine::Event<> OnInterstitialAdClosed;
+    Engine::Event<> OnRewardedVideoAdOpened;
+    Engine::Event<> OnRewardedVideoAdClosed;
+    Engine::Event<MediationError> OnRewardedVideoAdShowFailed;
     // The placement the reward was paid for.
-    Engine::Event<std::string> onRewardedVideoAdRewardedEvent;
-    Engine::Event<bool> onRewardedVideoAvailabilityChangedEvent;
-    Engine::Event<MediationError> onBannerAdLoadFailedEvent;
-    Engine::Event<> onBannerAdLoadedEvent;
+    Engine::Event<std::string> OnRewardedVideoAdRewarded;
+    Engine::Event<bool> OnRewardedVideoAvailabilityChanged;
+    Engine::Event<MediationError> OnBannerAdLoadFailed;
+    Engine::Event<> OnBannerAdLoaded;
 
     static constexpr const char* DefaultRewardedPlacement = "DefaultRewardedVideo";
 

@@ -74,7 +74,7 @@ TestAdOverlay& TestAdOverlay::Show(Kind kind, double seconds, bool autoClose, Ca
     overlay.callbacks_ = std::move(callbacks);
     overlay.countdown_ = &countdown;
     overlay.closeButton_ = &close.GetSceneObject();
-    button.onClick.Add(&overlay, &TestAdOverlay::Close);
+    button.OnClick.Add(&overlay, &TestAdOverlay::Close);
     overlay.ShowRemaining();
     return overlay;
 }

@@ -19,13 +19,13 @@ protected:
         settings.interstitialCountdownSeconds = 1.0;
         settings.autoClose = true;
         service_ = std::make_unique<MediationService>(settings);
-        service_->onRewardedVideoAdRewardedEvent.Add([this](std::string placement)
+        service_->OnRewardedVideoAdRewarded.Add([this](std::string placement)
                                                      { calls_.push_back("rewarded " + placement); });
-        service_->onRewardedVideoAdClosedEvent.Add([this] { calls_.push_back("closed"); });
-        service_->onRewardedVideoAdShowFailedEvent.Add(
+        service_->OnRewardedVideoAdClosed.Add([this] { calls_.push_back("closed"); });
+        service_->OnRewardedVideoAdShowFailed.Add(
             [this](MediationError error)
             { calls_.push_back("failed " + std::to_string(error.code) + " " + error.description); });
-        service_->onRewardedVideoAvailabilityChangedEvent.Add(
+        service_->OnRewardedVideoAvailabilityChanged.Add(
             [this](bool available) { calls_.push_back(available ? "available" : "unavailable"); });
         service_->Init("0a1b2c3d", {AdUnit::RewardedVideo, AdUnit::Banner, AdUnit::Interstitial});
     }
