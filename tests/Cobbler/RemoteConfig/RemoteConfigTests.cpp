@@ -1,4 +1,5 @@
 #include "Cobbler/Analytics/Implementation/FirebaseService.h"
+#include "Cobbler/RemoteConfig/EngineRemoteConfig.h"
 #include "Cobbler/RemoteConfig/FirebaseRemoteConfig.h"
 #include "Cobbler/RemoteConfig/GameRemoteConfig.h"
 #include "Engine/Async/CompletionSource.h"
@@ -6,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Sdk/Analytics/FirebaseApp.h"
 #include "Sdk/RemoteConfig/RemoteConfigService.h"
+#include "Sdk/RemoteConfig/RemoteSettings.h"
 #include "Sdk/SdkFixture.h"
 #include "Support/LogCapture.h"
 #include "Support/LoopbackServer.h"
@@ -200,4 +202,35 @@ TEST_F(RemoteConfigTest, ValuesFetchedFromAServerApplyAndAreSeenByTheNextStart)
     EXPECT_TRUE(config.InterPlacements().HasPlacement("main_screen"));
 }
 
+TEST_F(RemoteConfigTest, TheEngineProviderWaitsForAServerCompletionAndReadsFourTypes)
+{
+    Sdk::RemoteConfig::RemoteConfigService unreachable{Sdk::RemoteConfig::RemoteConfigServiceSettings{}};
+    Sdk::RemoteConfig::RemoteSettings failing(unreachable);
+    EngineRemoteConfig waiting(failing);
+    auto pending = waiting.FetchFromServerAsync();
+    Wait(1.0f);
+    EXPECT_FALSE(pending.IsCompleted());
+
+    const auto file = folder_.Path() / "values.json";
+    QuorvelCommonTests::WriteFile(file,
+                                  R"({"minimal_app_version": "2.0", "ad_inter_timeout": 7, "ratio": 0.25,
+                                           "ad_inter_enabled": true})");
+    Sdk::RemoteConfig::RemoteConfigServiceSettings local;
+    local.localFile = file.string();
+    Sdk::RemoteConfig::RemoteConfigService service(local);
+    Sdk::RemoteConfig::RemoteSettings settings(service);
+    EngineRemoteConfig provider(settings);
+    auto fetch = provider.FetchFromServerAsync();
+    Wait(0.1f);
+    ASSERT_TRUE(fetch.IsCompleted());
+    EXPECT_TRUE(fetch.GetResult());
+    EXPECT_TRUE(provider.HasKey("ad_inter_timeout"));
+    EXPECT_EQ(provider.GetValue("minimal_app_version", RemoteFieldType::String),
+              RemoteValue(std::string("2.0")));
+    EXPECT_EQ(provider.GetValue("ad_inter_timeout", RemoteFieldType::Int), RemoteValue(std::int32_t(7)));
+    EXPECT_EQ(provider.GetValue("ratio", RemoteFieldType::Float), RemoteValue(0.25f));
+    EXPECT_EQ(provider.GetValue("ad_inter_enabled", RemoteFieldType::Bool), RemoteValue(true));
+    EXPECT_FALSE(provider.GetValue("ad_inter_timeout", RemoteFieldType::Long));
+    EXPECT_FALSE(provider.GetValue("ratio", RemoteFieldType::Double));
+}
 } // namespace
