@@ -92,14 +92,13 @@ std::optional<MediationError> MediationService::ConfiguredFailure() const
 
 void MediationService::StartLoad(Load load)
 {
-    LoadAfterLatency(this, load, alive_.Token()).Forget();
+    LoadAfter(this, load, std::max(0.0, settings_.loadLatencySeconds), alive_.Token()).Forget();
 }
 
-Engine::Async::Task<void> MediationService::LoadAfterLatency(MediationService* self, Load load,
-                                                             Engine::Async::CancellationToken token)
+Engine::Async::Task<void> MediationService::LoadAfter(MediationService* self, Load load, double seconds,
+                                                      Engine::Async::CancellationToken token)
 {
-    co_await Engine::Async::DelayGameTime(
-        static_cast<float>(std::max(0.0, self->settings_.loadLatencySeconds)), token);
+    co_await Engine::Async::DelayGameTime(static_cast<float>(seconds), token);
     self->Loaded(load);
 }
 
@@ -126,7 +125,9 @@ void MediationService::Loaded(Load load)
         }
         else
             // The service keeps trying to find a video by itself.
-            LoadAfterLatency(this, Load::Rewarded, alive_.Token()).Forget();
+            LoadAfter(this, Load::Rewarded, std::max(settings_.loadLatencySeconds, MinimumRetrySeconds),
+                      alive_.Token())
+                .Forget();
         break;
     case Load::Banner:
         bannerLoaded_ = filled;

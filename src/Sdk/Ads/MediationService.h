@@ -77,8 +77,8 @@ private:
         Banner,
     };
 
-    static Engine::Async::Task<void> LoadAfterLatency(MediationService* self, Load load,
-                                                      Engine::Async::CancellationToken token);
+    static Engine::Async::Task<void> LoadAfter(MediationService* self, Load load, double seconds,
+                                               Engine::Async::CancellationToken token);
     static Engine::Async::Task<void> NextFrame(std::function<void()> callback,
                                                Engine::Async::CancellationToken token);
     // Raises a callback in the next frame, unless the service is gone by then.
