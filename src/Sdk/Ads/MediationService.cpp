@@ -174,35 +174,34 @@ void MediationService::ShowOverlay(TestAdOverlay::Kind kind)
     Engine::Log::Info(std::string(Prefix) + (rewarded ? "rewarded video shown" : "interstitial shown"));
 }
 
-void MediationService::ShowInterstitial()
+bool MediationService::TryShow(TestAdOverlay::Kind kind, bool loaded, Engine::Event<MediationError>& failed)
 {
     std::optional<MediationError> failure = ConfiguredFailure();
-    if (!failure && (!interstitialReady_ || overlay_))
+    if (!failure && (!loaded || overlay_))
         failure = MediationError{MediationError::NoAdsToShow,
                                  MediationError::DescriptionOf(MediationError::NoAdsToShow)};
     if (failure)
     {
-        Deliver([this, error = *failure] { OnInterstitialAdShowFailed.Raise(error); });
-        return;
+        Deliver([&failed, error = *failure] { failed.Raise(error); });
+        return false;
     }
+    ShowOverlay(kind);
+    return true;
+}
+
+void MediationService::ShowInterstitial()
+{
+    if (!TryShow(TestAdOverlay::Kind::Interstitial, interstitialReady_, OnInterstitialAdShowFailed))
+        return;
     interstitialReady_ = false;
-    ShowOverlay(TestAdOverlay::Kind::Interstitial);
     Deliver([this] { OnInterstitialAdOpened.Raise(); });
 }
 
 void MediationService::ShowRewardedVideo()
 {
-    std::optional<MediationError> failure = ConfiguredFailure();
-    if (!failure && (!rewardedAvailable_ || overlay_))
-        failure = MediationError{MediationError::NoAdsToShow,
-                                 MediationError::DescriptionOf(MediationError::NoAdsToShow)};
-    if (failure)
-    {
-        Deliver([this, error = *failure] { OnRewardedVideoAdShowFailed.Raise(error); });
+    if (!TryShow(TestAdOverlay::Kind::Rewarded, rewardedAvailable_, OnRewardedVideoAdShowFailed))
         return;
-    }
     rewardedAvailable_ = false;
-    ShowOverlay(TestAdOverlay::Kind::Rewarded);
     Deliver(
         [this]
         {

@@ -89,6 +89,8 @@ private:
     // The configured failure, if every show is to fail.
     std::optional<MediationError> ConfiguredFailure() const;
     void ShowOverlay(TestAdOverlay::Kind kind);
+    // Shows the ad, or raises `failed` (in the next frame) with the configured failure or 509.
+    bool TryShow(TestAdOverlay::Kind kind, bool loaded, Engine::Event<MediationError>& failed);
 
     MediationSettings settings_;
     std::mt19937 random_;

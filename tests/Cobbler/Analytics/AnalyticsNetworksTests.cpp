@@ -51,14 +51,28 @@ protected:
     EventFlusher flusher_;
 };
 
+// The Firebase platform's start-up, its service and the adapter, started.
+struct Firebase
+{
+    Firebase(const Sdk::Analytics::AnalyticsServicesSettings& settings, EventBuffer& buffer,
+             EventFlusher& flusher)
+        : app(settings), service(app, analytics), network(buffer, service, flusher)
+    {
+        network.Init();
+        service.Init();
+    }
+
+    Sdk::Analytics::FirebaseApp app;
+    Sdk::Analytics::FirebaseAnalytics analytics;
+    FirebaseService service;
+    FirebaseAnalyticsNetwork network;
+};
+
 TEST_F(AnalyticsNetworksTest, FirebaseHoldsEventsUntilTheWorkerThreadReportsReadinessThenSendsThemInOrder)
 {
-    Sdk::Analytics::FirebaseApp app(settings_);
-    Sdk::Analytics::FirebaseAnalytics analytics;
-    FirebaseService service(app, analytics);
-    FirebaseAnalyticsNetwork network(buffer_, service, flusher_);
-    network.Init();
-    service.Init();
+    Firebase firebase(settings_, buffer_, flusher_);
+    auto& service = firebase.service;
+    auto& network = firebase.network;
 
     EventParameters first{{"placement", std::string("main_screen")}, {"event_timestamp", std::int64_t(1)}};
     EventParameters second{
@@ -98,12 +112,9 @@ TEST_F(AnalyticsNetworksTest, OnInitializeRunsALateSubscriberAtOnceAndASecondTru
 TEST_F(AnalyticsNetworksTest, UnavailableDependenciesAreLoggedAndFirebaseKeepsBuffering)
 {
     settings_.firebaseDependencyStatus = "UnavailableMissing";
-    Sdk::Analytics::FirebaseApp app(settings_);
-    Sdk::Analytics::FirebaseAnalytics analytics;
-    FirebaseService service(app, analytics);
-    FirebaseAnalyticsNetwork network(buffer_, service, flusher_);
-    network.Init();
-    service.Init();
+    Firebase firebase(settings_, buffer_, flusher_);
+    auto& service = firebase.service;
+    auto& network = firebase.network;
     ASSERT_TRUE(TestSupport::StepUntil(
         runtime_, [&]
         { return log_.ContainsError("Could not resolve all Firebase dependencies: UnavailableMissing"); }));
