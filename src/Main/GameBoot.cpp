@@ -32,7 +32,8 @@ Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& opti
     sdk.adLatencySeconds = options.adLatency;
     sdk.adFailureCode = options.adFailCode;
     sdk.seed = options.seed;
-    sdk.autoCloseAds = options.headless;
+    // Nobody can press a close button in runs without a window.
+    sdk.autoCloseAds = options.headless || options.offscreen;
     return sdk;
 }
 } // namespace

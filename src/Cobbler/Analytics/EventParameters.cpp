@@ -32,14 +32,14 @@ const ParameterValue* EventParameters::Find(const std::string& name) const
 nlohmann::ordered_json EventParameters::ToJson() const
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : entries_)
+    for (const auto& entry : entries_)
         std::visit(
-            [&json, &name](const auto& v)
+            [&json, &name = entry.first](const auto& v)
             {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
                     json[name] = v;
             },
-            value);
+            entry.second);
     return json;
 }
 

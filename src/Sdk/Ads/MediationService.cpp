@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace Sdk::Ads
 {
@@ -42,9 +43,10 @@ void MediationService::Init(const std::string& appKey, const std::vector<AdUnit>
         Engine::Log::Error(std::string(Prefix) + "the application key is not 8 hexadecimal characters");
     initialized_ = true;
     rewardedEnabled_ = std::find(adUnits.begin(), adUnits.end(), AdUnit::RewardedVideo) != adUnits.end();
-    Engine::Log::Info(std::string(Prefix) + "mediation started (fill rate " +
-                      std::to_string(settings_.fillRate) + ", failure code " +
-                      std::to_string(settings_.failureCode) + ")");
+    std::ostringstream line;
+    line << Prefix << "mediation started (fill rate " << settings_.fillRate << ", load latency "
+         << settings_.loadLatencySeconds << " s, failure code " << settings_.failureCode << ")";
+    Engine::Log::Info(line.str());
     if (rewardedEnabled_)
         StartLoad(Load::Rewarded);
 }

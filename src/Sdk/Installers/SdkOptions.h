@@ -14,7 +14,7 @@ struct SdkOptions
     std::optional<double> adLatencySeconds;
     std::optional<int> adFailureCode;
     std::optional<unsigned> seed;
-    // Headless runs: test ads close themselves when their time is up.
+    // Runs without a window: test ads close themselves when their time is up.
     bool autoCloseAds = false;
 };
 

@@ -38,9 +38,9 @@ FirebaseAnalyticsNetwork::ToFirebaseParameters(const EventParameters& parameters
 {
     std::vector<Sdk::Analytics::FirebaseParameter> converted;
     converted.reserve(parameters.Size());
-    for (const auto& [name, value] : parameters)
+    for (const auto& entry : parameters)
         std::visit(
-            [&converted, &name](const auto& v)
+            [&converted, &name = entry.first](const auto& v)
             {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::string>)
@@ -51,7 +51,7 @@ FirebaseAnalyticsNetwork::ToFirebaseParameters(const EventParameters& parameters
                     converted.push_back({ToFirebaseName(name), static_cast<double>(v)});
                 // Nothing, booleans and anything else are dropped.
             },
-            value);
+            entry.second);
     return converted;
 }
 
