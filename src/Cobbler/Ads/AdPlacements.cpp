@@ -1,6 +1,6 @@
 #include "Cobbler/Ads/AdPlacements.h"
 
-#include "Engine/Json/BoundedJson.h"
+#include "Engine/IO/JsonReader.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,7 +15,7 @@ bool AdPlacements::HasPlacement(const std::string& placement) const
 
 AdPlacements AdPlacements::Parse(std::string_view json)
 {
-    const auto parsed = Engine::Json::ParseBounded(json);
+    const auto parsed = Engine::IO::JsonReader::Parse(json);
     if (!parsed.is_object())
         throw std::runtime_error("a placement list must be an object {\"value\": [names]}");
     AdPlacements placements;

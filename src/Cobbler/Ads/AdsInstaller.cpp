@@ -6,7 +6,7 @@
 #include "Cobbler/Analytics/GameAnalytics.h"
 #include "Cobbler/Core/ServiceKeys.h"
 #include "Cobbler/RemoteConfig/GameRemoteConfig.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Sdk/Ads/MediationService.h"
 
 namespace Ads

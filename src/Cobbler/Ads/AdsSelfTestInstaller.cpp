@@ -4,7 +4,7 @@
 #include "Cobbler/Ads/AdsSelfTest.h"
 #include "Cobbler/Ads/AdsService.h"
 #include "Cobbler/RemoteConfig/GameRemoteConfig.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 
 namespace Ads
 {

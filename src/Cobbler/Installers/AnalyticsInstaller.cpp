@@ -13,7 +13,7 @@
 #include "Cobbler/Analytics/Implementation/FirebaseService.h"
 #include "Cobbler/Core/Data/AnalyticsData.h"
 #include "Cobbler/Core/ServiceKeys.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "Sdk/Analytics/Amplitude.h"
 #include "Sdk/Analytics/AppMetrica.h"

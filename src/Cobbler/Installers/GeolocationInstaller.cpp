@@ -1,6 +1,7 @@
 #include "Cobbler/Installers/GeolocationInstaller.h"
 
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/Common/Geolocation/GeolocationManager.h"
 
 namespace Installers

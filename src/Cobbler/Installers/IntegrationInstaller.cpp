@@ -2,7 +2,8 @@
 
 #include "Cobbler/Analytics/Implementation/FirebaseService.h"
 #include "Cobbler/Core/ServiceKeys.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "Sdk/Analytics/FirebaseApp.h"
 
 namespace Installers

@@ -3,7 +3,8 @@
 #include "Cobbler/Analytics/Implementation/FirebaseService.h"
 #include "Cobbler/RemoteConfig/FirebaseRemoteConfig.h"
 #include "Cobbler/RemoteConfig/GameRemoteConfig.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "Sdk/RemoteConfig/RemoteConfigService.h"
 
 namespace RemoteConfig

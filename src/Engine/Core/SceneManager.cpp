@@ -49,6 +49,7 @@ bool SceneManager::HasScene(const std::string& name) const
 void SceneManager::LoadScene(const std::string& name)
 {
     (void)LoadSceneAsync(name, LoadSceneMode::Single);
+    loads_.back().frames = loadFrames_ - 1; // no progress to show: ready on the next frame
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)

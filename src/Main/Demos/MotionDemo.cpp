@@ -286,8 +286,10 @@ void Start(Host::AppContext&)
 
 void Stop()
 {
-    Log::Info("motion demo: " + std::to_string(tally.events) + " animation events, " +
-              std::to_string(tally.opens) + " chest openings");
+    const auto count = [](int n, const char* one, const char* many)
+    { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    Log::Info("motion demo: " + count(tally.events, "animation event", "animation events") + ", " +
+              count(tally.opens, "chest opening", "chest openings"));
 }
 
 const Demos::DemoRegistrar registrar{

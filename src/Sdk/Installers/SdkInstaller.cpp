@@ -1,7 +1,7 @@
 #include "Sdk/Installers/SdkInstaller.h"
 
 #include "Engine/Core/Resources.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Sdk/Ads/MediationService.h"
 #include "Sdk/Analytics/Amplitude.h"
 #include "Sdk/Analytics/AppMetrica.h"

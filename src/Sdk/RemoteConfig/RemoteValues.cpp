@@ -1,6 +1,6 @@
 #include "Sdk/RemoteConfig/RemoteValues.h"
 
-#include "Engine/Json/BoundedJson.h"
+#include "Engine/IO/JsonReader.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ RemoteValueMap RemoteValues::Parse(std::string_view text)
 {
     if (text.size() > MaxBytes)
         throw std::runtime_error("remote values larger than " + std::to_string(MaxBytes) + " bytes");
-    const auto json = Engine::Json::ParseBounded(text);
+    const auto json = Engine::IO::JsonReader::Parse(text);
     if (!json.is_object())
         throw std::runtime_error("remote values must be one JSON object of key to value");
     if (json.size() > MaxKeys)

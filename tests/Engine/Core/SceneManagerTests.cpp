@@ -70,7 +70,8 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsPersistentObjects)
 {
     TestSupport::LogCapture log;
     scenes().LoadScene("A");
-    Frames(5);
+    Frames(1); // a plain load is built on the next frame: no frame without the scene
+    ASSERT_NE(scenes().GetSceneByName("A"), nullptr);
     auto* keeper = Engine::SceneObject::Create("keeper");
     Engine::Object::DontDestroyOnLoad(keeper);
     scenes().LoadSceneAsync("B", Engine::LoadSceneMode::Additive);

@@ -22,7 +22,7 @@ TEST(RemoteValues, ReadsEveryValueAsText)
 TEST(RemoteValues, RefusesWhatIsNotAFlatKeyValueObject)
 {
     std::string deep;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 200; ++i)
         deep += "[";
     for (const std::string& text :
          std::vector<std::string>{"", "[1]", "\"text\"", "{\"a\": 1", "{\"\": 1}", "{\"a\": " + deep + "}",

@@ -1,6 +1,6 @@
 #include "QuorvelCommon/Common/Geolocation/GeoDataInternal.h"
 
-#include "Engine/Json/BoundedJson.h"
+#include "Engine/IO/JsonReader.h"
 
 #include <stdexcept>
 
@@ -21,7 +21,7 @@ std::optional<std::string> Member(const nlohmann::ordered_json& object, const ch
 
 GeoDataInternal GeoDataInternal::Parse(std::string_view body)
 {
-    const auto json = Engine::Json::ParseBounded(body);
+    const auto json = Engine::IO::JsonReader::Parse(body);
     if (!json.is_object())
         throw std::runtime_error("the answer is not a JSON object");
     return {Member(json, "country"), Member(json, "countryCode")};

@@ -1,10 +1,12 @@
 #include "Cobbler/Analytics/GameAnalytics.h"
 #include "Cobbler/Analytics/RecordingNetwork.h"
 #include "Cobbler/Core/Controllers/AppController.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Engine/IO/AtomicFile.h"
+#include "QuorvelCommon/Common/Installers/CommonInstaller.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
@@ -41,6 +43,8 @@ protected:
         container_.Bind<Sdk::Analytics::AppsFlyer>().AsSingle();
         container_.Bind<Analytics::GameAnalytics>().AsSingle();
         container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
+        // As in the game: the common installer binds its own saving controller beside this one.
+        QuorvelCommon::Common::Installers::CommonInstaller::Install(container_);
         container_.Start();
         saves_.clear();
     }
@@ -60,8 +64,12 @@ TEST_F(AppControllerTest, InitializeStartsAnalytics)
     EXPECT_EQ(analytics_->inits, 1);
 }
 
+// Each focus loss and the tear-down save once: the common controller is made only when asked for.
 TEST_F(AppControllerTest, SavesOnEveryFocusLossAndNeverOnRegain)
 {
+    Engine::Application::NotifyFocus(false);
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav"}));
+    saves_.clear();
     broadcaster_->ApplicationFocus.Raise(true);
     EXPECT_TRUE(saves_.empty());
     broadcaster_->ApplicationFocus.Raise(false);

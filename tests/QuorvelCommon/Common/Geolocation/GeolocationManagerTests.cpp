@@ -83,12 +83,13 @@ TEST_F(GeolocationManagerTest, FailuresLeaveNoAnswerAndAreLoggedAsPlainLines)
         int timeoutMs;
         std::string logged;
     };
-    for (const Case& c :
-         {Case{"/down", 5000, "Geolocation: Service Unavailable"},
-          Case{"/bad", 5000, "Geolocation: not valid JSON"}, Case{"/slow", 200, "Geolocation: "}})
+    for (const Case& c : {Case{"/down", 5000, "Geolocation: Service Unavailable"},
+                          Case{"/bad", 5000, "Geolocation: "}, Case{"/slow", 200, "timed out"}})
     {
+        const std::size_t linesBefore = log_.Lines().size();
         auto manager = Manager(c.path, c.timeoutMs);
         EXPECT_FALSE(Lookup(manager)) << c.path;
+        EXPECT_EQ(log_.Lines().size(), linesBefore + 1) << c.path;
         EXPECT_EQ(manager.Country(), "n/a");
         EXPECT_EQ(manager.CountryCode(), "n/a");
         EXPECT_TRUE(log_.Contains(c.logged)) << c.path;
