@@ -1,0 +1,43 @@
+#include "QuorvelCommon/PlayerMovement/BaseMovementModel.h"
+
+#include "Engine/Di/CallConstruct.h"
+
+#include <stdexcept>
+
+namespace QuorvelCommon::PlayerMovement
+{
+
+void BaseMovementModel::Inject(Engine::Di::DiContainer& container)
+{
+    Engine::Di::CallConstruct(container, this,
+                              static_cast<void (BaseMovementModel::*)(PlayerInput::IPlayerInput&,
+                                                                      const MovementSettings&)>(
+                                  &BaseMovementModel::Inject));
+}
+
+void BaseMovementModel::Inject(PlayerInput::IPlayerInput& playerInput, const MovementSettings& movementSettings)
+{
+    input = &playerInput;
+    settings = movementSettings;
+}
+
+void BaseMovementModel::Begin()
+{
+    if (input == nullptr)
+        throw std::logic_error("BaseMovementModel.Begin before the model was injected");
+    // Twice would double every notification.
+    if (subscribed_)
+        return;
+    input->Subscribe(static_cast<PlayerInput::IInputListener&>(*this));
+    subscribed_ = true;
+}
+
+void BaseMovementModel::Stop()
+{
+    if (!subscribed_)
+        return;
+    input->Unsubscribe(static_cast<PlayerInput::IInputListener&>(*this));
+    subscribed_ = false;
+}
+
+} // namespace QuorvelCommon::PlayerMovement

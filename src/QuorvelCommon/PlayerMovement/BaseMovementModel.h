@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Di/DiContainer.h"
+#include "Engine/Physics/KinematicBody.h"
+#include "QuorvelCommon/PlayerInput/IInputListener.h"
+#include "QuorvelCommon/PlayerInput/IPlayerInput.h"
+#include "QuorvelCommon/PlayerMovement/IMovementModel.h"
+#include "QuorvelCommon/PlayerMovement/MovementSettings.h"
+
+namespace QuorvelCommon::PlayerMovement
+{
+
+// A model that listens to the player input as a full listener while it runs.
+class BaseMovementModel : public IMovementModel, public PlayerInput::IInputListener
+{
+public:
+    void Inject(Engine::Di::DiContainer& container);
+    void Inject(PlayerInput::IPlayerInput& input, const MovementSettings& settings);
+
+    void Init(Engine::KinematicBody& body) override { rigidbody = &body; }
+    void Begin() override;
+    void Stop() override;
+    void Advance(float deltaTime) override = 0;
+    void OnInputHold(Engine::Vector2 position) override = 0;
+    void OnInputDrag(Engine::Vector2 offset) override = 0;
+    void OnInputFinished() override = 0;
+
+protected:
+    PlayerInput::IPlayerInput* input = nullptr;
+    // Reads null once the body's object is gone.
+    Engine::Ref<Engine::KinematicBody> rigidbody;
+    MovementSettings settings;
+
+private:
+    bool subscribed_ = false;
+};
+
+} // namespace QuorvelCommon::PlayerMovement
