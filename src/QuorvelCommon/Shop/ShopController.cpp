@@ -36,14 +36,12 @@ void ShopController::UnlockItem(const std::shared_ptr<Data::IShopItem>& item)
     if (!item || !item->IsLocked())
         return;
     // The outcome may come after Close or after the controller is gone; it then reaches nothing.
-    std::weak_ptr<ShopController> self = weak_from_this();
     unlockManager_.Unlock(item,
-                          [self, item](bool success)
+                          [this, alive = std::weak_ptr<bool>(alive_), item](bool success)
                           {
-                              const auto controller = self.lock();
-                              if (!success || !controller)
+                              if (!success || alive.expired())
                                   return;
-                              if (ShopView* view = controller->View())
+                              if (ShopView* view = View())
                                   view->SelectItem(*item);
                           });
 }

@@ -16,7 +16,7 @@ class ShopView;
 
 // Keeps one open shop view filled from its model and runs unlocks for it. Between Close and the
 // next Open it reaches no view: late unlock outcomes and refreshes are dropped.
-class ShopController : public std::enable_shared_from_this<ShopController>
+class ShopController
 {
 public:
     using Dependencies =
@@ -46,6 +46,8 @@ private:
     UnlockManager& unlockManager_;
     Utils::RandomSource& random_;
     Engine::Ref<ShopView> shopView_;
+    // Reads expired once the controller is gone; late unlock outcomes check it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace QuorvelCommon::Shop
