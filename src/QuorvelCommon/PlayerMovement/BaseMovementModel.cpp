@@ -10,14 +10,15 @@ namespace QuorvelCommon::PlayerMovement
 void BaseMovementModel::Inject(Engine::Di::DiContainer& container)
 {
     Engine::Di::CallConstruct(container, this,
-                              static_cast<void (BaseMovementModel::*)(PlayerInput::IPlayerInput&,
+                              static_cast<void (BaseMovementModel::*)(std::shared_ptr<PlayerInput::IPlayerInput>,
                                                                       const MovementSettings&)>(
                                   &BaseMovementModel::Inject));
 }
 
-void BaseMovementModel::Inject(PlayerInput::IPlayerInput& playerInput, const MovementSettings& movementSettings)
+void BaseMovementModel::Inject(std::shared_ptr<PlayerInput::IPlayerInput> playerInput,
+                               const MovementSettings& movementSettings)
 {
-    input = &playerInput;
+    input = std::move(playerInput);
     settings = movementSettings;
 }
 

@@ -8,6 +8,8 @@
 #include "QuorvelCommon/PlayerMovement/IMovementModel.h"
 #include "QuorvelCommon/PlayerMovement/MovementSettings.h"
 
+#include <memory>
+
 namespace QuorvelCommon::PlayerMovement
 {
 
@@ -16,7 +18,9 @@ class BaseMovementModel : public IMovementModel, public PlayerInput::IInputListe
 {
 public:
     void Inject(Engine::Di::DiContainer& container);
-    void Inject(PlayerInput::IPlayerInput& input, const MovementSettings& settings);
+    // The input is shared: the model unsubscribes from it when stopped, which may be as the
+    // scene that binds both goes away.
+    void Inject(std::shared_ptr<PlayerInput::IPlayerInput> input, const MovementSettings& settings);
 
     void Init(Engine::KinematicBody& body) override { rigidbody = &body; }
     void Begin() override;
@@ -27,7 +31,7 @@ public:
     void OnInputFinished() override = 0;
 
 protected:
-    PlayerInput::IPlayerInput* input = nullptr;
+    std::shared_ptr<PlayerInput::IPlayerInput> input;
     // Reads null once the body's object is gone.
     Engine::Ref<Engine::KinematicBody> rigidbody;
     MovementSettings settings;

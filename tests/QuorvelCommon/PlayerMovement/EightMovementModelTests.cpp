@@ -36,7 +36,7 @@ MovementSettings Settings(float damping)
 
 TEST(EightMovementModel, DampingCurveExtremesKeepOrReplaceTheSpeed)
 {
-    Input input;
+    auto input = std::make_shared<Input>();
     struct Case
     {
         float damping;
@@ -60,9 +60,10 @@ TEST(EightMovementModel, DampingCurveExtremesKeepOrReplaceTheSpeed)
 
 TEST(EightMovementModel, DragsSteerAndLiftingTheFingerPushesWithTheConstantForce)
 {
-    Input input;
+    auto owned = std::make_shared<Input>();
+    Input& input = *owned;
     EightMovementModel model;
-    model.Inject(input, Settings(1.0f));
+    model.Inject(owned, Settings(1.0f));
     model.Begin();
     input.PushDragEvent({0.1f, 0.0f}); // screen right is world x
     EXPECT_EQ(model.InputValue(), Vector3(1, 0, 0));
