@@ -103,11 +103,11 @@ bool Application::IsPaused()
 {
     return S().paused;
 }
-Event<bool>& Application::FocusChanged()
+Event<bool>& Application::OnFocusChanged()
 {
     return S().focusChanged;
 }
-Event<bool>& Application::PauseChanged()
+Event<bool>& Application::OnPauseChanged()
 {
     return S().pauseChanged;
 }

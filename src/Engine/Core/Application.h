@@ -47,8 +47,8 @@ public:
 
     static bool IsFocused();
     static bool IsPaused();
-    static Event<bool>& FocusChanged();
-    static Event<bool>& PauseChanged();
+    static Event<bool>& OnFocusChanged();
+    static Event<bool>& OnPauseChanged();
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace Engine::Host
 {
@@ -22,31 +23,33 @@ long long ParseInteger(const std::string& text, long long min, long long max)
     long long value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         throw BadValue("needs a whole number, got '" + text + "'");
-    if (value < min || value > max)
+    if (ec == std::errc::result_out_of_range || value < min || value > max)
         throw BadValue("must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " +
                        text);
     return value;
 }
 
+// The shortest text that reads back as the number: 1 rather than 1.000000.
+std::string Shortest(float value)
+{
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
+}
+
 float ParsePositiveFloat(const std::string& text, float max)
 {
-    std::size_t used = 0;
-    float value = 0.0f;
-    try
-    {
-        value = std::stof(text, &used);
-    }
-    catch (const std::exception&)
-    {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(value))
         throw BadValue("needs a number, got '" + text + "'");
-    }
-    if (used != text.size() || !std::isfinite(value))
-        throw BadValue("needs a number, got '" + text + "'");
-    if (value <= 0.0f || value > max)
-        throw BadValue("must be above 0 and at most " + std::to_string(max) + ", got " + text);
-    return value;
+    // Too small for a float counts as 0, too large for a double as above the maximum.
+    if (ec == std::errc::result_out_of_range || !(static_cast<float>(value) > 0.0f) || value > max)
+        throw BadValue("must be above 0 and at most " + Shortest(max) + ", got " + text);
+    return static_cast<float>(value);
 }
 
 std::string NonEmpty(const std::string& text)
@@ -130,6 +133,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
 {
     Result result;
     bool screenshotDirGiven = false;
+    bool dtGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string& argument = arguments[i];
@@ -169,6 +173,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             return Fail(name + " " + e.what());
         }
         screenshotDirGiven = screenshotDirGiven || name == "--screenshot-dir";
+        dtGiven = dtGiven || name == "--dt";
     }
 
     const LaunchOptions& o = result.options;
@@ -178,6 +183,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
     if (screenshotDirGiven && o.screenshotEvery == 0)
         return Fail("--screenshot-dir needs --screenshot-every");
+    if (dtGiven && !o.headless && !o.offscreen)
+        return Fail("--dt needs --headless or --offscreen: a window run follows the wall clock");
     return result;
 }
 

@@ -74,6 +74,16 @@ float Camera::Aspect() const
     return pixels.width / pixels.height;
 }
 
+float Camera::VerticalFieldOfView() const
+{
+    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f);
+    if (fieldOfViewFit == FieldOfViewFit::Vertical || !(referenceAspect > 0.0f))
+        return fov;
+    // tan(h/2) = aspect * tan(v/2): the same h at any aspect.
+    const float halfTan = std::tan(fov * 0.5f * Math::Deg2Rad) * referenceAspect / Aspect();
+    return std::clamp(2.0f * std::atan(halfTan) * Math::Rad2Deg, 0.01f, 179.0f);
+}
+
 Matrix4x4 Camera::CameraToWorldMatrix() const
 {
     const Transform& t = GetTransform();
@@ -88,7 +98,7 @@ Matrix4x4 Camera::WorldToCameraMatrix() const
 
 Matrix4x4 Camera::ProjectionMatrix() const
 {
-    const float fov = std::clamp(fieldOfView, 0.01f, 179.0f) * Math::Deg2Rad;
+    const float fov = VerticalFieldOfView() * Math::Deg2Rad;
     const float zNear = std::max(nearClipPlane, 1e-4f);
     const float zFar = std::max(farClipPlane, zNear * 1.001f);
     return glm::perspectiveLH_NO(fov, Aspect(), zNear, zFar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ray.h"
 
@@ -12,6 +13,14 @@ namespace Engine
 {
 
 class RenderTexture;
+
+// How fieldOfView is read when the aspect changes.
+enum class FieldOfViewFit
+{
+    Vertical,       // fieldOfView is the vertical angle at every aspect
+    KeepHorizontal, // fieldOfView is the vertical angle at referenceAspect; at other aspects the
+                    // vertical angle follows so that the horizontal angle stays the same
+};
 
 enum class CameraClear
 {
@@ -32,15 +41,18 @@ public:
     static constexpr Color DefaultGradientTop{0.80f, 0.86f, 0.95f, 1.0f};
     static constexpr Color DefaultGradientBottom{0.98f, 0.93f, 0.88f, 1.0f};
 
-    float fieldOfView = 60.0f; // vertical, degrees
+    float fieldOfView = 60.0f; // vertical, degrees (see fieldOfViewFit)
+    FieldOfViewFit fieldOfViewFit = FieldOfViewFit::Vertical;
+    // Width over height at which fieldOfView is the vertical angle under KeepHorizontal.
+    float referenceAspect = 9.0f / 16.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // Normalised viewport rectangle inside the target.
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // Cameras draw in increasing depth order.
     float depth = 0.0f;
-    // Bit n set: objects on layer n are drawn.
-    std::uint32_t cullingMask = 0xffffffffu;
+    // The layers drawn.
+    LayerMask cullingMask = LayerMask::Everything();
     CameraClear clearMode = CameraClear::Gradient;
     Color clearColor{0.19f, 0.2f, 0.24f, 1.0f};
     Color gradientTop = DefaultGradientTop;
@@ -58,6 +70,8 @@ public:
     // The viewport in target pixels.
     Rect PixelRect() const;
     float Aspect() const;
+    // The vertical angle in degrees the projection uses at the current aspect.
+    float VerticalFieldOfView() const;
 
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 CameraToWorldMatrix() const;

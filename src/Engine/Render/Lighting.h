@@ -26,6 +26,13 @@ struct Lighting
     Color rimColor{1.0f, 1.0f, 1.0f, 1.0f};
     float rimStrength = 0.28f;
     float rimPower = 3.0f;
+    // Soft shadows from the key light, cast by opaque renderers that cast onto those that
+    // receive, inside a sphere of shadowRadius around shadowCenter (0 strength: no shadows).
+    float shadowStrength = 0.0f;
+    Vector3 shadowCenter{0.0f};
+    float shadowRadius = 4.0f;
+    // Blur of the shadow edge in world units.
+    float shadowSoftness = 0.05f;
 };
 
 } // namespace Engine

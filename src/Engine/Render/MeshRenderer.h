@@ -25,6 +25,10 @@ public:
     }
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
+    // Shadows from the scene's key light (when the scene's lighting has them; opaque only).
+    bool castShadows = true;
+    bool receiveShadows = true;
+
     // This renderer's own copy of material `index` (made once, then reused).
     Material& GetMaterial(int index = 0);
 

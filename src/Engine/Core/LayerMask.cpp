@@ -1,4 +1,4 @@
-#include "Engine/Physics/LayerMask.h"
+#include "Engine/Core/LayerMask.h"
 
 #include "Engine/Core/Log.h"
 
@@ -34,16 +34,9 @@ std::string LayerMask::LayerToName(int layer)
     return Names()[static_cast<std::size_t>(layer)];
 }
 
-int LayerMask::MaskOf(int layer)
+LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names)
 {
-    if (layer < 0 || layer >= MaxLayers)
-        return 0;
-    return static_cast<int>(1u << static_cast<unsigned>(layer));
-}
-
-int LayerMask::GetMask(std::initializer_list<std::string_view> names)
-{
-    unsigned mask = 0;
+    LayerMask mask;
     for (std::string_view name : names)
     {
         const int layer = NameToLayer(name);
@@ -52,9 +45,9 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names)
             Log::Error("LayerMask: no layer named '" + std::string(name) + "'");
             continue;
         }
-        mask |= 1u << static_cast<unsigned>(layer);
+        mask = mask | Of(layer);
     }
-    return static_cast<int>(mask);
+    return mask;
 }
 
 int LayerMask::RegisterLayer(const std::string& name)
