@@ -188,7 +188,7 @@ void ScriptFinger()
     input.Path(f + 190, curve);
 }
 
-void OnSceneLoaded(Scene& scene, LoadSceneMode)
+void SceneReady(Scene& scene, LoadSceneMode)
 {
     if (scene.Name() != SceneName)
         return;
@@ -231,7 +231,7 @@ void Start(Host::AppContext& context)
     demo.scripted = context.options.headless || context.options.offscreen;
     demo.project = DemoKit::BuildProject("movement", demo.scripted);
     SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().SceneLoaded.Add(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
     SceneManager::Instance().LoadScene(SceneName);
 }
 
@@ -244,7 +244,7 @@ void Stop()
                   " lifts; turned " + std::to_string(static_cast<int>(std::lround(turned))) + " deg; " +
                   Describe(*body));
     }
-    SceneManager::Instance().SceneLoaded.Remove(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
     if (demo.project)
         demo.project->Dispose();
     demo = {};

@@ -194,7 +194,7 @@ void LogResults()
                 return;
             demo.starsLogged = true;
             for (std::size_t i = 0; i < shown->starsButton.size(); ++i)
-                shown->starsButton[i].Get()->onClick.Add(
+                shown->starsButton[i].Get()->OnClick.Add(
                     [i] { ShowStatus("tapped star " + std::to_string(i + 1) + ": rating " +
                                      std::to_string(demo.popup.Get()->CurrentRate())); });
         });
@@ -244,7 +244,7 @@ void ScriptFinger(SceneObject& host)
     };
 }
 
-void OnSceneLoaded(Scene& scene, LoadSceneMode)
+void SceneReady(Scene& scene, LoadSceneMode)
 {
     if (scene.Name() != SceneName)
         return;
@@ -287,13 +287,13 @@ void Start(Host::AppContext& context)
     demo.scripted = context.options.headless || context.options.offscreen;
     demo.project = DemoKit::BuildProject("rateus", demo.scripted);
     SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().SceneLoaded.Add(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
     SceneManager::Instance().LoadScene(SceneName);
 }
 
 void Stop()
 {
-    SceneManager::Instance().SceneLoaded.Remove(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
     if (demo.project)
     {
         const auto data = demo.project->Container()->Resolve<DataContainer>();

@@ -537,7 +537,7 @@ void BuildHeader(Transform& root)
                               UI::TextAnchor::MiddleLeft);
         UI::Button& plus = DemoKit::Button(pill, "+", {1, 0.5f}, {-10, 0}, {90, 80}, Green, 54);
         plus.GetSceneObject().SetName(std::string("Top up ") + currency);
-        plus.onClick.Add(
+        plus.OnClick.Add(
             [amount, currency]
             {
                 if (auto profile = Profile())
@@ -610,11 +610,11 @@ ShopView& BuildShopScreen(Transform& root)
     view.shopViewListener = &listener;
 
     UI::Button& unlock = DemoKit::Button(screen.GetTransform(), "Unlock", {0.5f, 0}, {-250, 150}, {460, 130}, Green);
-    unlock.onClick.Add([&view] { view.OnUnlockClicked(); });
+    unlock.OnClick.Add([&view] { view.OnUnlockClicked(); });
     UI::Button& reward = DemoKit::Button(screen.GetTransform(), "Free: watch ad", {0.5f, 0}, {250, 150}, {460, 130}, Orange);
-    reward.onClick.Add([&view] { view.OnUnlockRandomWithReward(); });
+    reward.OnClick.Add([&view] { view.OnUnlockRandomWithReward(); });
     for (auto& [id, toggle] : demo.tabs)
-        toggle.Get()->onValueChanged.Add(
+        toggle.Get()->OnValueChanged.Add(
             [&view, id = id](bool on)
             {
                 if (on)
@@ -712,7 +712,7 @@ void ScriptFinger(SceneObject& host)
     };
 }
 
-void OnSceneLoaded(Scene& scene, LoadSceneMode)
+void SceneReady(Scene& scene, LoadSceneMode)
 {
     if (scene.Name() != SceneName)
         return;
@@ -786,7 +786,7 @@ void Start(Host::AppContext& context)
     demo.seed = context.options.seed.value_or(0);
     demo.project = DemoKit::BuildProject("shop", demo.scripted);
     SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().SceneLoaded.Add(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
     SceneManager::Instance().LoadScene(SceneName);
 }
 
@@ -804,7 +804,7 @@ void Stop()
                   " owned=" + (owned.empty() ? "none" : owned) + " shoes=" + profile->GetEquippedItemId("shoes") +
                   " laces=" + profile->GetEquippedItemId("laces"));
     }
-    SceneManager::Instance().SceneLoaded.Remove(&OnSceneLoaded);
+    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
     if (demo.project)
         demo.project->Dispose();
     demo = {};

@@ -19,14 +19,14 @@ void ItemPreviewDrawer::DrawPreview(const std::shared_ptr<IPreviewableItem>& ite
     if (!item)
         return;
     const std::string prefab = item->PreviewPrefab();
-    if (prefab.empty() || !Engine::Resources::HasTemplate(prefab))
+    if (container_ == nullptr || prefab.empty() || !Engine::Resources::HasTemplate(prefab))
     {
-        Engine::Log::Error("ItemPreviewDrawer: no preview template \"" + prefab + "\"");
+        Engine::Log::Error("ItemPreviewDrawer: cannot draw \"" + prefab +
+                           "\" (no template of that name, or the drawer was not injected)");
         return;
     }
     Engine::Transform* root = Root.Get() != nullptr ? Root.Get() : &GetTransform();
-    Engine::SceneObject* preview = Engine::Resources::Instantiate(prefab, nullptr);
-    preview->GetTransform().SetParent(root, false);
+    Engine::SceneObject* preview = container_->InstantiatePrefabResource(prefab, root);
     preview->GetTransform().SetLocalPosition(Engine::Vector3(0.0f));
     currentPreview_ = preview;
 }

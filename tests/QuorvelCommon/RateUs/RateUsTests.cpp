@@ -88,7 +88,7 @@ protected:
 
     bool WasRated() { return container_->Resolve<DataContainer>()->GetData<RateUsData>().WasRated(); }
     bool PopupShown() const { return view_->GetSceneObject().IsActiveSelf(); }
-    void Click(const Engine::Ref<Engine::UI::Button>& button) { button.Get()->onClick.Raise(); }
+    void Click(const Engine::Ref<Engine::UI::Button>& button) { button.Get()->OnClick.Raise(); }
     int FullStars() const
     {
         int full = 0;

@@ -152,6 +152,7 @@ protected:
         screen->SetActive(false);
 
         container_.Start();
+        container_.Inject(indicator);
         container_.Inject(*view_);
         profile_ = container_.Resolve<BaseUserProfileModel>();
         for (const char* owned : {"g5", "g6", "g7"})

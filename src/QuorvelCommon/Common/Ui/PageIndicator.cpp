@@ -1,6 +1,5 @@
 #include "QuorvelCommon/Common/Ui/PageIndicator.h"
 
-#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 
 #include <stdexcept>
@@ -28,7 +27,9 @@ void PageIndicator::AddPage()
         dot = indicators[static_cast<std::size_t>(pagesCount)].Get();
     if (dot == nullptr)
     {
-        Engine::SceneObject* made = Engine::Resources::Instantiate(pageIndicatorPrefab, &GetTransform());
+        if (container_ == nullptr)
+            throw std::logic_error("PageIndicator on \"" + GetSceneObject().Name() + "\" was not injected");
+        Engine::SceneObject* made = container_->InstantiatePrefabResource(pageIndicatorPrefab, &GetTransform());
         dot = made != nullptr ? made->GetComponent<Engine::UI::Toggle>() : nullptr;
         if (dot == nullptr)
             throw std::logic_error("PageIndicator: the dot template \"" + pageIndicatorPrefab +

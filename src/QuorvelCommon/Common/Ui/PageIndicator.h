@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Di/CallConstruct.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 
@@ -13,12 +14,14 @@ namespace QuorvelCommon::Common::Ui
 
 // A row of page dots: toggles in the exclusive group on the indicator's own object. Dots made
 // once are kept and reused.
-class PageIndicator : public Engine::Component
+class PageIndicator : public Engine::Di::Injected<PageIndicator, Engine::Component>
 {
 public:
     // The template of one dot; its root carries a Toggle.
     std::string pageIndicatorPrefab;
 
+    // Dots are made through the container that injects the indicator.
+    void Construct(Engine::Di::DiContainer& container) { container_ = &container; }
     void Awake() override;
 
     void AddPage();
@@ -38,6 +41,7 @@ private:
     Engine::Ref<Engine::UI::ToggleGroup> toggleGroup;
     int pagesCount = 0;
     int selectedPage = 0;
+    Engine::Di::DiContainer* container_ = nullptr;
 };
 
 } // namespace QuorvelCommon::Common::Ui

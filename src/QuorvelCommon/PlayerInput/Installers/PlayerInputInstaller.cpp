@@ -1,6 +1,7 @@
 #include "QuorvelCommon/PlayerInput/Installers/PlayerInputInstaller.h"
 
 #include "Engine/Di/DiContainer.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/PlayerInput/PlayerInputSettings.h"
 #include "QuorvelCommon/PlayerInput/TouchPushPlayerInput.h"
 

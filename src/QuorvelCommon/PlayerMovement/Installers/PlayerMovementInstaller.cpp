@@ -1,6 +1,7 @@
 #include "QuorvelCommon/PlayerMovement/Installers/PlayerMovementInstaller.h"
 
 #include "Engine/Di/DiContainer.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/PlayerMovement/MovementModelsFactory.h"
 #include "QuorvelCommon/PlayerMovement/MovementSettings.h"
 

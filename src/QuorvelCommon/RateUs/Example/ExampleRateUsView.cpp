@@ -14,9 +14,9 @@ ExampleRateUsView::ExampleRateUsView()
 void ExampleRateUsView::Awake()
 {
     if (Engine::UI::Button* show = showRateButton.Get())
-        show->onClick.Add([this] { OnShowRateClick.Raise(); });
+        show->OnClick.Add([this] { OnShowRateClick.Raise(); });
     if (Engine::UI::Button* levelUp = levelUpButton.Get())
-        levelUp->onClick.Add([this] { OnLevelUpClick.Raise(); });
+        levelUp->OnClick.Add([this] { OnLevelUpClick.Raise(); });
 }
 
 void ExampleRateUsView::ShowLevel(int level)

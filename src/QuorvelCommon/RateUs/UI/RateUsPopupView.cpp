@@ -19,15 +19,15 @@ void RateUsPopupView::Wire()
     for (std::size_t i = 0; i < starsButton.size(); ++i)
     {
         if (Engine::UI::Button* star = starsButton[i].Get())
-            star->onClick.Add([this, i] { ChangeStar(static_cast<int>(i)); });
+            star->OnClick.Add([this, i] { ChangeStar(static_cast<int>(i)); });
         if (i < starsImage.size())
             if (Engine::UI::Image* image = starsImage[i].Get())
                 image->sprite = unfullStarSprite;
     }
     if (Engine::UI::Button* rate = rateButton.Get())
-        rate->onClick.Add([this] { OnRateButtonClick.Raise(currentRate); });
+        rate->OnClick.Add([this] { OnRateButtonClick.Raise(currentRate); });
     if (Engine::UI::Button* later = laterButton.Get())
-        later->onClick.Add([this] { OnLaterButtonClick.Raise(); });
+        later->OnClick.Add([this] { OnLaterButtonClick.Raise(); });
 }
 
 void RateUsPopupView::ChangeStar(int index)

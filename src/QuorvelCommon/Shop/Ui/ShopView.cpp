@@ -1,7 +1,6 @@
 #include "QuorvelCommon/Shop/Ui/ShopView.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneObject.h"
 
 #include <algorithm>
@@ -12,7 +11,8 @@ namespace QuorvelCommon::Shop
 using Ui::Widget::ShopListElement;
 using Ui::Widget::ShopShowroomPage;
 
-void ShopView::Construct(std::shared_ptr<ShopController> controller, ShopShowroomPage::ObjectPool& pagePool)
+void ShopView::Construct(std::shared_ptr<ShopController> controller, ShopShowroomPage::ObjectPool& pagePool,
+                         Engine::Di::DiContainer& container)
 {
     shopController = std::move(controller);
     shopShowroomPagePool = &pagePool;
@@ -20,7 +20,7 @@ void ShopView::Construct(std::shared_ptr<ShopController> controller, ShopShowroo
     shopInventoryCategory_ = defaultShopInventoryCategory;
     if (!itemPreviewDrawer && !itemPreviewDrawerPrefab.empty())
     {
-        Engine::SceneObject* drawer = Engine::Resources::Instantiate(itemPreviewDrawerPrefab);
+        Engine::SceneObject* drawer = container.InstantiatePrefabResource(itemPreviewDrawerPrefab);
         itemPreviewDrawer = drawer ? drawer->GetComponentInChildren<PreviewDrawer::ItemPreviewDrawer>(true) : nullptr;
         if (!itemPreviewDrawer)
             Engine::Log::Error("ShopView: the template \"" + itemPreviewDrawerPrefab +
@@ -36,7 +36,7 @@ void ShopView::Show()
     shopController->Open(*this);
     GetSceneObject().SetActive(true);
     if (Engine::UI::ScrollRect* pager = scrollPager.Get())
-        pager->onPageChanged.Add(this, &ShopView::OnPageChanged);
+        pager->OnPageChanged.Add(this, &ShopView::OnPageChanged);
 }
 
 void ShopView::Hide()
@@ -44,7 +44,7 @@ void ShopView::Hide()
     if (!shown_)
         return;
     if (Engine::UI::ScrollRect* pager = scrollPager.Get())
-        pager->onPageChanged.Remove(this, &ShopView::OnPageChanged);
+        pager->OnPageChanged.Remove(this, &ShopView::OnPageChanged);
     RecycleShowroomPages();
     shopController->Close();
     if (PreviewDrawer::ItemPreviewDrawer* drawer = itemPreviewDrawer.Get())
@@ -218,7 +218,7 @@ void ShopView::OnDestroy()
     if (shown_ && shopController)
         shopController->Close();
     if (Engine::UI::ScrollRect* pager = scrollPager.Get())
-        pager->onPageChanged.Remove(this, &ShopView::OnPageChanged);
+        pager->OnPageChanged.Remove(this, &ShopView::OnPageChanged);
     shown_ = false;
 }
 

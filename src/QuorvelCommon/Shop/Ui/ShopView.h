@@ -35,7 +35,7 @@ public:
     Engine::Ref<ShopViewListener> shopViewListener;
 
     void Construct(std::shared_ptr<ShopController> shopController,
-                   Ui::Widget::ShopShowroomPage::ObjectPool& shopShowroomPagePool);
+                   Ui::Widget::ShopShowroomPage::ObjectPool& shopShowroomPagePool, Engine::Di::DiContainer& container);
 
     void Show();
     void Hide();
