@@ -20,7 +20,8 @@ namespace Demos
 
 std::unique_ptr<Engine::Di::ProjectContext> DemoKit::BuildProject(const std::string& name, bool fresh)
 {
-    const std::filesystem::path folder = std::filesystem::path(Engine::Application::PersistentDataPath()) / "demos" / name;
+    const std::filesystem::path folder =
+        std::filesystem::path(Engine::Application::PersistentDataPath()) / "demos" / name;
     if (fresh)
     {
         std::error_code ignored;
@@ -28,7 +29,8 @@ std::unique_ptr<Engine::Di::ProjectContext> DemoKit::BuildProject(const std::str
     }
     std::filesystem::create_directories(folder);
     Engine::Application::SetPersistentDataPath(folder.string());
-    Engine::Log::Info(name + " demo: saves in " + (folder / "Saves").string() + (fresh ? " (new player)" : ""));
+    Engine::Log::Info(name + " demo: saves in " + (folder / "Saves").string() +
+                      (fresh ? " (new player)" : ""));
 
     auto project = std::make_unique<Engine::Di::ProjectContext>();
     project->AddInstaller<QuorvelCommon::SaveSystem::Installers::SaveSystemInstaller>();
@@ -38,7 +40,8 @@ std::unique_ptr<Engine::Di::ProjectContext> DemoKit::BuildProject(const std::str
     return project;
 }
 
-void DemoKit::MainCamera(Engine::Vector3 position, Engine::Vector3 target, Engine::Color clear, float fieldOfView)
+void DemoKit::MainCamera(Engine::Vector3 position, Engine::Vector3 target, Engine::Color clear,
+                         float fieldOfView)
 {
     Engine::SceneObject* eye = Engine::SceneObject::Create("Main Camera");
     eye->SetTag(Engine::Camera::MainCameraTag);
@@ -49,8 +52,8 @@ void DemoKit::MainCamera(Engine::Vector3 position, Engine::Vector3 target, Engin
     camera.clearColor = clear;
 }
 
-Engine::SceneObject& DemoKit::Place(const std::string& name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color,
-                                    Engine::Vector3 position, Engine::Transform* parent)
+Engine::SceneObject& DemoKit::Place(const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
+                                    Engine::Color color, Engine::Vector3 position, Engine::Transform* parent)
 {
     Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
     auto material = std::make_shared<Engine::Material>();
@@ -61,8 +64,9 @@ Engine::SceneObject& DemoKit::Place(const std::string& name, std::shared_ptr<Eng
     return *object;
 }
 
-Engine::UI::Button& DemoKit::Button(Engine::Transform& parent, const std::string& caption, Engine::Vector2 anchor,
-                                    Engine::Vector2 offset, Engine::Vector2 size, Engine::Color color, int fontSize)
+Engine::UI::Button& DemoKit::Button(Engine::Transform& parent, const std::string& caption,
+                                    Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                    Engine::Color color, int fontSize)
 {
     using Content::Ui::UiKit;
     Engine::RectTransform& rect = UiKit::Anchored(caption, parent, anchor, offset, size);
@@ -74,7 +78,8 @@ Engine::UI::Button& DemoKit::Button(Engine::Transform& parent, const std::string
 
 Engine::Vector2 DemoKit::ScreenCentre(const Engine::Component& component)
 {
-    return Engine::UI::RectTransformUtility::ScreenRect(*component.GetSceneObject().GetRectTransform()).Center();
+    return Engine::UI::RectTransformUtility::ScreenRect(*component.GetSceneObject().GetRectTransform())
+        .Center();
 }
 
 } // namespace Demos

@@ -29,13 +29,14 @@ struct DemoKit
 
     static void MainCamera(Engine::Vector3 position, Engine::Vector3 target, Engine::Color clear,
                            float fieldOfView = 40.0f);
-    static Engine::SceneObject& Place(const std::string& name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color,
-                                      Engine::Vector3 position, Engine::Transform* parent = nullptr);
+    static Engine::SceneObject& Place(const std::string& name, std::shared_ptr<Engine::Mesh> mesh,
+                                      Engine::Color color, Engine::Vector3 position,
+                                      Engine::Transform* parent = nullptr);
 
     // A rounded button with a white caption, anchored at a point of its parent.
-    static Engine::UI::Button& Button(Engine::Transform& parent, const std::string& caption, Engine::Vector2 anchor,
-                                      Engine::Vector2 offset, Engine::Vector2 size, Engine::Color color,
-                                      int fontSize = 44);
+    static Engine::UI::Button& Button(Engine::Transform& parent, const std::string& caption,
+                                      Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                      Engine::Color color, int fontSize = 44);
     // The centre of a UI element on the screen, in pixels.
     static Engine::Vector2 ScreenCentre(const Engine::Component& component);
 };

@@ -116,8 +116,12 @@ void BuildGround()
     for (int i = -20; i <= 20; ++i)
     {
         const float at = static_cast<float>(i) * 2.0f;
-        DemoKit::Place("Line x", Primitives::Cube(), line, {at, 0.01f, 0}).GetTransform().SetLocalScale({0.06f, 0.02f, 80});
-        DemoKit::Place("Line z", Primitives::Cube(), line, {0, 0.01f, at}).GetTransform().SetLocalScale({80, 0.02f, 0.06f});
+        DemoKit::Place("Line x", Primitives::Cube(), line, {at, 0.01f, 0})
+            .GetTransform()
+            .SetLocalScale({0.06f, 0.02f, 80});
+        DemoKit::Place("Line z", Primitives::Cube(), line, {0, 0.01f, at})
+            .GetTransform()
+            .SetLocalScale({80, 0.02f, 0.06f});
     }
     // A few posts so that the motion reads against something upright.
     for (int i = 0; i < 12; ++i)
@@ -134,7 +138,8 @@ SceneObject& BuildPlayer()
     SceneObject& player = *SceneObject::Create("Player");
     DemoKit::Place("Disc", Primitives::Cylinder(0.6f, 0.4f, 40), {0.29f, 0.56f, 0.85f}, {0, 0.2f, 0},
                    &player.GetTransform());
-    DemoKit::Place("Nose", Primitives::Sphere(0.22f), {0.98f, 0.98f, 0.98f}, {0, 0.45f, 0.55f}, &player.GetTransform());
+    DemoKit::Place("Nose", Primitives::Sphere(0.22f), {0.98f, 0.98f, 0.98f}, {0, 0.45f, 0.55f},
+                   &player.GetTransform());
     auto& body = player.AddComponent<KinematicBody>();
     demo.body = &body;
     player.AddComponent<QuorvelCommon::PlayerMovement::PlayerMovementExample>().playerRigidbody = &body;
@@ -159,15 +164,17 @@ SceneObject& BuildPlayer()
 void BuildHud()
 {
     SceneObject& canvas = UiKit::Canvas("MovementCanvas", 0);
-    RectTransform& header = UiKit::Anchored("Header", canvas.GetTransform(), {0.5f, 1}, {0, -24}, {1032, 190});
+    RectTransform& header =
+        UiKit::Anchored("Header", canvas.GetTransform(), {0.5f, 1}, {0, -24}, {1032, 190});
     UiKit::Panel(header, Navy, "rounded").raycastTarget = false;
-    UiKit::Label(UiKit::Anchored("Title", header, {0.5f, 1}, {0, -14}, {1000, 90}), "Movement", 60, Color::White(),
-                 UI::TextAnchor::MiddleCenter);
-    UiKit::Label(UiKit::Anchored("Hint", header, {0.5f, 0}, {0, 14}, {1000, 70}), "Drag anywhere to steer", 40,
-                 {1, 1, 1, 0.8f}, UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Anchored("Title", header, {0.5f, 1}, {0, -14}, {1000, 90}), "Movement", 60,
+                 Color::White(), UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Anchored("Hint", header, {0.5f, 0}, {0, 14}, {1000, 70}), "Drag anywhere to steer",
+                 40, {1, 1, 1, 0.8f}, UI::TextAnchor::MiddleCenter);
     RectTransform& footer = UiKit::Anchored("Footer", canvas.GetTransform(), {0.5f, 0}, {0, 30}, {1032, 110});
     UiKit::Panel(footer, {1, 1, 1, 0.85f}, "rounded").raycastTarget = false;
-    demo.readout = &UiKit::Label(UiKit::Stretched("Readout", footer), "", 38, Ink, UI::TextAnchor::MiddleCenter);
+    demo.readout =
+        &UiKit::Label(UiKit::Stretched("Readout", footer), "", 38, Ink, UI::TextAnchor::MiddleCenter);
 }
 
 void ScriptFinger()

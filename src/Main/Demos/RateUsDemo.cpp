@@ -116,21 +116,23 @@ ExampleRateUsView& BuildExample(Transform& root)
 {
     RectTransform& header = UiKit::Anchored("Header", root, {0.5f, 1}, {0, -24}, {1032, 150});
     UiKit::Panel(header, Navy, "rounded");
-    UiKit::Label(UiKit::Stretched("Title", header), "Rate us", 64, Color::White(), UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Stretched("Title", header), "Rate us", 64, Color::White(),
+                 UI::TextAnchor::MiddleCenter);
 
     RectTransform& card = UiKit::Anchored("Card", root, {0.5f, 1}, {0, -260}, {940, 560});
     UiKit::Panel(card, Color::White(), "rounded");
     RectTransform& star = UiKit::Anchored("Badge", card, {0.5f, 1}, {0, -40}, {180, 180});
     star.GetSceneObject().AddComponent<UI::Image>().sprite = UI::BuiltinSprites::Get("star");
-    UI::Text& level = UiKit::Label(UiKit::Anchored("Level", card, {0.5f, 1}, {0, -250}, {900, 120}), "Level 0", 96,
-                                   Ink, UI::TextAnchor::MiddleCenter);
+    UI::Text& level = UiKit::Label(UiKit::Anchored("Level", card, {0.5f, 1}, {0, -250}, {900, 120}),
+                                   "Level 0", 96, Ink, UI::TextAnchor::MiddleCenter);
     demo.rule = &UiKit::Label(UiKit::Anchored("Rule", card, {0.5f, 1}, {0, -400}, {900, 80}), "", 40, Muted,
                               UI::TextAnchor::MiddleCenter);
 
     auto& view = root.GetSceneObject().AddComponent<ExampleRateUsView>();
     view.levelText = &level;
     view.levelUpButton = &DemoKit::Button(root, "Level up", {0.5f, 1}, {0, -900}, {760, 150}, Green, 54);
-    view.showRateButton = &DemoKit::Button(root, "Ask for a rating", {0.5f, 1}, {0, -1090}, {760, 150}, Blue, 54);
+    view.showRateButton =
+        &DemoKit::Button(root, "Ask for a rating", {0.5f, 1}, {0, -1090}, {760, 150}, Blue, 54);
     return view;
 }
 
@@ -141,10 +143,10 @@ RateUsPopupView& BuildPopup(Transform& root)
     UiKit::Panel(*popup.GetRectTransform(), {0.05f, 0.06f, 0.09f, 0.7f});
     RectTransform& card = UiKit::Anchored("Card", popup.GetTransform(), {0.5f, 0.5f}, {0, 40}, {960, 760});
     UiKit::Panel(card, Paper, "rounded");
-    UiKit::Label(UiKit::Anchored("Question", card, {0.5f, 1}, {0, -50}, {900, 110}), "Enjoying the game?", 64, Ink,
-                 UI::TextAnchor::MiddleCenter);
-    UiKit::Label(UiKit::Anchored("Hint", card, {0.5f, 1}, {0, -160}, {900, 70}), "Tap a star to rate it", 40, Muted,
-                 UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Anchored("Question", card, {0.5f, 1}, {0, -50}, {900, 110}), "Enjoying the game?", 64,
+                 Ink, UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Anchored("Hint", card, {0.5f, 1}, {0, -160}, {900, 70}), "Tap a star to rate it", 40,
+                 Muted, UI::TextAnchor::MiddleCenter);
 
     auto& view = popup.AddComponent<RateUsPopupView>();
     view.fullStarSprite = UI::BuiltinSprites::Get("star");
@@ -155,7 +157,8 @@ RateUsPopupView& BuildPopup(Transform& root)
     layout.childAlignment = UI::TextAnchor::MiddleCenter;
     for (int i = 0; i < StarCount; ++i)
     {
-        RectTransform& star = UiKit::Anchored("Star " + std::to_string(i + 1), row, {0.5f, 0.5f}, {0, 0}, {160, 160});
+        RectTransform& star =
+            UiKit::Anchored("Star " + std::to_string(i + 1), row, {0.5f, 0.5f}, {0, 0}, {160, 160});
         UI::Image& image = star.GetSceneObject().AddComponent<UI::Image>();
         image.preserveAspect = true;
         image.color = Orange;
@@ -195,8 +198,11 @@ void LogResults()
             demo.starsLogged = true;
             for (std::size_t i = 0; i < shown->starsButton.size(); ++i)
                 shown->starsButton[i].Get()->OnClick.Add(
-                    [i] { ShowStatus("tapped star " + std::to_string(i + 1) + ": rating " +
-                                     std::to_string(demo.popup.Get()->CurrentRate())); });
+                    [i]
+                    {
+                        ShowStatus("tapped star " + std::to_string(i + 1) + ": rating " +
+                                   std::to_string(demo.popup.Get()->CurrentRate()));
+                    });
         });
     popup->OnRateButtonClick.Add(
         [](int rate)
@@ -233,12 +239,17 @@ void ScriptFinger(SceneObject& host)
     const std::string stars = "Screen/RateUsPopup/Card/Stars/Star ";
     auto& script = host.AddComponent<FingerScript>();
     script.taps = {
-        {f + 20, "Screen/Level up"},          {f + 30, "Screen/Level up"},
-        {f + 45, "Screen/Ask for a rating"},  {f + 60, "Screen/Level up"},
-        {f + 75, "Screen/Ask for a rating"},  {f + 95, stars + "5"},
-        {f + 105, stars + "2"},               {f + 115, stars + "3"},
+        {f + 20, "Screen/Level up"},
+        {f + 30, "Screen/Level up"},
+        {f + 45, "Screen/Ask for a rating"},
+        {f + 60, "Screen/Level up"},
+        {f + 75, "Screen/Ask for a rating"},
+        {f + 95, stars + "5"},
+        {f + 105, stars + "2"},
+        {f + 115, stars + "3"},
         {f + 130, "Screen/RateUsPopup/Card/Rate"},
-        {f + 150, "Screen/Ask for a rating"}, {f + 170, stars + "5"},
+        {f + 150, "Screen/Ask for a rating"},
+        {f + 170, stars + "5"},
         {f + 190, "Screen/RateUsPopup/Card/Rate"},
         {f + 215, "Screen/Ask for a rating"},
     };
@@ -302,12 +313,14 @@ void Stop()
         std::ifstream file(data->SaveLocation() / "RateUsData.sav");
         std::stringstream text;
         text << file.rdbuf();
-        Log::Info("rate-us demo: level " + std::to_string(data->GetData<QuorvelCommon::UserProfile::UserData>().Level()) +
+        Log::Info("rate-us demo: level " +
+                  std::to_string(data->GetData<QuorvelCommon::UserProfile::UserData>().Level()) +
                   ", RateUsData.sav: " + text.str());
     }
     demo = {};
 }
 
 const Demos::DemoRegistrar registrar{
-    {"rateus", "the common library's rate-the-app prompt: level threshold, star popup, store page", Start, Stop}};
+    {"rateus", "the common library's rate-the-app prompt: level threshold, star popup, store page", Start,
+     Stop}};
 } // namespace

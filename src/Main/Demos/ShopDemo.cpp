@@ -123,10 +123,12 @@ std::string CurrencyOf(ShopCategory category)
 std::function<void(bool)> Logged(const std::shared_ptr<QuorvelCommon::Shop::Data::IShopInventoryItem>& item,
                                  std::function<void(bool)> callback)
 {
-    return [id = item ? item->InventoryId() : std::string(), cost = item ? item->Cost() : 0,
-            currency = item ? item->CurrencyType() : std::string(), callback = std::move(callback)](bool granted)
+    return
+        [id = item ? item->InventoryId() : std::string(), cost = item ? item->Cost() : 0,
+         currency = item ? item->CurrencyType() : std::string(), callback = std::move(callback)](bool granted)
     {
-        const std::string price = currency == Currencies::REWARD ? "a rewarded ad" : std::to_string(cost) + " " + currency;
+        const std::string price =
+            currency == Currencies::REWARD ? "a rewarded ad" : std::to_string(cost) + " " + currency;
         Log::Info("shop demo: unlock " + id + " for " + price + (granted ? ": granted" : ": refused"));
         if (callback)
             callback(granted);
@@ -234,7 +236,8 @@ public:
             {
                 using P = UI::SpritePainter;
                 p.FillGradient(P::Circle({64, 64}, 60), Tint(color, 0.78f), Tint(color, 0.92f));
-                const auto upper = P::Polygon({{22, 52}, {30, 86}, {58, 88}, {70, 70}, {104, 60}, {108, 46}, {22, 46}});
+                const auto upper =
+                    P::Polygon({{22, 52}, {30, 86}, {58, 88}, {70, 70}, {104, 60}, {108, 46}, {22, 46}});
                 p.Fill(P::Grow(upper, 2.5f), {0.15f, 0.15f, 0.18f, 0.9f});
                 p.Fill(upper, color);
                 p.Fill(P::RoundedBox({65, 40}, {45, 7}, 6), {0.97f, 0.97f, 0.95f, 1.0f});
@@ -248,8 +251,10 @@ public:
             [color](UI::SpritePainter& p)
             {
                 using P = UI::SpritePainter;
-                p.FillGradient(P::Circle({64, 64}, 60), {0.30f, 0.32f, 0.38f, 1.0f}, {0.42f, 0.44f, 0.50f, 1.0f});
-                const std::vector<Vector2> zigzag{{26, 36}, {50, 52}, {34, 66}, {62, 80}, {46, 94}, {96, 100}};
+                p.FillGradient(P::Circle({64, 64}, 60), {0.30f, 0.32f, 0.38f, 1.0f},
+                               {0.42f, 0.44f, 0.50f, 1.0f});
+                const std::vector<Vector2> zigzag{{26, 36}, {50, 52}, {34, 66},
+                                                  {62, 80}, {46, 94}, {96, 100}};
                 p.Fill(P::Stroke(zigzag, 8), {0.1f, 0.1f, 0.12f, 0.6f});
                 p.Fill(P::Stroke(zigzag, 6), color);
                 p.Fill(P::Circle({26, 36}, 8), color);
@@ -278,7 +283,8 @@ public:
 private:
     static Color Tint(Color c, float toWhite)
     {
-        return {c.r + (1.0f - c.r) * toWhite, c.g + (1.0f - c.g) * toWhite, c.b + (1.0f - c.b) * toWhite, 1.0f};
+        return {c.r + (1.0f - c.r) * toWhite, c.g + (1.0f - c.g) * toWhite, c.b + (1.0f - c.b) * toWhite,
+                1.0f};
     }
 
     std::shared_ptr<UI::Sprite> Paint(const std::function<void(UI::SpritePainter&)>& draw)
@@ -298,44 +304,46 @@ private:
 // A sneaker from primitives, in the good's colour.
 void RegisterShoePreview(const std::string& name, Color color)
 {
-    Resources::RegisterTemplate(name,
-                                [color](Transform* parent)
-                                {
-                                    SceneObject* shoe = SceneObject::Create("Shoe", parent);
-                                    Transform& root = shoe->GetTransform();
-                                    const Color sole{0.97f, 0.96f, 0.93f};
-                                    DemoKit::Place("Sole", Primitives::Cube(), sole, {0, 0.08f, 0}, &root)
-                                        .GetTransform()
-                                        .SetLocalScale({0.9f, 0.16f, 2.1f});
-                                    DemoKit::Place("Body", Primitives::Sphere(0.5f, 40, 20), color, {0, 0.36f, -0.2f}, &root)
-                                        .GetTransform()
-                                        .SetLocalScale({0.86f, 0.62f, 1.5f});
-                                    DemoKit::Place("Toe", Primitives::Sphere(0.5f, 32, 16), color, {0, 0.22f, 0.62f}, &root)
-                                        .GetTransform()
-                                        .SetLocalScale({0.8f, 0.36f, 0.9f});
-                                    DemoKit::Place("Collar", Primitives::Cylinder(0.36f, 0.5f, 32), color, {0, 0.58f, -0.56f}, &root);
-                                    DemoKit::Place("Cuff", Primitives::Torus(0.33f, 0.07f, 32, 12), sole, {0, 0.84f, -0.56f}, &root);
-                                    return shoe;
-                                });
+    Resources::RegisterTemplate(
+        name,
+        [color](Transform* parent)
+        {
+            SceneObject* shoe = SceneObject::Create("Shoe", parent);
+            Transform& root = shoe->GetTransform();
+            const Color sole{0.97f, 0.96f, 0.93f};
+            DemoKit::Place("Sole", Primitives::Cube(), sole, {0, 0.08f, 0}, &root)
+                .GetTransform()
+                .SetLocalScale({0.9f, 0.16f, 2.1f});
+            DemoKit::Place("Body", Primitives::Sphere(0.5f, 40, 20), color, {0, 0.36f, -0.2f}, &root)
+                .GetTransform()
+                .SetLocalScale({0.86f, 0.62f, 1.5f});
+            DemoKit::Place("Toe", Primitives::Sphere(0.5f, 32, 16), color, {0, 0.22f, 0.62f}, &root)
+                .GetTransform()
+                .SetLocalScale({0.8f, 0.36f, 0.9f});
+            DemoKit::Place("Collar", Primitives::Cylinder(0.36f, 0.5f, 32), color, {0, 0.58f, -0.56f}, &root);
+            DemoKit::Place("Cuff", Primitives::Torus(0.33f, 0.07f, 32, 12), sole, {0, 0.84f, -0.56f}, &root);
+            return shoe;
+        });
 }
 
 // A lace as a loop of beads from primitives.
 void RegisterLacePreview(const std::string& name, Color color)
 {
-    Resources::RegisterTemplate(name,
-                                [color](Transform* parent)
-                                {
-                                    SceneObject* lace = SceneObject::Create("Lace", parent);
-                                    Transform& root = lace->GetTransform();
-                                    DemoKit::Place("Loop", Primitives::Torus(0.55f, 0.07f, 48, 12), color, {0, 0.7f, 0}, &root)
-                                        .GetTransform()
-                                        .SetLocalEulerAngles({90, 0, 0});
-                                    DemoKit::Place("Loop 2", Primitives::Torus(0.4f, 0.07f, 48, 12), color, {0, 0.7f, 0}, &root)
-                                        .GetTransform()
-                                        .SetLocalEulerAngles({0, 0, 90});
-                                    DemoKit::Place("Knot", Primitives::Sphere(0.16f), color, {0, 0.7f, 0}, &root);
-                                    return lace;
-                                });
+    Resources::RegisterTemplate(
+        name,
+        [color](Transform* parent)
+        {
+            SceneObject* lace = SceneObject::Create("Lace", parent);
+            Transform& root = lace->GetTransform();
+            DemoKit::Place("Loop", Primitives::Torus(0.55f, 0.07f, 48, 12), color, {0, 0.7f, 0}, &root)
+                .GetTransform()
+                .SetLocalEulerAngles({90, 0, 0});
+            DemoKit::Place("Loop 2", Primitives::Torus(0.4f, 0.07f, 48, 12), color, {0, 0.7f, 0}, &root)
+                .GetTransform()
+                .SetLocalEulerAngles({0, 0, 90});
+            DemoKit::Place("Knot", Primitives::Sphere(0.16f), color, {0, 0.7f, 0}, &root);
+            return lace;
+        });
 }
 
 std::shared_ptr<QuorvelCommon::Shop::Settings::ShopConfiguration> BuildCatalogue(IconPainter& icons)
@@ -387,7 +395,8 @@ void RegisterWidgetTemplates(const std::shared_ptr<UI::Sprite>& padlock)
             tile->GetRectTransform()->sizeDelta = {290, 280};
             UiKit::Panel(*tile->GetRectTransform(), Color::White(), "rounded");
             auto& element = tile->AddComponent<ShopListElement>();
-            RectTransform& icon = UiKit::Anchored("Icon", tile->GetTransform(), {0.5f, 0.5f}, {0, 18}, {190, 190});
+            RectTransform& icon =
+                UiKit::Anchored("Icon", tile->GetTransform(), {0.5f, 0.5f}, {0, 18}, {190, 190});
             element.itemIcon = &icon.GetSceneObject().AddComponent<UI::Image>();
             element.itemIcon.Get()->preserveAspect = true;
             element.itemIcon.Get()->raycastTarget = false;
@@ -398,14 +407,15 @@ void RegisterWidgetTemplates(const std::shared_ptr<UI::Sprite>& padlock)
             badge.raycastTarget = false;
             element.lockState = &lock.GetSceneObject();
 
-            RectTransform& price = UiKit::Anchored("Price", tile->GetTransform(), {0.5f, 0}, {0, 14}, {200, 60});
+            RectTransform& price =
+                UiKit::Anchored("Price", tile->GetTransform(), {0.5f, 0}, {0, 14}, {200, 60});
             UiKit::Panel(price, {0.20f, 0.22f, 0.28f, 0.88f}, "rounded").raycastTarget = false;
             RectTransform& coin = UiKit::Anchored("Coin", price, {0, 0.5f}, {10, 0}, {46, 46});
             UI::Image& coinImage = coin.GetSceneObject().AddComponent<UI::Image>();
             coinImage.sprite = UI::BuiltinSprites::Get("coin");
             coinImage.raycastTarget = false;
-            element.cost = &UiKit::Label(UiKit::Anchored("Cost", price, {1, 0.5f}, {-14, 0}, {130, 56}), "0", 38,
-                                         Color::White(), UI::TextAnchor::MiddleRight);
+            element.cost = &UiKit::Label(UiKit::Anchored("Cost", price, {1, 0.5f}, {-14, 0}, {130, 56}), "0",
+                                         38, Color::White(), UI::TextAnchor::MiddleRight);
             element.priceHolder = &price.GetSceneObject();
 
             RectTransform& frame = UiKit::Stretched("Selection", tile->GetTransform());
@@ -439,17 +449,18 @@ void RegisterWidgetTemplates(const std::shared_ptr<UI::Sprite>& padlock)
                                     dot->AddComponent<UI::Toggle>().SetCheckGraphic(&onImage);
                                     return dot;
                                 });
-    Resources::RegisterTemplate("ShopDemo/PreviewStage",
-                                [](Transform* parent)
-                                {
-                                    SceneObject* stage = SceneObject::Create("PreviewStage", parent);
-                                    auto& drawer = stage->AddComponent<QuorvelCommon::PreviewDrawer::ItemPreviewDrawer>();
-                                    SceneObject* root = SceneObject::Create("Root", &stage->GetTransform());
-                                    root->GetTransform().SetLocalPosition({0, 0.12f, 0});
-                                    root->GetTransform().SetLocalEulerAngles({0, 35, 0});
-                                    drawer.Root = &root->GetTransform();
-                                    return stage;
-                                });
+    Resources::RegisterTemplate(
+        "ShopDemo/PreviewStage",
+        [](Transform* parent)
+        {
+            SceneObject* stage = SceneObject::Create("PreviewStage", parent);
+            auto& drawer = stage->AddComponent<QuorvelCommon::PreviewDrawer::ItemPreviewDrawer>();
+            SceneObject* root = SceneObject::Create("Root", &stage->GetTransform());
+            root->GetTransform().SetLocalPosition({0, 0.12f, 0});
+            root->GetTransform().SetLocalEulerAngles({0, 35, 0});
+            drawer.Root = &root->GetTransform();
+            return stage;
+        });
 }
 
 // The screen's live parts, for the handlers, the script and the summary.
@@ -533,8 +544,8 @@ void BuildHeader(Transform& root)
         UiKit::Panel(pill, {0, 0, 0, 0.25f}, "rounded");
         RectTransform& image = UiKit::Anchored("Icon", pill, {0, 0.5f}, {10, 0}, {80, 80});
         image.GetSceneObject().AddComponent<UI::Image>().sprite = UI::BuiltinSprites::Get(icon);
-        count = &UiKit::Label(UiKit::Anchored("Count", pill, {0, 0.5f}, {100, 0}, {120, 80}), "0", 46, Color::White(),
-                              UI::TextAnchor::MiddleLeft);
+        count = &UiKit::Label(UiKit::Anchored("Count", pill, {0, 0.5f}, {100, 0}, {120, 80}), "0", 46,
+                              Color::White(), UI::TextAnchor::MiddleLeft);
         UI::Button& plus = DemoKit::Button(pill, "+", {1, 0.5f}, {-10, 0}, {90, 80}, Green, 54);
         plus.GetSceneObject().SetName(std::string("Top up ") + currency);
         plus.OnClick.Add(
@@ -543,8 +554,9 @@ void BuildHeader(Transform& root)
                 if (auto profile = Profile())
                 {
                     profile->TryUpdateWallet(currency, amount);
-                    ShowStatus(std::string("topped up ") + std::to_string(static_cast<int>(amount)) + " " + currency +
-                               ", wallet now " + std::to_string(static_cast<int>(profile->GetCurrencyCount(currency))));
+                    ShowStatus(std::string("topped up ") + std::to_string(static_cast<int>(amount)) + " " +
+                               currency + ", wallet now " +
+                               std::to_string(static_cast<int>(profile->GetCurrencyCount(currency))));
                 }
             });
     };
@@ -558,9 +570,11 @@ ShopView& BuildShopScreen(Transform& root)
     SceneObject& screen = UiKit::Stretched("ShopScreen", root).GetSceneObject();
     auto& listener = screen.AddComponent<SelectionCaption>();
 
-    RectTransform& nameplate = UiKit::Anchored("Nameplate", screen.GetTransform(), {0.5f, 1}, {0, -700}, {720, 84});
+    RectTransform& nameplate =
+        UiKit::Anchored("Nameplate", screen.GetTransform(), {0.5f, 1}, {0, -700}, {720, 84});
     UiKit::Panel(nameplate, {1, 1, 1, 0.85f}, "rounded");
-    demo.itemName = &UiKit::Label(UiKit::Stretched("Name", nameplate), "", 42, Ink, UI::TextAnchor::MiddleCenter);
+    demo.itemName =
+        &UiKit::Label(UiKit::Stretched("Name", nameplate), "", 42, Ink, UI::TextAnchor::MiddleCenter);
 
     // Inventory tabs.
     RectTransform& tabs = UiKit::Anchored("Tabs", screen.GetTransform(), {0.5f, 1}, {0, -810}, {640, 100});
@@ -574,7 +588,8 @@ ShopView& BuildShopScreen(Transform& root)
         UI::Image& back = UiKit::Panel(tab, Track, "rounded");
         UI::Image& on = UiKit::Panel(UiKit::Stretched("On", tab), Purple, "rounded");
         on.raycastTarget = false;
-        UiKit::Label(UiKit::Stretched("Caption", tab), caption, 44, Color::White(), UI::TextAnchor::MiddleCenter);
+        UiKit::Label(UiKit::Stretched("Caption", tab), caption, 44, Color::White(),
+                     UI::TextAnchor::MiddleCenter);
         auto& toggle = tab.GetSceneObject().AddComponent<UI::Toggle>();
         toggle.SetTargetGraphic(&back);
         toggle.SetCheckGraphic(&on);
@@ -584,7 +599,8 @@ ShopView& BuildShopScreen(Transform& root)
     }
 
     // The pager: a masked page-snapping scroll view.
-    RectTransform& panel = UiKit::Anchored("PagerPanel", screen.GetTransform(), {0.5f, 1}, {0, -930}, {1000, 640});
+    RectTransform& panel =
+        UiKit::Anchored("PagerPanel", screen.GetTransform(), {0.5f, 1}, {0, -930}, {1000, 640});
     UiKit::Panel(panel, {0.90f, 0.87f, 0.82f}, "rounded");
     RectTransform& viewport = UiKit::Anchored("Pager", panel, {0.5f, 0.5f}, {0, 0}, {980, 620});
     viewport.GetSceneObject().AddComponent<UI::Mask>();
@@ -609,9 +625,11 @@ ShopView& BuildShopScreen(Transform& root)
     view.defaultShopInventoryCategory = "shoes";
     view.shopViewListener = &listener;
 
-    UI::Button& unlock = DemoKit::Button(screen.GetTransform(), "Unlock", {0.5f, 0}, {-250, 150}, {460, 130}, Green);
+    UI::Button& unlock =
+        DemoKit::Button(screen.GetTransform(), "Unlock", {0.5f, 0}, {-250, 150}, {460, 130}, Green);
     unlock.OnClick.Add([&view] { view.OnUnlockClicked(); });
-    UI::Button& reward = DemoKit::Button(screen.GetTransform(), "Free: watch ad", {0.5f, 0}, {250, 150}, {460, 130}, Orange);
+    UI::Button& reward =
+        DemoKit::Button(screen.GetTransform(), "Free: watch ad", {0.5f, 0}, {250, 150}, {460, 130}, Orange);
     reward.OnClick.Add([&view] { view.OnUnlockRandomWithReward(); });
     for (auto& [id, toggle] : demo.tabs)
         toggle.Get()->OnValueChanged.Add(
@@ -677,7 +695,8 @@ void ScriptFinger(SceneObject& host)
                         return DemoKit::ScreenCentre(*tile);
         throw std::logic_error(std::string("shop demo: no tile ") + id);
     };
-    auto tap = [&input](auto where) { return [&input, where] { input.Tap(Time::FrameCount() + 1, where()); }; };
+    auto tap = [&input](auto where)
+    { return [&input, where] { input.Tap(Time::FrameCount() + 1, where()); }; };
     auto button = [&](const char* path) { return tap([centre, path] { return centre(path); }); };
     auto tile = [&](const char* id) { return tap([tileCentre, id] { return tileCentre(id); }); };
     auto swipe = [&input, centre]
@@ -699,7 +718,7 @@ void ScriptFinger(SceneObject& host)
         {f + 60, button("Screen/ShopScreen/Unlock")}, // 200 coins: bought, 50 left
         {f + 80, tile("default_item")},               // owned: equipped
         {f + 95, tile("runner")},
-        {f + 110, tile("skate")},                     // 300 coins: refused
+        {f + 110, tile("skate")}, // 300 coins: refused
         {f + 120, button("Screen/ShopScreen/Unlock")},
         {f + 140, swipe()},
         {f + 180, button("Screen/ShopScreen/Free: watch ad")},
@@ -757,8 +776,8 @@ void BuildScene(Scene&)
     UiKit::Panel(floor, Paper);
     BuildHeader(root);
     demo.view = &BuildShopScreen(root);
-    demo.status = &UiKit::Label(UiKit::Anchored("Status", root, {0.5f, 0}, {0, 40}, {1000, 70}), "Tap a tile", 36,
-                                Muted, UI::TextAnchor::MiddleCenter);
+    demo.status = &UiKit::Label(UiKit::Anchored("Status", root, {0.5f, 0}, {0, 40}, {1000, 70}), "Tap a tile",
+                                36, Muted, UI::TextAnchor::MiddleCenter);
     TestRewardedAd& ad = BuildTestAd(root);
 
     auto& sceneContext = context->AddComponent<Di::SceneContext>();
@@ -797,12 +816,14 @@ void Stop()
         std::string owned;
         for (const auto* list : {&Shoes, &Laces})
             for (const Entry& entry : *list)
-                if (std::string(entry.id) != BaseUserProfileModel::DEFAULT_ITEM_ID && profile->HasItem(entry.id))
+                if (std::string(entry.id) != BaseUserProfileModel::DEFAULT_ITEM_ID &&
+                    profile->HasItem(entry.id))
                     owned += (owned.empty() ? "" : ",") + std::string(entry.id);
-        Log::Info("shop demo: coins=" + std::to_string(static_cast<int>(profile->GetCurrencyCount(Currencies::COINS))) +
+        Log::Info("shop demo: coins=" +
+                  std::to_string(static_cast<int>(profile->GetCurrencyCount(Currencies::COINS))) +
                   " keys=" + std::to_string(static_cast<int>(profile->GetCurrencyCount(Currencies::KEYS))) +
-                  " owned=" + (owned.empty() ? "none" : owned) + " shoes=" + profile->GetEquippedItemId("shoes") +
-                  " laces=" + profile->GetEquippedItemId("laces"));
+                  " owned=" + (owned.empty() ? "none" : owned) + " shoes=" +
+                  profile->GetEquippedItemId("shoes") + " laces=" + profile->GetEquippedItemId("laces"));
     }
     SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
     if (demo.project)

@@ -9,10 +9,10 @@ namespace QuorvelCommon::PlayerMovement
 
 void BaseMovementModel::Inject(Engine::Di::DiContainer& container)
 {
-    Engine::Di::CallConstruct(container, this,
-                              static_cast<void (BaseMovementModel::*)(std::shared_ptr<PlayerInput::IPlayerInput>,
-                                                                      const MovementSettings&)>(
-                                  &BaseMovementModel::Inject));
+    Engine::Di::CallConstruct(
+        container, this,
+        static_cast<void (BaseMovementModel::*)(std::shared_ptr<PlayerInput::IPlayerInput>,
+                                                const MovementSettings&)>(&BaseMovementModel::Inject));
 }
 
 void BaseMovementModel::Inject(std::shared_ptr<PlayerInput::IPlayerInput> playerInput,

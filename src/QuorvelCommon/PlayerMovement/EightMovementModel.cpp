@@ -25,8 +25,9 @@ void EightMovementModel::Advance(float deltaTime)
     // Blends clamp their factor to 0..1.
     dir = SafeNormalized(glm::mix(dir, target, Engine::Math::Clamp01(settings.RotationSpeed() * deltaTime)));
     speed += strength;
-    speed = Engine::Math::Lerp(settings.MaxSpeed(), speed,
-                         Engine::Math::Clamp01(settings.SpeedDamping().Evaluate(speed / settings.MaxSpeed())));
+    speed = Engine::Math::Lerp(
+        settings.MaxSpeed(), speed,
+        Engine::Math::Clamp01(settings.SpeedDamping().Evaluate(speed / settings.MaxSpeed())));
     speed *= settings.Drag();
 
     Engine::KinematicBody* body = rigidbody.Get();

@@ -16,7 +16,10 @@ public:
     virtual void MarkRated() = 0;
 
 protected:
-    IRateUs() { OnRateApp.Add([] {}); }
+    IRateUs()
+    {
+        OnRateApp.Add([] {});
+    }
 };
 
 } // namespace QuorvelCommon::RateUs

@@ -18,7 +18,10 @@ public:
     void MarkRated() { wasRated = true; }
 
 protected:
-    void SerializeMembers(SaveSystem::RecordArchive& archive) override { archive.Member("wasRated", wasRated); }
+    void SerializeMembers(SaveSystem::RecordArchive& archive) override
+    {
+        archive.Member("wasRated", wasRated);
+    }
 
 private:
     bool wasRated = false;

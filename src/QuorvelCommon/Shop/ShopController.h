@@ -19,9 +19,9 @@ class ShopView;
 class ShopController
 {
 public:
-    using Dependencies =
-        Engine::Di::Ctor<std::shared_ptr<ShopModel>, UnlockManager&, Utils::RandomSource*>;
-    ShopController(std::shared_ptr<ShopModel> model, UnlockManager& unlockManager, Utils::RandomSource* random);
+    using Dependencies = Engine::Di::Ctor<std::shared_ptr<ShopModel>, UnlockManager&, Utils::RandomSource*>;
+    ShopController(std::shared_ptr<ShopModel> model, UnlockManager& unlockManager,
+                   Utils::RandomSource* random);
     ~ShopController();
     ShopController(const ShopController&) = delete;
     ShopController& operator=(const ShopController&) = delete;

@@ -36,11 +36,13 @@ void ShopModel::LoadCategoryInventory(const std::string& inventoryCategoryId)
 {
     if (currentInventoryCategoryId == inventoryCategoryId)
         return;
-    const auto found = std::find_if(shopInventories.begin(), shopInventories.end(),
-                                    [&](const auto& shop) { return shop->CategoryId() == inventoryCategoryId; });
+    const auto found =
+        std::find_if(shopInventories.begin(), shopInventories.end(),
+                     [&](const auto& shop) { return shop->CategoryId() == inventoryCategoryId; });
     if (found == shopInventories.end())
     {
-        Engine::Log::Error("ShopModel: no shop inventory \"" + inventoryCategoryId + "\" in the configuration");
+        Engine::Log::Error("ShopModel: no shop inventory \"" + inventoryCategoryId +
+                           "\" in the configuration");
         return;
     }
     currentInventoryCategoryId = inventoryCategoryId;
@@ -114,7 +116,8 @@ std::vector<std::shared_ptr<Data::IShopItem>> ShopModel::GetCategoryItems(int ca
 {
     const auto found = std::find_if(categorizedInventory.begin(), categorizedInventory.end(),
                                     [&](const auto& entry) { return entry.first == category; });
-    return found == categorizedInventory.end() ? std::vector<std::shared_ptr<Data::IShopItem>>{} : found->second;
+    return found == categorizedInventory.end() ? std::vector<std::shared_ptr<Data::IShopItem>>{}
+                                               : found->second;
 }
 
 } // namespace QuorvelCommon::Shop

@@ -71,7 +71,10 @@ public:
 
     const CategorizedItems& CategorizedInventory() const { return categorizedInventory; }
     const std::vector<std::shared_ptr<Data::IShopItem>>& Inventory() const { return inventory; }
-    const std::optional<std::string>& CurrentInventoryCategoryId() const { return currentInventoryCategoryId; }
+    const std::optional<std::string>& CurrentInventoryCategoryId() const
+    {
+        return currentInventoryCategoryId;
+    }
 
 private:
     std::vector<std::shared_ptr<Data::IShopItem>> inventory;

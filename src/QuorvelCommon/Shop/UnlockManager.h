@@ -24,7 +24,10 @@ public:
     {
     }
 
-    bool IsLocked(const Data::IShopInventoryItem& item) const { return !profile_.HasItem(item.InventoryId()); }
+    bool IsLocked(const Data::IShopInventoryItem& item) const
+    {
+        return !profile_.HasItem(item.InventoryId());
+    }
     // True when the good is owned already or a service took it; false (and callback(false)) when
     // no service handles it.
     bool Unlock(const std::shared_ptr<Data::IShopInventoryItem>& item, std::function<void(bool)> callback);

@@ -111,13 +111,16 @@ TEST_F(PlayerInputTest, AMainFingerIsChosenOnlyAmongBeginningTouches)
     const Case cases[] = {
         {"a finger already down is not taken", {{At(4, {1, 1}, TouchPhase::Moved)}}, -1},
         {"the first beginning touch in device order",
-         {{At(4, {1, 1}, TouchPhase::Moved), At(7, {2, 2}, TouchPhase::Began), At(5, {3, 3}, TouchPhase::Began)}},
+         {{At(4, {1, 1}, TouchPhase::Moved), At(7, {2, 2}, TouchPhase::Began),
+           At(5, {3, 3}, TouchPhase::Began)}},
          7},
         {"a main finger that vanished without ending is dropped",
          {{At(2, {1, 1}, TouchPhase::Began)}, {At(9, {5, 5}, TouchPhase::Stationary)}},
          -1},
         {"and the next beginning touch follows it",
-         {{At(2, {1, 1}, TouchPhase::Began)}, {At(9, {5, 5}, TouchPhase::Stationary)}, {At(6, {5, 5}, TouchPhase::Began)}},
+         {{At(2, {1, 1}, TouchPhase::Began)},
+          {At(9, {5, 5}, TouchPhase::Stationary)},
+          {At(6, {5, 5}, TouchPhase::Began)}},
          6},
     };
     for (const Case& c : cases)

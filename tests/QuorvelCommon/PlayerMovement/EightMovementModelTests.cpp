@@ -91,8 +91,9 @@ TEST(EightMovementModel, FactoryBuildsAnInjectedModelThatMovesItsBodyAtTheFixedS
     QuorvelCommon::PlayerMovement::Installers::PlayerMovementInstaller::Install(container);
     container.Start();
     auto& body = Engine::SceneObject::Create("Body")->AddComponent<Engine::KinematicBody>();
-    auto model = container.Resolve<QuorvelCommon::PlayerMovement::MovementModelsFactory>()
-                     ->Build<EightMovementModel>(body);
+    auto model =
+        container.Resolve<QuorvelCommon::PlayerMovement::MovementModelsFactory>()->Build<EightMovementModel>(
+            body);
 
     model->Advance(0.1f);
     const Vector3 target = body.Position();

@@ -65,9 +65,10 @@ protected:
             view_->starsImage.emplace_back(&star->AddComponent<Engine::UI::Image>());
             view_->starsButton.emplace_back(&star->AddComponent<Engine::UI::Button>());
         }
-        view_->rateButton = &Engine::SceneObject::CreateUi("Rate", &popup->GetTransform())->AddComponent<Engine::UI::Button>();
-        view_->laterButton =
-            &Engine::SceneObject::CreateUi("Later", &popup->GetTransform())->AddComponent<Engine::UI::Button>();
+        view_->rateButton = &Engine::SceneObject::CreateUi("Rate", &popup->GetTransform())
+                                 ->AddComponent<Engine::UI::Button>();
+        view_->laterButton = &Engine::SceneObject::CreateUi("Later", &popup->GetTransform())
+                                  ->AddComponent<Engine::UI::Button>();
         view_->fullStarSprite = Engine::UI::BuiltinSprites::Get("star");
         view_->unfullStarSprite = Engine::UI::BuiltinSprites::Get("star_outline");
         popup->SetActive(false);

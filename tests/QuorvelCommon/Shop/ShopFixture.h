@@ -31,8 +31,8 @@ inline ShopGoodData Good(std::string id, ShopCategory category, int cost, bool l
     return good;
 }
 
-inline std::shared_ptr<QuorvelCommon::Shop::Settings::ShopInventory> Inventory(std::string id,
-                                                                              std::vector<ShopGoodData> goods)
+inline std::shared_ptr<QuorvelCommon::Shop::Settings::ShopInventory>
+Inventory(std::string id, std::vector<ShopGoodData> goods)
 {
     auto inventory = std::make_shared<QuorvelCommon::Shop::Settings::ShopInventory>();
     inventory->categoryId = std::move(id);
@@ -44,14 +44,20 @@ class CoinsService : public QuorvelCommon::Shop::Base::BaseUnlockWithSpendableSe
 {
 public:
     using Dependencies = Engine::Di::Ctor<BaseUserProfileModel&>;
-    explicit CoinsService(BaseUserProfileModel& profile) : BaseUnlockWithSpendableService(profile, Currencies::COINS) {}
+    explicit CoinsService(BaseUserProfileModel& profile)
+        : BaseUnlockWithSpendableService(profile, Currencies::COINS)
+    {
+    }
 };
 
 class KeysService : public QuorvelCommon::Shop::Base::BaseUnlockWithSpendableService<int>
 {
 public:
     using Dependencies = Engine::Di::Ctor<BaseUserProfileModel&>;
-    explicit KeysService(BaseUserProfileModel& profile) : BaseUnlockWithSpendableService(profile, Currencies::KEYS) {}
+    explicit KeysService(BaseUserProfileModel& profile)
+        : BaseUnlockWithSpendableService(profile, Currencies::KEYS)
+    {
+    }
 };
 
 // A reward flow whose answer the test gives later.

@@ -1,11 +1,11 @@
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/Shop/ShopController.h"
+#include "QuorvelCommon/Shop/ShopFixture.h"
 #include "QuorvelCommon/Shop/ShopModel.h"
 #include "QuorvelCommon/Shop/UnlockManager.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 #include "QuorvelCommon/UserProfile/UserInventory.h"
 #include "QuorvelCommon/Utils/RandomSource.h"
-#include "QuorvelCommon/Shop/ShopFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -18,8 +18,8 @@ using QuorvelCommon::Shop::ShopController;
 using QuorvelCommon::Shop::ShopModel;
 using QuorvelCommon::Shop::UnlockManager;
 using QuorvelCommon::Shop::Base::IUnlockService;
-using QuorvelCommon::Shop::Data::IShopItem;
 using QuorvelCommon::Shop::Data::IShopInventory;
+using QuorvelCommon::Shop::Data::IShopItem;
 
 class ShopModelTest : public testing::Test
 {
@@ -28,11 +28,13 @@ protected:
     {
         container_.RegisterSaveable(std::make_unique<QuorvelCommon::UserProfile::UserInventory>())
             .RegisterSaveable(std::make_unique<QuorvelCommon::UserProfile::UserData>());
-        inventories_.push_back(Inventory("hats", {Good("a", ShopCategory::UnlockForCoins, 100, true, Currencies::COINS),
-                                                  Good("b", ShopCategory::UnlockForCoins, 50, false, Currencies::COINS),
-                                                  Good("c", ShopCategory::UnlockAsReward, 0, true, Currencies::REWARD),
-                                                  Good("k", ShopCategory::UnlockWithKeys, 2, true, Currencies::KEYS)}));
-        inventories_.push_back(Inventory("shoes", {Good("s", ShopCategory::UnlockForCoins, 10, true, Currencies::COINS)}));
+        inventories_.push_back(
+            Inventory("hats", {Good("a", ShopCategory::UnlockForCoins, 100, true, Currencies::COINS),
+                               Good("b", ShopCategory::UnlockForCoins, 50, false, Currencies::COINS),
+                               Good("c", ShopCategory::UnlockAsReward, 0, true, Currencies::REWARD),
+                               Good("k", ShopCategory::UnlockWithKeys, 2, true, Currencies::KEYS)}));
+        inventories_.push_back(
+            Inventory("shoes", {Good("s", ShopCategory::UnlockForCoins, 10, true, Currencies::COINS)}));
         services_ = {std::make_shared<CoinsService>(profile_), std::make_shared<KeysService>(profile_),
                      std::make_shared<RewardService>(profile_, rewards_)};
     }

@@ -53,18 +53,19 @@ struct RecordingListener : ShopViewListener
 
 void RegisterTemplates()
 {
-    Engine::Resources::RegisterTemplate("TestTile",
-                                        [](Engine::Transform* parent)
-                                        {
-                                            SceneObject* tile = SceneObject::CreateUi("Tile", parent);
-                                            auto& element = tile->AddComponent<ShopListElement>();
-                                            element.lockState = SceneObject::CreateUi("Lock", &tile->GetTransform());
-                                            element.priceHolder = SceneObject::CreateUi("Price", &tile->GetTransform());
-                                            element.cost = &element.priceHolder.Get()->AddComponent<Engine::UI::Text>();
-                                            element.selection = SceneObject::CreateUi("Frame", &tile->GetTransform());
-                                            element.itemIcon = &tile->AddComponent<Engine::UI::Image>();
-                                            return tile;
-                                        });
+    Engine::Resources::RegisterTemplate(
+        "TestTile",
+        [](Engine::Transform* parent)
+        {
+            SceneObject* tile = SceneObject::CreateUi("Tile", parent);
+            auto& element = tile->AddComponent<ShopListElement>();
+            element.lockState = SceneObject::CreateUi("Lock", &tile->GetTransform());
+            element.priceHolder = SceneObject::CreateUi("Price", &tile->GetTransform());
+            element.cost = &element.priceHolder.Get()->AddComponent<Engine::UI::Text>();
+            element.selection = SceneObject::CreateUi("Frame", &tile->GetTransform());
+            element.itemIcon = &tile->AddComponent<Engine::UI::Image>();
+            return tile;
+        });
     Engine::Resources::RegisterTemplate("TestPage",
                                         [](Engine::Transform* parent)
                                         {
@@ -79,14 +80,15 @@ void RegisterTemplates()
                                             dot->AddComponent<Engine::UI::Toggle>();
                                             return dot;
                                         });
-    Engine::Resources::RegisterTemplate("TestDrawer",
-                                        [](Engine::Transform* parent)
-                                        {
-                                            SceneObject* stage = SceneObject::Create("Stage", parent);
-                                            auto& drawer = stage->AddComponent<QuorvelCommon::PreviewDrawer::ItemPreviewDrawer>();
-                                            drawer.Root = &SceneObject::Create("Root", &stage->GetTransform())->GetTransform();
-                                            return stage;
-                                        });
+    Engine::Resources::RegisterTemplate(
+        "TestDrawer",
+        [](Engine::Transform* parent)
+        {
+            SceneObject* stage = SceneObject::Create("Stage", parent);
+            auto& drawer = stage->AddComponent<QuorvelCommon::PreviewDrawer::ItemPreviewDrawer>();
+            drawer.Root = &SceneObject::Create("Root", &stage->GetTransform())->GetTransform();
+            return stage;
+        });
     Engine::Resources::RegisterTemplate("TestPreview", [](Engine::Transform* parent)
                                         { return SceneObject::Create("Preview", parent); });
 }
@@ -104,13 +106,16 @@ protected:
         configuration->maxItemsPerPage = 6;
         std::vector<ShopGoodData> goods;
         for (int i = 0; i < 8; ++i)
-            goods.push_back(Good("g" + std::to_string(i), ShopCategory::UnlockForCoins, 100, true, Currencies::COINS));
+            goods.push_back(
+                Good("g" + std::to_string(i), ShopCategory::UnlockForCoins, 100, true, Currencies::COINS));
         for (int i = 0; i < 3; ++i)
-            goods.push_back(Good("r" + std::to_string(i), ShopCategory::UnlockAsReward, 0, true, Currencies::REWARD));
+            goods.push_back(
+                Good("r" + std::to_string(i), ShopCategory::UnlockAsReward, 0, true, Currencies::REWARD));
         for (auto& good : goods)
             good.previewPrefab = "TestPreview";
-        configuration->Inventories = {Inventory("hats", goods),
-                                      Inventory("keys", {Good("k", ShopCategory::UnlockWithKeys, 1, true, Currencies::KEYS)})};
+        configuration->Inventories = {
+            Inventory("hats", goods),
+            Inventory("keys", {Good("k", ShopCategory::UnlockWithKeys, 1, true, Currencies::KEYS)})};
 
         container_.Bind<DataContainer>().FromInstance(data_);
         container_.Bind<BaseUserProfileModel>().AsSingle();
@@ -121,7 +126,8 @@ protected:
 
         Engine::DeferredLifecycle defer;
         SceneObject* installerObject = SceneObject::Create("ShopInstaller");
-        auto& installer = installerObject->AddComponent<QuorvelCommon::Shop::Installer::ShopDependencyInstaller>();
+        auto& installer =
+            installerObject->AddComponent<QuorvelCommon::Shop::Installer::ShopDependencyInstaller>();
         installer.objectPoolHolder = &SceneObject::Create("Pool")->GetTransform();
         installer.shopListElementPrefab = "TestTile";
         installer.shopShowroomPagePrefab = "TestPage";

@@ -29,7 +29,8 @@ void PageIndicator::AddPage()
     {
         if (container_ == nullptr)
             throw std::logic_error("PageIndicator on \"" + GetSceneObject().Name() + "\" was not injected");
-        Engine::SceneObject* made = container_->InstantiatePrefabResource(pageIndicatorPrefab, &GetTransform());
+        Engine::SceneObject* made =
+            container_->InstantiatePrefabResource(pageIndicatorPrefab, &GetTransform());
         dot = made != nullptr ? made->GetComponent<Engine::UI::Toggle>() : nullptr;
         if (dot == nullptr)
             throw std::logic_error("PageIndicator: the dot template \"" + pageIndicatorPrefab +

@@ -12,7 +12,10 @@ protected:
     explicit BaseUnlockService(UserProfile::BaseUserProfileModel& profile) : UserProfileModel(profile) {}
 
     // Grants the item; the profile's inventory event refreshes an open shop.
-    void UnlockInternal(const Data::IShopInventoryItem& item) { UserProfileModel.AddItem(item.InventoryId(), 1); }
+    void UnlockInternal(const Data::IShopInventoryItem& item)
+    {
+        UserProfileModel.AddItem(item.InventoryId(), 1);
+    }
 
     static void Report(const std::function<void(bool)>& callback, bool result)
     {

@@ -15,7 +15,8 @@ namespace QuorvelCommon::Shop::Base
 template <class T> class BaseUnlockWithSpendableService : public BaseUnlockService
 {
 public:
-    bool Unlock(const std::shared_ptr<Data::IShopInventoryItem>& item, std::function<void(bool)> callback) override
+    bool Unlock(const std::shared_ptr<Data::IShopInventoryItem>& item,
+                std::function<void(bool)> callback) override
     {
         if (!item || !std::is_same_v<T, decltype(item->Cost())> || item->CurrencyType() != currency_)
             return false;

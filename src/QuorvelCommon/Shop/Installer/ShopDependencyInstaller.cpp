@@ -4,9 +4,9 @@
 #include "QuorvelCommon/Common/StringConstants.h"
 #include "QuorvelCommon/Shop/ShopController.h"
 #include "QuorvelCommon/Shop/ShopModel.h"
-#include "QuorvelCommon/Shop/UnlockManager.h"
 #include "QuorvelCommon/Shop/Ui/Widget/ShopListElement.h"
 #include "QuorvelCommon/Shop/Ui/Widget/ShopShowroomPage.h"
+#include "QuorvelCommon/Shop/UnlockManager.h"
 
 #include <stdexcept>
 

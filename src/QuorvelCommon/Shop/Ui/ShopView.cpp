@@ -21,7 +21,8 @@ void ShopView::Construct(std::shared_ptr<ShopController> controller, ShopShowroo
     if (!itemPreviewDrawer && !itemPreviewDrawerPrefab.empty())
     {
         Engine::SceneObject* drawer = container.InstantiatePrefabResource(itemPreviewDrawerPrefab);
-        itemPreviewDrawer = drawer ? drawer->GetComponentInChildren<PreviewDrawer::ItemPreviewDrawer>(true) : nullptr;
+        itemPreviewDrawer =
+            drawer ? drawer->GetComponentInChildren<PreviewDrawer::ItemPreviewDrawer>(true) : nullptr;
         if (!itemPreviewDrawer)
             Engine::Log::Error("ShopView: the template \"" + itemPreviewDrawerPrefab +
                                "\" has no ItemPreviewDrawer");
@@ -76,7 +77,8 @@ void ShopView::FillContentList(const CategorizedItems& categorizedShopItems,
                 BindShopElementEvents(*current);
                 current->AddElement(good, isSelected, element);
                 auto list = std::find_if(shopShowroomPages.begin(), shopShowroomPages.end(),
-                                         [category = category](const auto& entry) { return entry.first == category; });
+                                         [category = category](const auto& entry)
+                                         { return entry.first == category; });
                 if (list == shopShowroomPages.end())
                     list = shopShowroomPages.insert(shopShowroomPages.end(), {category, {}});
                 list->second.emplace_back(current);

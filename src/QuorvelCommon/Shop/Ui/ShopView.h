@@ -35,7 +35,8 @@ public:
     Engine::Ref<ShopViewListener> shopViewListener;
 
     void Construct(std::shared_ptr<ShopController> shopController,
-                   Ui::Widget::ShopShowroomPage::ObjectPool& shopShowroomPagePool, Engine::Di::DiContainer& container);
+                   Ui::Widget::ShopShowroomPage::ObjectPool& shopShowroomPagePool,
+                   Engine::Di::DiContainer& container);
 
     void Show();
     void Hide();

@@ -40,7 +40,8 @@ void ShopListElement::Setup(std::shared_ptr<Data::IShopItem> item, Engine::Trans
 
 bool ShopListElement::ShouldShowPrice() const
 {
-    return item_ && item_->IsLocked() && item_->CategoryId() == static_cast<int>(Data::ShopCategory::UnlockForCoins);
+    return item_ && item_->IsLocked() &&
+           item_->CategoryId() == static_cast<int>(Data::ShopCategory::UnlockForCoins);
 }
 
 void ShopListElement::Select(bool isSelected)

@@ -77,8 +77,8 @@ protected:
 };
 
 // A tile for (good, parent), taken from the tile pool.
-class ShopListElement::Factory
-    : public Engine::Di::PlaceholderFactory<std::shared_ptr<Data::IShopItem>, Engine::Transform*, ShopListElement>
+class ShopListElement::Factory : public Engine::Di::PlaceholderFactory<std::shared_ptr<Data::IShopItem>,
+                                                                       Engine::Transform*, ShopListElement>
 {
 };
 

@@ -27,7 +27,8 @@ ShopShowroomPage::ShopShowroomPage()
     ResetEvents();
 }
 
-void ShopShowroomPage::Construct(ShopListElement::Factory& factory, const Settings::ShopConfiguration& configuration)
+void ShopShowroomPage::Construct(ShopListElement::Factory& factory,
+                                 const Settings::ShopConfiguration& configuration)
 {
     shopListElementPool = &factory;
     maxElementsPerPage = configuration.maxItemsPerPage;
@@ -59,8 +60,8 @@ void ShopShowroomPage::AddElement(const std::shared_ptr<Data::IShopItem>& item, 
 ShopListElement* ShopShowroomPage::TryGet(const Data::IShopItem& item) const
 {
     for (const auto& view : shopItemViews)
-        if (ShopListElement* element = view.Get(); element && element->Item() &&
-                                                   element->Item()->InventoryId() == item.InventoryId())
+        if (ShopListElement* element = view.Get();
+            element && element->Item() && element->Item()->InventoryId() == item.InventoryId())
             return element;
     return nullptr;
 }
@@ -83,11 +84,12 @@ void ShopShowroomPage::Unbind()
 
 void ShopShowroomPage::BindShopElementEvents(ShopListElement& element)
 {
-    element.SelectItem.Add([this, ref = Engine::Ref<ShopListElement>(&element)](std::shared_ptr<Data::IShopItem>)
-                           {
-                               if (ShopListElement* tile = ref.Get())
-                                   SelectItem.Raise(*tile);
-                           });
+    element.SelectItem.Add(
+        [this, ref = Engine::Ref<ShopListElement>(&element)](std::shared_ptr<Data::IShopItem>)
+        {
+            if (ShopListElement* tile = ref.Get())
+                SelectItem.Raise(*tile);
+        });
     element.OnBeginDragEvent.Add([this](Engine::UI::PointerEventData& e) { OnBeginDragEvent.Raise(e); });
     element.OnDragEvent.Add([this](Engine::UI::PointerEventData& e) { OnDragEvent.Raise(e); });
     element.OnEndDragEvent.Add([this](Engine::UI::PointerEventData& e) { OnEndDragEvent.Raise(e); });

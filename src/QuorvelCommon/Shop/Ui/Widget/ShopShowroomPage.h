@@ -34,7 +34,8 @@ public:
     // Adds a tile when the page has room; otherwise newElement is null and the result false.
     bool BoundedAddElement(const std::shared_ptr<Data::IShopItem>& item, bool isSelected,
                            ShopListElement*& newElement);
-    void AddElement(const std::shared_ptr<Data::IShopItem>& item, bool isSelected, ShopListElement*& newElement);
+    void AddElement(const std::shared_ptr<Data::IShopItem>& item, bool isSelected,
+                    ShopListElement*& newElement);
     // The first tile showing a good with the item's id, or null.
     ShopListElement* TryGet(const Data::IShopItem& item) const;
     // The unlock category of the first tile's good; -1 for an empty page.
@@ -53,7 +54,8 @@ private:
 };
 
 // Spawning adds the page to the scroll view as its next page; despawning unbinds it.
-class ShopShowroomPage::ObjectPool : public Engine::Di::MonoMemoryPool<Engine::UI::ScrollRect*, ShopShowroomPage>
+class ShopShowroomPage::ObjectPool
+    : public Engine::Di::MonoMemoryPool<Engine::UI::ScrollRect*, ShopShowroomPage>
 {
 protected:
     void Reinitialize(Engine::UI::ScrollRect* scrollView, ShopShowroomPage& page) override;
