@@ -5,7 +5,8 @@
 #include "Cobbler/Core/Controllers/MonoEventsBroadcaster.h"
 #include "Cobbler/Core/Scenes/SceneLoader.h"
 #include "Cobbler/Installers/SignalInstaller.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 
 namespace Installers

@@ -1,6 +1,5 @@
 #include "Engine/Core/Runtime.h"
 
-#include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
@@ -10,7 +9,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeName.h"
-#include "Engine/Tweening/TweenManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +21,28 @@ namespace
 {
 Runtime* current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
+
+struct ServiceEntry
+{
+    int order;
+    RuntimeServiceFactory factory;
+};
+
+std::vector<ServiceEntry>& ServiceFactories()
+{
+    static std::vector<ServiceEntry> factories;
+    return factories;
+}
 } // namespace
+
+bool Runtime::RegisterService(int order, RuntimeServiceFactory factory)
+{
+    auto& factories = ServiceFactories();
+    const auto at = std::upper_bound(factories.begin(), factories.end(), order,
+                                     [](int o, const ServiceEntry& e) { return o < e.order; });
+    factories.insert(at, ServiceEntry{order, factory});
+    return true;
+}
 
 Runtime::Runtime()
 {
@@ -34,15 +53,15 @@ Runtime::Runtime()
     Input::Reset();
     Application::ResetRunState();
     scenes_ = std::make_unique<SceneManager>();
-    scheduler_ = std::make_unique<Async::Scheduler>(*this);
-    tweens_ = std::make_unique<Tweening::TweenManager>(*this);
+    for (const ServiceEntry& entry : ServiceFactories())
+        services_.push_back(entry.factory(*this));
 }
 
 Runtime::~Runtime()
 {
     Guard("Scene teardown", [this] { scenes_->UnloadAll(); });
-    tweens_.reset();
-    scheduler_.reset();
+    while (!services_.empty())
+        services_.pop_back();
     scenes_.reset();
     current = nullptr;
 }

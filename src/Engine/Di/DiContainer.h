@@ -48,9 +48,10 @@ namespace Detail
 struct ContainerAccess;
 } // namespace Detail
 
-// The injection container: bindings made by installers, resolution through the parent chain
-// (a scene container sees the application container; a scene may name another scene's container
-// as its parent), and the entry points of what it binds.
+// The injection container: bindings made by installers (the binding calls are defined in
+// BindBuilders.h, which installers include; resolving and injecting need only this header), resolution
+// through the parent chain (a scene container sees the application container; a scene may name another
+// scene's container as its parent), and the entry points of what it binds.
 class DiContainer
 {
 public:
@@ -131,7 +132,8 @@ public:
     // then lets the tree wake. Without a parent the new root goes to this container's scene.
     SceneObject* InstantiatePrefabResource(const std::string& name, Transform* parent = nullptr);
 
-    // Adds T to the object and injects it (with the extra arguments) before it wakes.
+    // Adds T to the object and injects it (with the extra arguments) before it wakes; when the
+    // injection fails, the component is removed again and the error thrown.
     template <class T, class... Args> T& InstantiateComponent(SceneObject& object, Args&&... extraArgs);
 
     // Injects every component of the tree, inactive ones included, depth first.
@@ -457,8 +459,17 @@ T& DiContainer::InstantiateComponent(SceneObject& object, Args&&... extraArgs)
     std::apply([&](auto&... value) { (args.Add(typeid(value), &value), ...); }, values);
     DeferredLifecycle defer;
     T& component = object.AddComponent<T>();
-    InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
-    CheckArgumentsUsed(args, typeid(T));
+    try
+    {
+        InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
+        CheckArgumentsUsed(args, typeid(T));
+    }
+    catch (...)
+    {
+        // Not woken yet, so it goes without a hook: an uninjected component must not run.
+        Object::DestroyImmediate(&component);
+        throw;
+    }
     return component;
 }
 
@@ -493,14 +504,3 @@ template <class T> T* DiContainer::FindInHierarchy(bool includeInactive) const
 }
 
 } // namespace Engine::Di
-
-#include "Engine/Di/AllImplementationsBuilder.h"
-#include "Engine/Di/BindBuilder.h"
-#include "Engine/Di/FactoryBindBuilder.h"
-#include "Engine/Di/PoolBindBuilder.h"
-#include "Engine/Di/SignalBus.h"
-
-template <class Signal> void Engine::Di::DiContainer::DeclareSignal()
-{
-    Resolve<SignalBus>()->DeclareSignal<Signal>();
-}

@@ -50,10 +50,12 @@ public:
                 continue;
             if (!first)
                 first = o;
-            for (const auto& [handler, component] : handlers)
-                if (component && component->IsActiveAndEnabled())
-                    Runtime::Guard("UI event handler",
-                                   [&, target = handler] { (target->*method)(eventData); });
+            for (const auto& entry : handlers)
+            {
+                H* handler = entry.first;
+                if (entry.second && entry.second->IsActiveAndEnabled())
+                    Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
+            }
             if (eventData.IsUsed())
                 break;
         }

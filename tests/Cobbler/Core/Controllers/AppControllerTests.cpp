@@ -1,8 +1,10 @@
 #include "Cobbler/Core/Controllers/AppController.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Engine/IO/AtomicFile.h"
+#include "QuorvelCommon/Common/Installers/CommonInstaller.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
@@ -35,6 +37,8 @@ protected:
         container_.Resolve<DataContainer>()->RegisterSaveable(
             std::make_unique<QuorvelCommon::UserProfile::UserData>());
         container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
+        // As in the game: the common installer binds its own saving controller beside this one.
+        QuorvelCommon::Common::Installers::CommonInstaller::Install(container_);
         container_.Start();
         saves_.clear();
     }
@@ -47,8 +51,12 @@ protected:
     Di::DiContainer container_{"Application"};
 };
 
+// Each focus loss and the tear-down save once: the common controller is made only when asked for.
 TEST_F(AppControllerTest, SavesOnEveryFocusLossAndNeverOnRegain)
 {
+    Engine::Application::NotifyFocus(false);
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav"}));
+    saves_.clear();
     broadcaster_->ApplicationFocus.Raise(true);
     EXPECT_TRUE(saves_.empty());
     broadcaster_->ApplicationFocus.Raise(false);
