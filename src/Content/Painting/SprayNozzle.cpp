@@ -11,9 +11,9 @@
 namespace Content
 {
 
-void SprayNozzle::Construct(Game::Input::GameInputController& input)
+void SprayNozzle::Construct(std::shared_ptr<Game::Input::GameInputController> input)
 {
-    input_ = &input;
+    input_ = std::move(input);
 }
 
 void SprayNozzle::OnEnable()

@@ -15,11 +15,11 @@
 namespace Game::Painting
 {
 
-void SprayPaintController::Construct(Input::GameInputController& inputController,
-                                     Vibration::VibrationController& vibrationController)
+void SprayPaintController::Construct(std::shared_ptr<Input::GameInputController> inputController,
+                                     std::shared_ptr<Vibration::VibrationController> vibrationController)
 {
-    inputController_ = &inputController;
-    vibrationController_ = &vibrationController;
+    inputController_ = std::move(inputController);
+    vibrationController_ = std::move(vibrationController);
 }
 
 void SprayPaintController::Awake()
