@@ -6,24 +6,18 @@
 #include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Game/Painting/SprayingProgressProvider.h"
 #include "Cobbler/Game/Units/ShoeView.h"
-#include "Cobbler/Installers/SettingsInstaller.h"
-#include "Cobbler/Installers/SignalInstaller.h"
-#include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScene.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Di/DiContainer.h"
-#include "Engine/Di/ProjectContext.h"
 #include "Engine/Host/LaunchOptions.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/UI/EventSystem.h"
 #include "Main/Demos/DemoRegistry.h"
 #include "Main/GameBoot.h"
-#include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -64,23 +58,44 @@ namespace
 {
 constexpr float Dt = 1.0f / 60.0f;
 
+// The repair demo booted headless, as `cobbler --headless --demo repair` does.
+struct RepairDemo
+{
+    RepairDemo() : script(runtime), context{options, script}
+    {
+        Engine::Application::SetPersistentDataPath(dataDir.string());
+        Engine::Screen::SetSize(540, 960);
+        options.headless = true;
+        demo->start(context);
+    }
+    ~RepairDemo()
+    {
+        demo->stop();
+        std::filesystem::remove_all(dataDir);
+    }
+    // The level loop once the stand-in has spawned the first shoe, else null.
+    Game::Level::LevelController* Level() const
+    {
+        auto game = SceneContainer(Content::GameScene::Name);
+        auto level = game ? game->Resolve<Game::Level::LevelController>() : nullptr;
+        return level && level->CurrentGameData().ShoeController ? level.get() : nullptr;
+    }
+
+    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "cobbler-bench-repair";
+    const Demos::Demo* demo = Demos::DemoRegistry::Find("repair");
+    Engine::Runtime runtime;
+    Engine::Host::ScriptedInput script;
+    Engine::Host::LaunchOptions options;
+    Engine::Host::AppContext context;
+};
+
 void BM_RepairSprayFrame(benchmark::State& state)
 {
-    Engine::Runtime runtime;
-    Engine::Screen::SetSize(540, 960);
-    Content::RegisterContent();
-    Engine::Di::ProjectContext project;
-    project.AddInstaller([](Engine::Di::DiContainer& c) { Installers::SignalInstaller::Install(c); });
-    project.AddInstaller([](Engine::Di::DiContainer& c)
-                         { QuorvelCommon::Common::Installers::VibrationInstaller::Install(c); });
-    project.AddInstaller([](Engine::Di::DiContainer& c) { Installers::SettingsInstaller::Install(c); });
-    project.Build();
-    Engine::SceneManager::Instance().LoadScene(Content::GameScene::Name);
-    for (int i = 0; i < 10 && !project.SceneContainer(Content::GameScene::Name); ++i)
-        runtime.Step(Dt);
-    Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
-    auto level = project.SceneContainer(Content::GameScene::Name)->Resolve<Game::Level::LevelController>();
-    level->Init();
+    RepairDemo repair;
+    Game::Level::LevelController* level = nullptr;
+    while (!(level = repair.Level()))
+        repair.runtime.Step(Dt);
+    auto& runtime = repair.runtime;
     for (int i = 0; i < 3; ++i)
         level->CurrentState()->OnCompleteState.Raise(); // on to the paint stage
     level->StartLevel();
@@ -93,46 +108,31 @@ void BM_RepairSprayFrame(benchmark::State& state)
     for (auto _ : state)
     {
         const float t = static_cast<float>(frame++) * Dt;
-        Engine::Input::QueueTouchMove(0, {270.0f + 140.0f * std::sin(3.0f * t), 520.0f + 60.0f * std::sin(0.7f * t)});
+        Engine::Input::QueueTouchMove(
+            0, {270.0f + 140.0f * std::sin(3.0f * t), 520.0f + 60.0f * std::sin(0.7f * t)});
         runtime.Step(Dt);
     }
     // Evidence that the frames painted: the painted share when the run ended.
-    state.counters["painted"] = level->CurrentGameData().ShoeController->View()
+    state.counters["painted"] = level->CurrentGameData()
+                                    .ShoeController->View()
                                     ->GetSprayProgress(Game::Units::ShoeController::ShoeState::Paint)
                                     .Progress();
-    project.Dispose();
 }
 BENCHMARK(BM_RepairSprayFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 void BM_RepairDemoStartToFirstShoe(benchmark::State& state)
 {
-    const auto dataDir = std::filesystem::temp_directory_path() / "cobbler-bench-repair";
-    const Demos::Demo* demo = Demos::DemoRegistry::Find("repair");
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        Engine::Runtime runtime;
-        Engine::Application::SetPersistentDataPath(dataDir.string());
-        Engine::Screen::SetSize(540, 960);
-        Engine::Host::ScriptedInput script(runtime);
-        Engine::Host::LaunchOptions options;
-        options.headless = true;
-        Engine::Host::AppContext context{options, script};
-        demo->start(context);
-        int frames = 0;
-        for (; frames < 600; ++frames)
-        {
-            runtime.Step(Dt);
-            auto game = SceneContainer(Content::GameScene::Name);
-            if (game && game->Resolve<Game::Level::LevelController>()->CurrentGameData().ShoeController)
-                break;
-        }
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
-        state.counters["frames"] = frames + 1;
-        demo->stop();
+        RepairDemo repair;
+        int frames = 1;
+        for (repair.runtime.Step(Dt); !repair.Level() && frames < 600; ++frames)
+            repair.runtime.Step(Dt);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.counters["frames"] = frames;
     }
-    std::filesystem::remove_all(dataDir);
 }
 BENCHMARK(BM_RepairDemoStartToFirstShoe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -23,7 +23,6 @@
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -63,13 +62,17 @@ protected:
         level = container->Resolve<LevelController>().get();
         Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
         container->Resolve<Engine::Di::SignalBus>()->Subscribe<Core::Signals::ShowTipSignal>(
-            [this](const Core::Signals::ShowTipSignal& tip) { tips.push_back((tip.Show ? "+" : "-") + tip.Message); });
+            [this](const Core::Signals::ShowTipSignal& tip)
+            { tips.push_back((tip.Show ? "+" : "-") + tip.Message); });
         level->GameRestartedAction.Add([this] { ++restarts; });
     }
     ~RepairLoopTest() override { project.Dispose(); }
 
     std::string Stage() const { return ClassOf(level->CurrentState()); }
-    std::string Step() const { return level->CurrentState() ? ClassOf(level->CurrentState()->CurrentSegment()) : "none"; }
+    std::string Step() const
+    {
+        return level->CurrentState() ? ClassOf(level->CurrentState()->CurrentSegment()) : "none";
+    }
     Game::Units::ShoeView* Shoe() const { return level->CurrentGameData().ShoeController->View(); }
     std::vector<std::string> Stages() const
     {
@@ -195,7 +198,8 @@ TEST_F(RepairLoopTest, FinishingWaitsTwoSecondsAfterTheCameraAndIgnoresEarlyTaps
     Frames(2);
     ASSERT_EQ(Step(), "PaintShoeWithSpray");
     // The meter's goal ends the spraying in the next late tick.
-    Shoe()->GetSprayProgress(Game::Units::ShoeController::ShoeState::Paint)
+    Shoe()
+        ->GetSprayProgress(Game::Units::ShoeController::ShoeState::Paint)
         .OnPaintingFinish.Raise(Game::Painting::PaintingTargetType::Increase);
     Frames(1);
     ASSERT_EQ(Step(), "ShoeFinishCleaning");

@@ -39,8 +39,7 @@ void SprayNozzle::Held(Game::Input::TouchData touch)
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera || !brush)
         return;
-    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), 100.0f,
-                                              bodyMask);
+    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), 100.0f, bodyMask);
     SetSpraying(hit.has_value());
     if (!hit)
         return;

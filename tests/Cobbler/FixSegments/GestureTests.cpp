@@ -46,11 +46,11 @@ TEST_F(TouchableGestureTest, BothEndsOnTheTearAndMoreThanAHundredPixelsApart)
 {
     const Vector3 middle(270.0f, 480.0f, 0.0f);
     const Swipe swipes[] = {
-        {middle - Vector3(50, 0, 0), middle + Vector3(50, 0, 0), false},  // exactly 100
-        {middle - Vector3(50, 0, 0), middle + Vector3(51, 0, 0), true},   // 101
+        {middle - Vector3(50, 0, 0), middle + Vector3(50, 0, 0), false},   // exactly 100
+        {middle - Vector3(50, 0, 0), middle + Vector3(51, 0, 0), true},    // 101
         {middle + Vector3(0, 300, 0), middle + Vector3(150, 0, 0), false}, // starts beside the tear
         {middle + Vector3(0, 300, 0), middle + Vector3(0, -300, 0), false},
-        {middle - Vector3(150, 0, 0), middle + Vector3(0, 300, 0), false},  // ends beside it
+        {middle - Vector3(150, 0, 0), middle + Vector3(0, 300, 0), false}, // ends beside it
         {middle - Vector3(150, 0, 0), middle + Vector3(150, 0, 0), true},
     };
     for (const Swipe& swipe : swipes)
@@ -62,12 +62,12 @@ TEST(FixSoleWithAction, AcceptsOnlyUpwardSwipesLongerThanTwoHundredPixels)
 {
     const Vector3 start(200.0f, 300.0f, 0.0f);
     const Swipe swipes[] = {
-        {start, start + Vector3(0, 200, 0), false},   // passes the first two tests, not the length
+        {start, start + Vector3(0, 200, 0), false}, // passes the first two tests, not the length
         {start, start + Vector3(0, 201, 0), true},
-        {start, start + Vector3(200, 200, 0), true},  // up and sideways at once
+        {start, start + Vector3(200, 200, 0), true},                     // up and sideways at once
         {start, start + Vector3(0, 199, 0) + Vector3(300, 0, 0), false}, // long, but less than 200 up
-        {start, start - Vector3(0, 500, 0), false},   // down
-        {start, start + Vector3(500, 0, 0), false},   // sideways
+        {start, start - Vector3(0, 500, 0), false},                      // down
+        {start, start + Vector3(500, 0, 0), false},                      // sideways
     };
     for (const Swipe& swipe : swipes)
         EXPECT_EQ(FixSegments::FixSoleWithAction::IsSwipeUp(swipe.from, swipe.to), swipe.passes)

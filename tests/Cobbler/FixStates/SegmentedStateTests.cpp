@@ -2,7 +2,6 @@
 #include "Cobbler/FixStates/SegmentedState.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

@@ -25,7 +25,8 @@ void SprayPaintController::Construct(std::shared_ptr<Input::GameInputController>
 void SprayPaintController::Awake()
 {
     if (auto* renderer = GetSceneObject().GetComponent<Engine::MeshRenderer>();
-        renderer && colorMaterialId >= 0 && colorMaterialId < static_cast<int>(renderer->SharedMaterials().size()))
+        renderer && colorMaterialId >= 0 &&
+        colorMaterialId < static_cast<int>(renderer->SharedMaterials().size()))
         colorMaterial_ = &renderer->GetMaterial(colorMaterialId);
 }
 

@@ -8,9 +8,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -69,7 +68,8 @@ protected:
         eventSystem = &Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
         input.Initialize();
         runtime.AddFrameHandler(Engine::FramePhase::Tick, [this] { input.Tick(); });
-        auto touch = [this](const char* what) { return [this, what](TouchData t) { Log(what + std::to_string(t.touchIdx)); }; };
+        auto touch = [this](const char* what)
+        { return [this, what](TouchData t) { Log(what + std::to_string(t.touchIdx)); }; };
         input.OnTouchStarted.Add(touch("started"));
         input.OnTouchHeld.Add(touch("held"));
         input.OnTouchFinished.Add(touch("finished"));

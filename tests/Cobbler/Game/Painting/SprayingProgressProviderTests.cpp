@@ -28,7 +28,8 @@ protected:
         textures.push_back(&texture);
         return object->AddComponent<Engine::Paint::ChannelCounter>();
     }
-    SprayingProgressProvider& Meter(PaintingTargetType type, float goal, std::vector<Engine::Paint::ChannelCounter*> counters)
+    SprayingProgressProvider& Meter(PaintingTargetType type, float goal,
+                                    std::vector<Engine::Paint::ChannelCounter*> counters)
     {
         auto& meter = Engine::SceneObject::Create("Meter")->AddComponent<SprayingProgressProvider>();
         meter.targetType = type;

@@ -7,7 +7,6 @@
 #include "Engine/Core/SceneObject.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace
@@ -25,7 +24,8 @@ protected:
     }
     Game::Painting::SprayingProgressProvider* Meter(State state)
     {
-        auto& meter = Engine::SceneObject::Create("Meter")->AddComponent<Game::Painting::SprayingProgressProvider>();
+        auto& meter =
+            Engine::SceneObject::Create("Meter")->AddComponent<Game::Painting::SprayingProgressProvider>();
         meter.shoeState = state;
         return &meter;
     }
