@@ -1,20 +1,10 @@
 #pragma once
 
+#include "Cobbler/AppVersionComparer/AppVersionComparerService.h"
+#include "Cobbler/UI/Providers/ShowModalWindowCommandProvider.h"
+#include "Cobbler/UI/Windows/WindowsController/ShowWindowCommand.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Di/CallConstruct.h"
-
-namespace AppVersionComparer
-{
-class AppVersionComparerService;
-}
-namespace UI::Providers
-{
-class ShowModalWindowCommandProvider;
-}
-namespace UI::Windows
-{
-class ShowWindowCommandFactory;
-}
 
 namespace Core::Scenes
 {

@@ -14,7 +14,9 @@ namespace UI::GameScreen
 
 void GameScreenWindowView::ShowTip(bool show)
 {
-    if (tapLabel)
+    if (tipPanel)
+        tipPanel->SetActive(show);
+    else if (tapLabel)
         tapLabel->GetSceneObject().SetActive(show);
 }
 

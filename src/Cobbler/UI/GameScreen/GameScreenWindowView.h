@@ -28,6 +28,8 @@ public:
     Engine::Ref<Engine::UI::Button> looseButton;
     Engine::Ref<Engine::UI::Button> interstitialButton;
     Engine::Ref<Engine::UI::Text> tapLabel;
+    // What ShowTip shows and hides: the label's backing, or the label itself when unset.
+    Engine::Ref<Engine::SceneObject> tipPanel;
     // The meter: its object, the fill and the percentage.
     Engine::Ref<Engine::SceneObject> coverageMeter;
     Engine::Ref<Engine::UI::Image> coverageFill;

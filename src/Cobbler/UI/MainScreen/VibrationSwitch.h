@@ -3,14 +3,11 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Di/CallConstruct.h"
+#include "QuorvelCommon/Vibration/VibrationController.h"
 
 namespace Engine::UI
 {
 class Toggle;
-}
-namespace Vibration
-{
-class VibrationController;
 }
 
 namespace UI::MainScreen
