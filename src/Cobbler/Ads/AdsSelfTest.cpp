@@ -52,13 +52,19 @@ Engine::Async::Task<void> AdsSelfTest::Run(AdsSelfTest* self, Engine::Async::Can
     co_await Engine::Async::DelayGameTime(1.0f, token);
     const std::string& placement = self->placement_;
     const bool rewarded = self->adsAvailableService_.IsRewardedAvailable(placement);
+    const bool interstitial = self->adsAvailableService_.IsInterstitialAvailable(placement);
     Engine::Log::Info("Ads test: IsRewardedAvailable(\"" + placement + "\") = " + Text(rewarded));
-    Engine::Log::Info("Ads test: IsInterstitialAvailable(\"" + placement +
-                      "\") = " + Text(self->adsAvailableService_.IsInterstitialAvailable(placement)));
-    if (!rewarded)
-        co_return;
-    const bool result = co_await self->adsService_.ShowRewardedAwaitable(placement);
-    Engine::Log::Info("Ads test: rewarded ad at \"" + placement + "\" completed " + Text(result));
+    Engine::Log::Info("Ads test: IsInterstitialAvailable(\"" + placement + "\") = " + Text(interstitial));
+    if (rewarded)
+    {
+        const bool result = co_await self->adsService_.ShowRewardedAwaitable(placement);
+        Engine::Log::Info("Ads test: rewarded ad at \"" + placement + "\" completed " + Text(result));
+    }
+    else if (interstitial)
+    {
+        const bool result = co_await self->adsService_.ShowInterstitialAwaitable(placement);
+        Engine::Log::Info("Ads test: interstitial at \"" + placement + "\" completed " + Text(result));
+    }
 }
 
 } // namespace Ads

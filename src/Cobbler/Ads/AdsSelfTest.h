@@ -19,8 +19,8 @@ class AdsAvailableService;
 class AdsService;
 
 // The command line's --ad-test: once the remote values are in, logs the availability at a
-// placement and shows a rewarded ad there, logging its result, so that a headless run or a bot
-// can walk the whole ad path.
+// placement and shows a rewarded ad there (else an interstitial), logging its result, so that a
+// headless run or a bot can walk the whole ad path.
 class AdsSelfTest : public Engine::Di::IInitializable
 {
 public:

@@ -11,9 +11,9 @@
 namespace Content
 {
 
-void SprayNozzle::Construct(Game::Input::GameInputController& input)
+void SprayNozzle::Construct(std::shared_ptr<Game::Input::GameInputController> input)
 {
-    input_ = &input;
+    input_ = std::move(input);
 }
 
 void SprayNozzle::OnEnable()
@@ -39,8 +39,7 @@ void SprayNozzle::Held(Game::Input::TouchData touch)
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera || !brush)
         return;
-    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), 100.0f,
-                                              bodyMask);
+    const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(touch.position), 100.0f, bodyMask);
     SetSpraying(hit.has_value());
     if (!hit)
         return;

@@ -5,6 +5,7 @@
 #include "Engine/Core/LayerMask.h"
 #include "Engine/Di/CallConstruct.h"
 
+#include <memory>
 
 namespace Engine
 {
@@ -31,7 +32,8 @@ public:
     Engine::ParticleSystem* cloud = nullptr;
     Engine::LayerMask bodyMask;
 
-    void Construct(Game::Input::GameInputController& input);
+    // Shared: the scene's container may go before the tool's object does.
+    void Construct(std::shared_ptr<Game::Input::GameInputController> input);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,7 +43,7 @@ private:
     void Finished(Game::Input::TouchData touch);
     void SetSpraying(bool spraying);
 
-    Game::Input::GameInputController* input_ = nullptr;
+    std::shared_ptr<Game::Input::GameInputController> input_;
     bool spraying_ = false;
 };
 

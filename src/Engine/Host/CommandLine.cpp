@@ -126,7 +126,7 @@ const std::vector<Option>& Options()
         {"--ad-fail-code", "N", "every test-ad show fails with this code (509: no ads to show)",
          [](LaunchOptions& o, const std::string& v)
          { o.adFailCode = static_cast<int>(ParseInteger(v, 1, 99999)); }},
-        {"--ad-test", "PLACEMENT", "log the ad availability at PLACEMENT and show a rewarded test ad there",
+        {"--ad-test", "PLACEMENT", "log the ad availability at PLACEMENT and show a test ad there",
          [](LaunchOptions& o, const std::string& v) { o.adTestPlacement = NonEmpty(v); }},
     };
     return options;

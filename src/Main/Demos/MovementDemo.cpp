@@ -21,7 +21,10 @@
 #include "Engine/Render/Primitives.h"
 #include "Engine/UI/Font.h"
 #include "Main/Demos/DemoKit.h"
+#include "Main/Demos/DemoPalette.h"
 #include "Main/Demos/DemoRegistry.h"
+#include "Main/Demos/FingerScript.h"
+#include "Main/Demos/ModuleDemo.h"
 #include "QuorvelCommon/PlayerInput/IPlayerInput.h"
 #include "QuorvelCommon/PlayerInput/Installers/PlayerInputInstaller.h"
 #include "QuorvelCommon/PlayerMovement/Installers/PlayerMovementInstaller.h"
@@ -38,18 +41,13 @@ namespace
 using namespace Engine;
 using Content::Ui::UiKit;
 using Demos::DemoKit;
-
-constexpr const char* SceneName = "MovementDemo";
-const Color Ink{0.20f, 0.22f, 0.28f};
-const Color Navy{0.22f, 0.32f, 0.48f};
+using namespace Demos::DemoPalette;
 
 struct Demo
 {
-    std::unique_ptr<Di::ProjectContext> project;
+    Demos::ModuleDemo run;
     Ref<KinematicBody> body;
     Ref<UI::Text> readout;
-    Host::ScriptedInput* input = nullptr;
-    bool scripted = false;
     float startHeading = 0.0f;
     int drags = 0;
     int ends = 0;
@@ -179,7 +177,7 @@ void BuildHud()
 
 void ScriptFinger()
 {
-    Host::ScriptedInput& input = *demo.input;
+    Host::ScriptedInput& input = demo.run.Input();
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const Vector2 middle = screen * 0.5f;
     const int f = Time::FrameCount();
@@ -195,16 +193,14 @@ void ScriptFinger()
     input.Path(f + 190, curve);
 }
 
-void SceneReady(Scene& scene, LoadSceneMode)
+void SceneReady()
 {
-    if (scene.Name() != SceneName)
-        return;
-    if (auto container = demo.project->SceneContainer(SceneName))
+    if (auto container = demo.run.SceneContainer())
         container->Resolve<QuorvelCommon::PlayerInput::IPlayerInput>()->Subscribe(
             static_cast<QuorvelCommon::PlayerInput::IInputListener&>(tally));
     if (KinematicBody* body = demo.body.Get())
         demo.startHeading = Heading(body->Forward());
-    if (demo.scripted)
+    if (demo.run.Scripted())
         ScriptFinger();
 }
 
@@ -232,14 +228,8 @@ void BuildScene(Scene&)
 
 void Start(Host::AppContext& context)
 {
-    UI::Font::Default();
     demo = {};
-    demo.input = &context.input;
-    demo.scripted = context.options.headless || context.options.offscreen;
-    demo.project = DemoKit::BuildProject("movement", demo.scripted);
-    SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
-    SceneManager::Instance().LoadScene(SceneName);
+    demo.run.Start(context, "movement", BuildScene, SceneReady);
 }
 
 void Stop()
@@ -251,9 +241,7 @@ void Stop()
                   " lifts; turned " + std::to_string(static_cast<int>(std::lround(turned))) + " deg; " +
                   Describe(*body));
     }
-    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
-    if (demo.project)
-        demo.project->Dispose();
+    demo.run.Stop();
     demo = {};
 }
 

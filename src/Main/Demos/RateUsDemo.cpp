@@ -19,7 +19,10 @@
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/Image.h"
 #include "Main/Demos/DemoKit.h"
+#include "Main/Demos/DemoPalette.h"
 #include "Main/Demos/DemoRegistry.h"
+#include "Main/Demos/FingerScript.h"
+#include "Main/Demos/ModuleDemo.h"
 #include "QuorvelCommon/RateUs/Example/ExampleRateUsInstaller.h"
 #include "QuorvelCommon/RateUs/Example/ExampleRateUsView.h"
 #include "QuorvelCommon/RateUs/Installer/RateSettingsInstaller.h"
@@ -42,48 +45,39 @@ namespace
 using namespace Engine;
 using Content::Ui::UiKit;
 using Demos::DemoKit;
+using namespace Demos::DemoPalette;
 using QuorvelCommon::RateUs::Example::ExampleRateUsView;
 using QuorvelCommon::RateUs::UI::RateUsPopupView;
 using QuorvelCommon::SaveSystem::DataContainer;
 
-constexpr const char* SceneName = "RateUsDemo";
 constexpr int StarCount = 5;
-const Color Paper{0.96f, 0.94f, 0.90f};
-const Color Ink{0.20f, 0.22f, 0.28f};
-const Color Muted{0.50f, 0.52f, 0.58f};
-const Color Navy{0.22f, 0.32f, 0.48f};
-const Color Green{0.36f, 0.72f, 0.42f};
-const Color Blue{0.29f, 0.56f, 0.85f};
-const Color Orange{0.98f, 0.60f, 0.22f};
 
 struct Demo
 {
-    std::unique_ptr<Di::ProjectContext> project;
+    Demos::ModuleDemo run;
     Ref<ExampleRateUsView> example;
     Ref<RateUsPopupView> popup;
     Ref<UI::Text> status;
     Ref<UI::Text> rule;
     Ref<SceneObject> canvas;
-    Host::ScriptedInput* input = nullptr;
-    bool scripted = false;
     bool starsLogged = false;
 };
 Demo demo;
 
 std::shared_ptr<Di::DiContainer> SceneContainer()
 {
-    return demo.project ? demo.project->SceneContainer(SceneName) : nullptr;
+    return demo.run.SceneContainer();
 }
 
 bool WasRated()
 {
-    auto data = demo.project ? demo.project->Container()->Resolve<DataContainer>() : nullptr;
+    auto data = demo.run.Project() ? demo.run.Project()->Container()->Resolve<DataContainer>() : nullptr;
     return data && data->GetData<QuorvelCommon::RateUs::RateUsData>().WasRated();
 }
 
 int Level()
 {
-    auto data = demo.project ? demo.project->Container()->Resolve<DataContainer>() : nullptr;
+    auto data = demo.run.Project() ? demo.run.Project()->Container()->Resolve<DataContainer>() : nullptr;
     return data ? data->GetData<QuorvelCommon::UserProfile::UserData>().Level() : 0;
 }
 
@@ -214,54 +208,44 @@ void LogResults()
     popup->OnLaterButtonClick.Add([] { ShowStatus("later: nothing stored"); });
 }
 
-// Runs the scripted finger's steps at their frames; each step aims at where things are then.
-class FingerScript : public Component
+void ScriptFinger(SceneObject& host)
 {
-public:
-    std::vector<std::pair<int, std::string>> taps;
-    void Update() override
+    auto tap = [](std::string path)
     {
-        while (!taps.empty() && taps.front().first <= Time::FrameCount())
+        return [path]
         {
-            const std::string path = taps.front().second;
-            taps.erase(taps.begin());
             SceneObject* object = demo.canvas.Get() ? demo.canvas.Get()->Find(path) : nullptr;
             if (!object)
                 throw std::logic_error("rate-us demo: no " + path);
-            demo.input->Tap(Time::FrameCount() + 1, DemoKit::ScreenCentre(object->GetTransform()));
-        }
-    }
-};
-
-void ScriptFinger(SceneObject& host)
-{
+            demo.run.Input().Tap(Time::FrameCount() + 1, DemoKit::ScreenCentre(object->GetTransform()));
+        };
+    };
     const int f = Time::FrameCount();
-    const std::string stars = "Screen/RateUsPopup/Card/Stars/Star ";
-    auto& script = host.AddComponent<FingerScript>();
-    script.taps = {
-        {f + 20, "Screen/Level up"},
-        {f + 30, "Screen/Level up"},
-        {f + 45, "Screen/Ask for a rating"},
-        {f + 60, "Screen/Level up"},
-        {f + 75, "Screen/Ask for a rating"},
-        {f + 95, stars + "5"},
-        {f + 105, stars + "2"},
-        {f + 115, stars + "3"},
-        {f + 130, "Screen/RateUsPopup/Card/Rate"},
-        {f + 150, "Screen/Ask for a rating"},
-        {f + 170, stars + "5"},
-        {f + 190, "Screen/RateUsPopup/Card/Rate"},
-        {f + 215, "Screen/Ask for a rating"},
+    const std::string star = "Screen/RateUsPopup/Card/Stars/Star ";
+    const std::string rate = "Screen/RateUsPopup/Card/Rate";
+    auto& script = host.AddComponent<Demos::FingerScript>();
+    script.steps = {
+        {f + 20, tap("Screen/Level up")},
+        {f + 30, tap("Screen/Level up")},
+        {f + 45, tap("Screen/Ask for a rating")}, // level 2: too early
+        {f + 60, tap("Screen/Level up")},
+        {f + 75, tap("Screen/Ask for a rating")},
+        {f + 95, tap(star + "5")},
+        {f + 105, tap(star + "2")},
+        {f + 115, tap(star + "3")},
+        {f + 130, tap(rate)}, // three stars: not a rating
+        {f + 150, tap("Screen/Ask for a rating")},
+        {f + 170, tap(star + "5")},
+        {f + 190, tap(rate)},
+        {f + 215, tap("Screen/Ask for a rating")}, // rated: nothing shows
     };
 }
 
-void SceneReady(Scene& scene, LoadSceneMode)
+void SceneReady()
 {
-    if (scene.Name() != SceneName)
-        return;
     LogResults();
     ShowRule();
-    if (demo.scripted)
+    if (demo.run.Scripted())
         if (SceneObject* canvas = demo.canvas.Get())
             ScriptFinger(*canvas);
 }
@@ -292,24 +276,17 @@ void BuildScene(Scene&)
 
 void Start(Host::AppContext& context)
 {
-    UI::Font::Default();
     demo = {};
-    demo.input = &context.input;
-    demo.scripted = context.options.headless || context.options.offscreen;
-    demo.project = DemoKit::BuildProject("rateus", demo.scripted);
-    SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
-    SceneManager::Instance().LoadScene(SceneName);
+    demo.run.Start(context, "rateus", BuildScene, SceneReady);
 }
 
 void Stop()
 {
-    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
-    if (demo.project)
+    if (demo.run.Project())
     {
-        const auto data = demo.project->Container()->Resolve<DataContainer>();
+        const auto data = demo.run.Project()->Container()->Resolve<DataContainer>();
         data->Save();
-        demo.project->Dispose();
+        demo.run.Stop();
         std::ifstream file(data->SaveLocation() / "RateUsData.sav");
         std::stringstream text;
         text << file.rdbuf();

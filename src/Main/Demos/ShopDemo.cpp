@@ -30,7 +30,10 @@
 #include "Engine/UI/Toggle.h"
 #include "Engine/UI/ToggleGroup.h"
 #include "Main/Demos/DemoKit.h"
+#include "Main/Demos/DemoPalette.h"
 #include "Main/Demos/DemoRegistry.h"
+#include "Main/Demos/FingerScript.h"
+#include "Main/Demos/ModuleDemo.h"
 #include "QuorvelCommon/Common/Ui/PageIndicator.h"
 #include "QuorvelCommon/PreviewDrawer/ItemPreviewDrawer.h"
 #include "QuorvelCommon/Shop/Base/BaseUnlockWithRewardService.h"
@@ -53,6 +56,7 @@ namespace
 using namespace Engine;
 using Content::Ui::UiKit;
 using Demos::DemoKit;
+using namespace Demos::DemoPalette;
 using QuorvelCommon::Shop::ShopView;
 using QuorvelCommon::Shop::Data::IShopItem;
 using QuorvelCommon::Shop::Data::ShopCategory;
@@ -61,16 +65,6 @@ using QuorvelCommon::Shop::Ui::Widget::ShopListElement;
 using QuorvelCommon::Shop::Ui::Widget::ShopShowroomPage;
 using QuorvelCommon::UserProfile::BaseUserProfileModel;
 using QuorvelCommon::UserProfile::Scripts::Currencies;
-
-constexpr const char* SceneName = "ShopDemo";
-const Color Paper{0.96f, 0.94f, 0.90f};
-const Color Ink{0.20f, 0.22f, 0.28f};
-const Color Muted{0.50f, 0.52f, 0.58f};
-const Color Navy{0.22f, 0.32f, 0.48f};
-const Color Green{0.36f, 0.72f, 0.42f};
-const Color Orange{0.98f, 0.60f, 0.22f};
-const Color Purple{0.55f, 0.40f, 0.78f};
-const Color Track{0.85f, 0.82f, 0.77f};
 
 // One good of the demo catalogue.
 struct Entry
@@ -119,50 +113,39 @@ std::string CurrencyOf(ShopCategory category)
     return Currencies::COINS;
 }
 
-// Wraps an unlock's outcome so that the log tells it.
-std::function<void(bool)> Logged(const std::shared_ptr<QuorvelCommon::Shop::Data::IShopInventoryItem>& item,
-                                 std::function<void(bool)> callback)
-{
-    return
-        [id = item ? item->InventoryId() : std::string(), cost = item ? item->Cost() : 0,
-         currency = item ? item->CurrencyType() : std::string(), callback = std::move(callback)](bool granted)
-    {
-        const std::string price =
-            currency == Currencies::REWARD ? "a rewarded ad" : std::to_string(cost) + " " + currency;
-        Log::Info("shop demo: unlock " + id + " for " + price + (granted ? ": granted" : ": refused"));
-        if (callback)
-            callback(granted);
-    };
-}
-
-// The demo's unlock chain: one service per currency, and a rewarded test ad.
-class CoinsUnlockService : public QuorvelCommon::Shop::Base::BaseUnlockWithSpendableService<int>
+// An unlock service that tells each outcome in the log.
+template <class Service> class Logged : public Service
 {
 public:
-    using Dependencies = Di::Ctor<BaseUserProfileModel&>;
-    explicit CoinsUnlockService(BaseUserProfileModel& profile)
-        : BaseUnlockWithSpendableService(profile, Currencies::COINS)
-    {
-    }
+    using Service::Service;
+
     bool Unlock(const std::shared_ptr<QuorvelCommon::Shop::Data::IShopInventoryItem>& item,
                 std::function<void(bool)> callback) override
     {
-        return BaseUnlockWithSpendableService::Unlock(item, Logged(item, std::move(callback)));
+        if (!item)
+            return Service::Unlock(item, std::move(callback));
+        const std::string price = item->CurrencyType() == Currencies::REWARD
+                                      ? "a rewarded ad"
+                                      : std::to_string(item->Cost()) + " " + item->CurrencyType();
+        return Service::Unlock(item,
+                               [line = "shop demo: unlock " + item->InventoryId() + " for " + price,
+                                callback = std::move(callback)](bool granted)
+                               {
+                                   Log::Info(line + (granted ? ": granted" : ": refused"));
+                                   if (callback)
+                                       callback(granted);
+                               });
     }
 };
 
-class KeysUnlockService : public QuorvelCommon::Shop::Base::BaseUnlockWithSpendableService<int>
+// The demo's unlock chain: a service per wallet currency, and a rewarded test ad.
+class SpendUnlockService : public QuorvelCommon::Shop::Base::BaseUnlockWithSpendableService<int>
 {
 public:
-    using Dependencies = Di::Ctor<BaseUserProfileModel&>;
-    explicit KeysUnlockService(BaseUserProfileModel& profile)
-        : BaseUnlockWithSpendableService(profile, Currencies::KEYS)
+    using Dependencies = Di::Ctor<BaseUserProfileModel&, std::string>;
+    SpendUnlockService(BaseUserProfileModel& profile, std::string currency)
+        : BaseUnlockWithSpendableService(profile, std::move(currency))
     {
-    }
-    bool Unlock(const std::shared_ptr<QuorvelCommon::Shop::Data::IShopInventoryItem>& item,
-                std::function<void(bool)> callback) override
-    {
-        return BaseUnlockWithSpendableService::Unlock(item, Logged(item, std::move(callback)));
     }
 };
 
@@ -173,11 +156,6 @@ public:
     RewardUnlockService(BaseUserProfileModel& profile, QuorvelCommon::Shop::Base::IRewardManager& rewards)
         : BaseUnlockWithRewardService(profile, rewards)
     {
-    }
-    bool Unlock(const std::shared_ptr<QuorvelCommon::Shop::Data::IShopInventoryItem>& item,
-                std::function<void(bool)> callback) override
-    {
-        return BaseUnlockWithRewardService::Unlock(item, Logged(item, std::move(callback)));
     }
 };
 
@@ -293,8 +271,8 @@ private:
         ++next_;
         UI::SpritePainter painter(*texture_, area);
         draw(painter);
-        return UI::Sprite::Create(texture_, Rect(static_cast<float>(area.x), static_cast<float>(area.y),
-                                                 static_cast<float>(Cell), static_cast<float>(Cell)));
+        return UI::Sprite::Create(texture_, Rect{static_cast<float>(area.x), static_cast<float>(area.y),
+                                                 static_cast<float>(Cell), static_cast<float>(Cell)});
     }
 
     std::shared_ptr<Texture2D> texture_;
@@ -466,7 +444,7 @@ void RegisterWidgetTemplates(const std::shared_ptr<UI::Sprite>& padlock)
 // The screen's live parts, for the handlers, the script and the summary.
 struct Demo
 {
-    std::unique_ptr<Di::ProjectContext> project;
+    Demos::ModuleDemo run;
     Ref<ShopView> view;
     Ref<UI::Text> coins;
     Ref<UI::Text> keys;
@@ -474,15 +452,12 @@ struct Demo
     Ref<UI::Text> itemName;
     std::vector<std::pair<std::string, Ref<UI::Toggle>>> tabs;
     Ref<SceneObject> canvas;
-    Host::ScriptedInput* input = nullptr;
-    bool scripted = false;
-    unsigned seed = 0;
 };
 Demo demo;
 
 std::shared_ptr<BaseUserProfileModel> Profile()
 {
-    return demo.project ? demo.project->Container()->Resolve<BaseUserProfileModel>() : nullptr;
+    return demo.run.Project() ? demo.run.Project()->Container()->Resolve<BaseUserProfileModel>() : nullptr;
 }
 
 void ShowStatus(const std::string& text)
@@ -657,25 +632,9 @@ TestRewardedAd& BuildTestAd(Transform& root)
     return ad;
 }
 
-// Runs the scripted finger's steps at their frames; each step aims at where things are then.
-class FingerScript : public Component
-{
-public:
-    std::vector<std::pair<int, std::function<void()>>> steps;
-    void Update() override
-    {
-        while (!steps.empty() && steps.front().first <= Time::FrameCount())
-        {
-            auto step = std::move(steps.front().second);
-            steps.erase(steps.begin());
-            step();
-        }
-    }
-};
-
 void ScriptFinger(SceneObject& host)
 {
-    Host::ScriptedInput& input = *demo.input;
+    Host::ScriptedInput& input = demo.run.Input();
     auto centre = [](const char* path)
     {
         SceneObject* canvas = demo.canvas.Get();
@@ -699,9 +658,9 @@ void ScriptFinger(SceneObject& host)
     { return [&input, where] { input.Tap(Time::FrameCount() + 1, where()); }; };
     auto button = [&](const char* path) { return tap([centre, path] { return centre(path); }); };
     auto tile = [&](const char* id) { return tap([tileCentre, id] { return tileCentre(id); }); };
-    auto swipe = [&input, centre]
+    auto swipe = [&input]
     {
-        return [&input, centre]
+        return [&input]
         {
             SceneObject* panel = demo.canvas.Get()->Find("Screen/ShopScreen/PagerPanel");
             const Rect pager = UI::RectTransformUtility::ScreenRect(*panel->GetRectTransform());
@@ -710,7 +669,7 @@ void ScriptFinger(SceneObject& host)
         };
     };
     const int f = Time::FrameCount();
-    auto& script = host.AddComponent<FingerScript>();
+    auto& script = host.AddComponent<Demos::FingerScript>();
     script.steps = {
         {f + 20, button("Screen/Header/Coins/Top up coins")},
         {f + 30, button("Screen/Header/Coins/Top up coins")},
@@ -731,16 +690,14 @@ void ScriptFinger(SceneObject& host)
     };
 }
 
-void SceneReady(Scene& scene, LoadSceneMode)
+void SceneReady()
 {
-    if (scene.Name() != SceneName)
-        return;
     if (ShopView* view = demo.view.Get())
         view->Show();
     RefreshWallet();
     if (auto profile = Profile())
         profile->OnWalletUpdated.Add(+[] { RefreshWallet(); });
-    if (demo.scripted)
+    if (demo.run.Scripted())
         if (SceneObject* canvas = demo.canvas.Get())
             ScriptFinger(*canvas);
 }
@@ -788,25 +745,21 @@ void BuildScene(Scene&)
             container.Bind<QuorvelCommon::Shop::Base::IRewardManager>().FromInstance(ad);
             // Replayable random reward picks: the run's seed.
             container.Bind<QuorvelCommon::Utils::RandomSource>().FromInstance(
-                std::make_shared<QuorvelCommon::Utils::RandomSource>(demo.seed));
-            container.Bind<QuorvelCommon::Shop::Base::IUnlockService>().To<CoinsUnlockService>().AsSingle();
-            container.Bind<QuorvelCommon::Shop::Base::IUnlockService>().To<KeysUnlockService>().AsSingle();
-            container.Bind<QuorvelCommon::Shop::Base::IUnlockService>().To<RewardUnlockService>().AsSingle();
+                std::make_shared<QuorvelCommon::Utils::RandomSource>(demo.run.Seed()));
+            using QuorvelCommon::Shop::Base::IUnlockService;
+            container.Bind<IUnlockService>().To<Logged<SpendUnlockService>>().AsSingle().WithArguments(
+                std::string(Currencies::COINS));
+            container.Bind<IUnlockService>().To<Logged<SpendUnlockService>>().AsSingle().WithArguments(
+                std::string(Currencies::KEYS));
+            container.Bind<IUnlockService>().To<Logged<RewardUnlockService>>().AsSingle();
         });
     sceneContext.AddInstaller(shopInstaller);
 }
 
 void Start(Host::AppContext& context)
 {
-    UI::Font::Default();
     demo = {};
-    demo.input = &context.input;
-    demo.scripted = context.options.headless || context.options.offscreen;
-    demo.seed = context.options.seed.value_or(0);
-    demo.project = DemoKit::BuildProject("shop", demo.scripted);
-    SceneManager::Instance().RegisterScene(SceneName, BuildScene);
-    SceneManager::Instance().OnSceneLoaded.Add(&SceneReady);
-    SceneManager::Instance().LoadScene(SceneName);
+    demo.run.Start(context, "shop", BuildScene, SceneReady);
 }
 
 void Stop()
@@ -825,9 +778,7 @@ void Stop()
                   " owned=" + (owned.empty() ? "none" : owned) + " shoes=" +
                   profile->GetEquippedItemId("shoes") + " laces=" + profile->GetEquippedItemId("laces"));
     }
-    SceneManager::Instance().OnSceneLoaded.Remove(&SceneReady);
-    if (demo.project)
-        demo.project->Dispose();
+    demo.run.Stop();
     demo = {};
 }
 

@@ -15,17 +15,18 @@
 namespace Game::Painting
 {
 
-void SprayPaintController::Construct(Input::GameInputController& inputController,
-                                     Vibration::VibrationController& vibrationController)
+void SprayPaintController::Construct(std::shared_ptr<Input::GameInputController> inputController,
+                                     std::shared_ptr<Vibration::VibrationController> vibrationController)
 {
-    inputController_ = &inputController;
-    vibrationController_ = &vibrationController;
+    inputController_ = std::move(inputController);
+    vibrationController_ = std::move(vibrationController);
 }
 
 void SprayPaintController::Awake()
 {
     if (auto* renderer = GetSceneObject().GetComponent<Engine::MeshRenderer>();
-        renderer && colorMaterialId >= 0 && colorMaterialId < static_cast<int>(renderer->SharedMaterials().size()))
+        renderer && colorMaterialId >= 0 &&
+        colorMaterialId < static_cast<int>(renderer->SharedMaterials().size()))
         colorMaterial_ = &renderer->GetMaterial(colorMaterialId);
 }
 

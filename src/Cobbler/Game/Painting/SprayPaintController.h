@@ -7,6 +7,8 @@
 #include "Engine/Di/CallConstruct.h"
 #include "QuorvelCommon/Vibration/VibrationController.h"
 
+#include <memory>
+
 namespace Engine
 {
 class Material;
@@ -34,7 +36,9 @@ public:
     Engine::ParticleSystem* particleSystem = nullptr;
     Engine::Paint::SphereBrush* paintSphere = nullptr;
 
-    void Construct(Input::GameInputController& inputController, Vibration::VibrationController& vibrationController);
+    // Shared: the scene's container may go before the can's object does.
+    void Construct(std::shared_ptr<Input::GameInputController> inputController,
+                   std::shared_ptr<Vibration::VibrationController> vibrationController);
 
     void Awake() override;
     void OnEnable() override;
@@ -54,8 +58,8 @@ private:
     void OnTouchFinished(Input::TouchData touch);
     void SetSfxActive(bool isActive);
 
-    Input::GameInputController* inputController_ = nullptr;
-    Vibration::VibrationController* vibrationController_ = nullptr;
+    std::shared_ptr<Input::GameInputController> inputController_;
+    std::shared_ptr<Vibration::VibrationController> vibrationController_;
     Engine::Material* colorMaterial_ = nullptr;
     bool isSfxActive_ = false;
     Engine::Color paintingColor_ = Engine::Color::White();
