@@ -17,7 +17,7 @@ class DiContainer;
 void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer = {});
 void StopGame();
 // The first half of StartGame: content and application container, no scene loaded yet.
-void BootApplication(const DeveloperOptions& developer = {});
+void BootApplication(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer = {});
 // False when the save at the tear-down failed (the error is logged): the process must not report
 // success then.
 bool GameSavedAtExit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -50,6 +51,16 @@ float ParsePositiveFloat(const std::string& text, float max)
     if (ec == std::errc::result_out_of_range || !(static_cast<float>(value) > 0.0f) || value > max)
         throw BadValue("must be above 0 and at most " + Shortest(max) + ", got " + text);
     return static_cast<float>(value);
+}
+
+// A share from 0 to 1: 0 itself, else as a positive number.
+float ParseUnitFloat(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && value == 0.0)
+        return 0.0f;
+    return ParsePositiveFloat(text, 1.0f);
 }
 
 std::string NonEmpty(const std::string& text)
@@ -106,6 +117,17 @@ const std::vector<Option>& Options()
         {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
          [](LaunchOptions& o, const std::string& v)
          { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+        {"--remote-config", "FILE", "remote configuration values from a local JSON file",
+         [](LaunchOptions& o, const std::string& v) { o.remoteConfigFile = NonEmpty(v); }},
+        {"--ad-fill-rate", "R", "share of test-ad loads that get an ad, 0 to 1",
+         [](LaunchOptions& o, const std::string& v) { o.adFillRate = ParseUnitFloat(v); }},
+        {"--ad-latency", "S", "seconds a test-ad load takes",
+         [](LaunchOptions& o, const std::string& v) { o.adLatency = ParsePositiveFloat(v, 3600.0f); }},
+        {"--ad-fail-code", "N", "every test-ad show fails with this code (509: no ads to show)",
+         [](LaunchOptions& o, const std::string& v)
+         { o.adFailCode = static_cast<int>(ParseInteger(v, 1, 99999)); }},
+        {"--ad-test", "PLACEMENT", "log the ad availability at PLACEMENT and show a test ad there",
+         [](LaunchOptions& o, const std::string& v) { o.adTestPlacement = NonEmpty(v); }},
     };
     return options;
 }

@@ -23,6 +23,12 @@ struct LaunchOptions
     std::string screenshotDir = "screenshots";
     int width = 540; // window size, portrait
     int height = 960;
+    // Stand-ins of the outside services.
+    std::optional<std::string> remoteConfigFile;
+    std::optional<double> adFillRate;
+    std::optional<double> adLatency;
+    std::optional<int> adFailCode;
+    std::optional<std::string> adTestPlacement;
 };
 
 } // namespace Engine::Host

@@ -28,7 +28,7 @@ RepairStandIn::Loop FindLoop()
 
 void Start(Engine::Host::AppContext& context)
 {
-    BootApplication();
+    BootApplication(context.options);
     auto& scenes = Engine::SceneManager::Instance();
     scenes.LoadScene(Content::GameScene::Name);
     scenes.LoadSceneAsync(Content::UiScene::Name, Engine::LoadSceneMode::Additive);
