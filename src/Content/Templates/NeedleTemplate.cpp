@@ -48,7 +48,8 @@ Engine::SceneObject* NeedleTemplate::Build(Engine::Transform* parent)
     for (int i = 0; i < Stitches; ++i)
     {
         const float x = SeamLength * (static_cast<float>(i) / (Stitches - 1) - 0.5f);
-        auto& stitch = TemplateKit::MeshObject(StitchName(i), &root->GetTransform(), Models::StitchMesh(), stitchMaterial);
+        auto& stitch = TemplateKit::MeshObject(StitchName(i), &root->GetTransform(), Models::StitchMesh(),
+                                               stitchMaterial);
         stitch.GetTransform().SetLocalPosition({x, 0.0f, -0.03f});
         stitch.GetTransform().SetLocalScale({0.03f, 0.34f, 0.03f});
         stitch.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 20.0f});
@@ -73,8 +74,8 @@ Engine::SceneObject* NeedleTemplate::Build(Engine::Transform* parent)
     auto controller = std::make_shared<Engine::AnimatorController>("Needle");
     controller->AddState("Idle", idle);
     controller->AddState("NeedleFix", clip);
-    controller->AddAnyStateTransition("NeedleFix", Game::Units::NeedleView::NeedleFixTrigger).canTransitionToSelf =
-        false;
+    controller->AddAnyStateTransition("NeedleFix", Game::Units::NeedleView::NeedleFixTrigger)
+        .canTransitionToSelf = false;
     view.animator = &root->AddComponent<Engine::Animator>(controller);
     return root;
 }
