@@ -6,6 +6,7 @@
 #include "Cobbler/Installers/GeolocationInstaller.h"
 #include "Cobbler/Installers/IntegrationInstaller.h"
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Cobbler/Installers/SettingsInstaller.h"
 #include "Cobbler/RemoteConfig/RemoteConfigInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/SplashScene.h"
@@ -70,7 +71,7 @@ Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& opti
 }
 } // namespace
 
-void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
+void BootApplication(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
 {
     savedAtExit = true;
     // Every screen needs text: a missing font stops the start with an error naming the file.
@@ -83,6 +84,7 @@ void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOption
     project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->AddInstaller<Installers::SettingsInstaller>();
     project->AddInstaller([sdk = ToSdkOptions(options)](Engine::Di::DiContainer& c)
                           { Sdk::Installers::SdkInstaller::Install(c, sdk); });
     project->AddInstaller<Installers::IntegrationInstaller>();
@@ -98,6 +100,11 @@ void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOption
     saves = project->Container()->Resolve<QuorvelCommon::SaveSystem::DataContainer>();
     if (developer.saveEveryFrames > 0)
         SaveEvery(developer.saveEveryFrames);
+}
+
+void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
+{
+    BootApplication(options, developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
 }
 
@@ -115,4 +122,9 @@ void StopGame()
 bool GameSavedAtExit()
 {
     return savedAtExit;
+}
+
+std::shared_ptr<Engine::Di::DiContainer> SceneContainer(const std::string& sceneName)
+{
+    return project ? project->SceneContainer(sceneName) : nullptr;
 }

@@ -101,6 +101,11 @@ const std::vector<Option>& Options()
          { o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max())); }},
         {"--demo", "NAME", "run a demo scene instead of the game",
          [](LaunchOptions& o, const std::string& v) { o.demo = NonEmpty(v); }},
+        {"--autoplay", nullptr, "a bot plays the game through the touch input",
+         [](LaunchOptions& o, const std::string&) { o.autoplay = true; }},
+        {"--shoes", "N", "with --autoplay: stop after N finished shoes",
+         [](LaunchOptions& o, const std::string& v)
+         { o.shoes = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot", "PATH", "write a PNG of the last frame",
          [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
         {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
@@ -205,6 +210,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         return Fail("--headless and --offscreen exclude each other");
     if (o.headless && (o.screenshotPath || o.screenshotEvery > 0))
         return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
+    if (o.shoes && !o.autoplay)
+        return Fail("--shoes needs --autoplay");
     if (screenshotDirGiven && o.screenshotEvery == 0)
         return Fail("--screenshot-dir needs --screenshot-every");
     if (dtGiven && !o.headless && !o.offscreen)

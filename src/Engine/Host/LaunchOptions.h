@@ -16,6 +16,8 @@ struct LaunchOptions
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> demo;
+    bool autoplay = false;     // a bot plays through the touch input
+    std::optional<int> shoes;  // the bot stops after this many finished shoes
     std::optional<std::string> screenshotPath;
     int screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
