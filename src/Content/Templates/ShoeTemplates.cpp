@@ -7,7 +7,7 @@
 #include "Content/Animations/HingeClips.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Templates/ShoeBuilder.h"
-#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
