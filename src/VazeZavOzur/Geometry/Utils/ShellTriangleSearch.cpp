@@ -16,6 +16,8 @@ namespace
 // Triples whose normal is at least this long (the sine at a) are listed from the planes; thinner ones are
 // searched by direction.
 constexpr double kWellShaped = 0.25;
+// Points at least this many bounds deep (their pair depth with the corner) are bucketed apart.
+constexpr double kDeepPair = 20.0;
 // Budget of plane-near entries before the pair reach is narrowed.
 constexpr std::size_t kListBudget = 8'000'000;
 // The written test's threshold, as the single-precision comparison sees it.
@@ -62,8 +64,12 @@ ShellTriangleSearch::ShellTriangleSearch(const std::vector<Vector3>& points, con
                      [this](int l, int r) { return depth_[l] < depth_[r]; });
 
     directions_.resize(points.size());
-    bucketStart_.assign(points.size() + 1, 0);
-    bucketItems_.resize(points.size());
+    cornerDepth_.resize(points.size());
+    for (Buckets* buckets : {&shallow_, &deep_})
+    {
+        buckets->start.assign(points.size() + 1, 0);
+        buckets->items.resize(points.size());
+    }
     isLocal_.assign(points.size(), 0);
 }
 
@@ -73,6 +79,7 @@ void ShellTriangleSearch::BuildLists(double pairReach)
     const auto& planes = hull_.Planes();
     byDepth_.assign(planes.size(), {});
     byIndex_.assign(planes.size(), {});
+    nearSets_.assign(planes.size(), {});
     planesOf_.assign(points_.size(), {});
     depth_.assign(points_.size(), std::numeric_limits<double>::max());
     for (std::size_t k = 0; k < planes.size(); ++k)
@@ -88,6 +95,20 @@ void ShellTriangleSearch::BuildLists(double pairReach)
             }
             if (d <= nearReach_ + 2.0 * outside_)
                 byIndex_[k].push_back({j, d});
+        }
+        // Long near lists also as marks, for adding them whole.
+        NearSet& set = nearSets_[k];
+        if (byIndex_[k].size() >= 64)
+        {
+            std::vector<std::uint64_t> bits((points_.size() + 63) / 64, 0);
+            for (const auto& [j, d] : byIndex_[k])
+            {
+                bits[static_cast<std::size_t>(j) >> 6] |= std::uint64_t(1) << (j & 63);
+                set.deepest = std::max(set.deepest, d);
+            }
+            for (std::size_t w = 0; w < bits.size(); ++w)
+                if (bits[w])
+                    set.words.emplace_back(static_cast<int>(w), bits[w]);
         }
         std::sort(byDepth_[k].begin(), byDepth_[k].end(),
                   [](const Near& l, const Near& r) { return l.depth < r.depth; });
@@ -117,25 +138,32 @@ void ShellTriangleSearch::PrepareCorner(int a)
             }
         }
 
-    // Directions from a, bucketed by their z component.
+    // Directions from a, bucketed by their z component, the points whose pair depth with a is at least
+    // kDeepPair x bound_ apart: their sine window is that much narrower.
     const Vector3 origin = points_[a];
     const Vector3 zero(0.0f);
     zeroDirections_.clear();
-    std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
-    auto bucket = [this](float z)
-    { return std::clamp(static_cast<int>((z + 1.0f) * 0.5f * static_cast<float>(n_)), 0, n_ - 1); };
     for (int j = 0; j < n_; ++j)
     {
         directions_[j] = j == a ? zero : Extensions::Math::VectorMath::Normalize(points_[j] - origin);
         if (j != a && directions_[j] == zero)
             zeroDirections_.push_back(j);
-        ++bucketStart_[bucket(directions_[j].z) + 1];
+        cornerDepth_[j] = PairDepth(j);
     }
-    for (int k = 0; k < n_; ++k)
-        bucketStart_[k + 1] += bucketStart_[k];
-    std::vector<int> cursor(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (int j = 0; j < n_; ++j)
-        bucketItems_[cursor[bucket(directions_[j].z)]++] = j;
+    for (const bool deep : {false, true})
+    {
+        Buckets& buckets = deep ? deep_ : shallow_;
+        std::fill(buckets.start.begin(), buckets.start.end(), 0);
+        for (int j = 0; j < n_; ++j)
+            if ((cornerDepth_[j] >= kDeepPair * bound_) == deep)
+                ++buckets.start[Bucket(directions_[j].z) + 1];
+        for (int k = 0; k < n_; ++k)
+            buckets.start[k + 1] += buckets.start[k];
+        cursor_.assign(buckets.start.begin(), buckets.start.end() - 1);
+        for (int j = 0; j < n_; ++j)
+            if ((cornerDepth_[j] >= kDeepPair * bound_) == deep)
+                buckets.items[cursor_[Bucket(directions_[j].z)]++] = j;
+    }
 
     const double reach = glm::length(glm::dvec3(origin) - centre_) + radius_;
     reach2_ = reach * reach;
@@ -184,6 +212,11 @@ double ShellTriangleSearch::PairDepth(int j) const
     return std::max(pairDepth_[j], (depth_[pairA_] + depth_[j]) / 3.0) - outside_ / 3.0;
 }
 
+int ShellTriangleSearch::Bucket(float z) const
+{
+    return std::clamp(static_cast<int>((z + 1.0f) * 0.5f * static_cast<float>(n_)), 0, n_ - 1);
+}
+
 void ShellTriangleSearch::ThinCandidates(int b)
 {
     const Vector3 zero(0.0f);
@@ -195,48 +228,51 @@ void ShellTriangleSearch::ThinCandidates(int b)
             Add(c);
         return;
     }
-    const double depthB = PairDepth(b);
+    const double depthB = cornerDepth_[b];
     const double window = depthB > 0.0 ? std::min(kWellShaped, bound_ / depthB) : kWellShaped;
-    const float sineLimit = static_cast<float>(window * (1.0 + 1e-5) + 1e-6);
-    const float sineLimit2 = sineLimit * sineLimit;
-    auto consider = [&](int c)
+    auto scan = [&](const Buckets& buckets, double limit)
     {
-        if (Marked(c))
-            return;
-        const Vector3 normal = glm::cross(direction, directions_[c]);
-        const float sine2 = glm::dot(normal, normal);
-        if (sine2 > sineLimit2)
-            return;
-        const double depthC = PairDepth(c);
-        if (depthC > 0.0 && std::sqrt(double(sine2)) * depthC > bound_ * (1.0 + 1e-5))
-            return;
-        Add(c);
+        const float sineLimit = static_cast<float>(limit * (1.0 + 1e-5) + 1e-6);
+        const float sineLimit2 = sineLimit * sineLimit;
+        auto consider = [&](int c)
+        {
+            if (Marked(c))
+                return;
+            const Vector3 normal = glm::cross(direction, directions_[c]);
+            const float sine2 = glm::dot(normal, normal);
+            if (sine2 > sineLimit2)
+                return;
+            const double depthC = cornerDepth_[c];
+            if (depthC > 0.0 && std::sqrt(double(sine2)) * depthC > bound_ * (1.0 + 1e-5))
+                return;
+            Add(c);
+        };
+        // |u_b x u_c| <= limit puts u_c within asin(limit) of u_b or -u_b, hence its z within that of
+        // theirs; the small extra covers directions that are not exactly unit.
+        const float reach = std::asin(std::min(sineLimit, 1.0f)) + 1e-4f;
+        int from1 = Bucket(direction.z - reach);
+        int to1 = Bucket(direction.z + reach);
+        int from2 = Bucket(-direction.z - reach);
+        int to2 = Bucket(-direction.z + reach);
+        if (from2 < from1)
+        {
+            std::swap(from1, from2);
+            std::swap(to1, to2);
+        }
+        if (from2 <= to1 + 1)
+        {
+            to1 = std::max(to1, to2);
+            from2 = 1;
+            to2 = 0;
+        }
+        for (int k = buckets.start[from1]; k < buckets.start[to1 + 1]; ++k)
+            consider(buckets.items[k]);
+        if (from2 <= to2)
+            for (int k = buckets.start[from2]; k < buckets.start[to2 + 1]; ++k)
+                consider(buckets.items[k]);
     };
-    // |u_b x u_c| <= limit puts u_c within asin(limit) of u_b or -u_b, hence its z within that of theirs;
-    // the small extra covers directions that are not exactly unit.
-    auto bucket = [this](float z)
-    { return std::clamp(static_cast<int>((z + 1.0f) * 0.5f * static_cast<float>(n_)), 0, n_ - 1); };
-    const float reach = std::asin(std::min(sineLimit, 1.0f)) + 1e-4f;
-    int from1 = bucket(direction.z - reach);
-    int to1 = bucket(direction.z + reach);
-    int from2 = bucket(-direction.z - reach);
-    int to2 = bucket(-direction.z + reach);
-    if (from2 < from1)
-    {
-        std::swap(from1, from2);
-        std::swap(to1, to2);
-    }
-    if (from2 <= to1 + 1)
-    {
-        to1 = std::max(to1, to2);
-        from2 = 1;
-        to2 = 0;
-    }
-    for (int k = bucketStart_[from1]; k < bucketStart_[to1 + 1]; ++k)
-        consider(bucketItems_[k]);
-    if (from2 <= to2)
-        for (int k = bucketStart_[from2]; k < bucketStart_[to2 + 1]; ++k)
-            consider(bucketItems_[k]);
+    scan(shallow_, window);
+    scan(deep_, std::min(window, 1.0 / kDeepPair));
     for (int c : zeroDirections_)
         Add(c);
 }
@@ -258,8 +294,8 @@ bool ShellTriangleSearch::Passes(int a, int b, int c)
     // neighbouring triples lie near the same plane.
     const glm::dvec3 n(normal);
     const double length2 = glm::dot(n, n);
-    const double largest = std::max({std::abs(n.x), std::abs(n.y), std::abs(n.z)});
-    const double limit = kThreshold * (1.0 - 1e-9) - 6e-6 * magnitude_ * largest;
+    // The test's rounding, through the largest component of n, bounded by |n|.
+    const double limit = kThreshold * (1.0 - 1e-9) - 6e-6 * magnitude_ * std::sqrt(length2);
     const std::size_t planes = certifying_.size();
     std::size_t best = planes;
     double bestAlpha = 0.0;
@@ -336,9 +372,24 @@ std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
                 continue;
             // Candidates c as a set of marks, so they come out in index order.
             for (; next < listed_.size() && listed_[next].b == b; ++next)
-                for (const auto& [c, dc] : byIndex_[listed_[next].plane])
-                    if (dc <= listed_[next].budget * (1.0 + 1e-12) + 1e-300)
+            {
+                const Listed& entry = listed_[next];
+                const NearSet& set = nearSets_[static_cast<std::size_t>(entry.plane)];
+                if (!set.words.empty() && set.deepest <= entry.budget)
+                {
+                    // The whole near list qualifies: its marks at once, a word at a time.
+                    for (const auto& [word, bits] : set.words)
+                    {
+                        if (marks_[word] == 0)
+                            markedWords_.push_back(word);
+                        marks_[word] |= bits;
+                    }
+                    continue;
+                }
+                for (const auto& [c, dc] : byIndex_[entry.plane])
+                    if (dc <= entry.budget * (1.0 + 1e-12) + 1e-300)
                         Add(c);
+            }
             ThinCandidates(b);
             std::sort(markedWords_.begin(), markedWords_.end());
             for (int word : markedWords_)

@@ -5,6 +5,8 @@
 #include "VazeZavOzur/Geometry/Utils/ShellHull.h"
 
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace VazeZavOzur::Geometry::Utils
@@ -63,6 +65,7 @@ private:
     void PrepareCorner(int a);
     double PairDepth(int j) const;
     void ThinCandidates(int b);
+    int Bucket(float z) const;
     void Add(int c)
     {
         const std::size_t word = static_cast<std::size_t>(c) >> 6;
@@ -84,16 +87,31 @@ private:
     glm::dvec3 centre_{0.0};
     double radius_ = 0.0;
 
-    std::vector<std::vector<Near>> byDepth_;      // per plane: points up to pairReach_, shallowest first
-    std::vector<std::vector<Near>> byIndex_;      // per plane: points up to nearReach_, by index
+    std::vector<std::vector<Near>> byDepth_; // per plane: points up to pairReach_, shallowest first
+    std::vector<std::vector<Near>> byIndex_; // per plane: points up to nearReach_, by index
+    // A long near list as nonzero words of marks, with its deepest entry.
+    struct NearSet
+    {
+        std::vector<std::pair<int, std::uint64_t>> words;
+        double deepest = -std::numeric_limits<double>::max();
+    };
+    std::vector<NearSet> nearSets_;
     std::vector<std::vector<PlaneRef>> planesOf_; // per point: planes it lies within pairReach_ of
     std::vector<double> depth_;                   // per point: smallest plane depth
     std::vector<int> testOrder_;
 
     // Per corner a.
     std::vector<Engine::Vector3> directions_;
-    std::vector<int> bucketStart_;
-    std::vector<int> bucketItems_;
+    // Points by the z of their direction from the corner, as runs per bucket.
+    struct Buckets
+    {
+        std::vector<int> start;
+        std::vector<int> items;
+    };
+    Buckets shallow_;
+    Buckets deep_;
+    std::vector<int> cursor_;
+    std::vector<double> cornerDepth_; // PairDepth of every point with the current corner
     std::vector<int> zeroDirections_;
     std::vector<double> pairDepth_;
     std::vector<int> touched_;
