@@ -1,6 +1,13 @@
 #include "GameBoot.h"
 
+#include "Cobbler/Ads/AdsInstaller.h"
+#include "Cobbler/Ads/AdsSelfTestInstaller.h"
+#include "Cobbler/Installers/AnalyticsInstaller.h"
+#include "Cobbler/Installers/GeolocationInstaller.h"
+#include "Cobbler/Installers/IntegrationInstaller.h"
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
+#include "Cobbler/Installers/SettingsInstaller.h"
+#include "Cobbler/RemoteConfig/RemoteConfigInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Engine/Core/Log.h"
@@ -16,6 +23,7 @@
 #include "QuorvelCommon/SaveSystem/Installers/SaveSystemInstaller.h"
 #include "QuorvelCommon/UserProfile/Installers/UserProfileInstaller.h"
 #include "QuorvelCommon/UserProfile/UserInventory.h"
+#include "Sdk/Installers/SdkInstaller.h"
 
 #include <memory>
 
@@ -48,9 +56,22 @@ void SaveEvery(int frames)
             }
         });
 }
+
+Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& options)
+{
+    Sdk::Installers::SdkOptions sdk;
+    sdk.remoteConfigFile = options.remoteConfigFile;
+    sdk.adFillRate = options.adFillRate;
+    sdk.adLatencySeconds = options.adLatency;
+    sdk.adFailureCode = options.adFailCode;
+    sdk.seed = options.seed;
+    // Nobody can press a close button in runs without a window.
+    sdk.autoCloseAds = options.headless || options.offscreen;
+    return sdk;
+}
 } // namespace
 
-void StartGame(const Engine::Host::LaunchOptions&, const DeveloperOptions& developer)
+void BootApplication(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
 {
     savedAtExit = true;
     // Every screen needs text: a missing font stops the start with an error naming the file.
@@ -63,10 +84,27 @@ void StartGame(const Engine::Host::LaunchOptions&, const DeveloperOptions& devel
     project->AddInstaller<QuorvelCommon::UserProfile::Installers::UserProfileInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::VibrationInstaller>();
     project->AddInstaller<QuorvelCommon::Common::Installers::CommonInstaller>();
+    project->AddInstaller<Installers::SettingsInstaller>();
+    project->AddInstaller([sdk = ToSdkOptions(options)](Engine::Di::DiContainer& c)
+                          { Sdk::Installers::SdkInstaller::Install(c, sdk); });
+    project->AddInstaller<Installers::IntegrationInstaller>();
+    project->AddInstaller<Installers::AnalyticsInstaller>();
+    project->AddInstaller<RemoteConfig::RemoteConfigInstaller>();
+    project->AddInstaller<Ads::AdsInstaller>();
+    project->AddInstaller<Installers::GeolocationInstaller>();
+    if (options.adTestPlacement)
+        project->AddInstaller([placement = *options.adTestPlacement,
+                               wait = options.remoteConfigFile.has_value()](Engine::Di::DiContainer& c)
+                              { Ads::AdsSelfTestInstaller::Install(c, placement, wait); });
     project->Build();
     saves = project->Container()->Resolve<QuorvelCommon::SaveSystem::DataContainer>();
     if (developer.saveEveryFrames > 0)
         SaveEvery(developer.saveEveryFrames);
+}
+
+void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
+{
+    BootApplication(options, developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
 }
 
@@ -84,4 +122,9 @@ void StopGame()
 bool GameSavedAtExit()
 {
     return savedAtExit;
+}
+
+std::shared_ptr<Engine::Di::DiContainer> SceneContainer(const std::string& sceneName)
+{
+    return project ? project->SceneContainer(sceneName) : nullptr;
 }

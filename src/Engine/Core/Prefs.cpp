@@ -69,9 +69,9 @@ nlohmann::ordered_json& Values()
                    "; stored preferences start with defaults and are not saved this run");
         return *s.values;
     }
+    IO::AtomicFile::RemoveStaleTemporaries(path);
     if (!text)
         return *s.values;
-    IO::AtomicFile::RemoveStaleTemporaries(path);
     try
     {
         auto parsed = IO::JsonReader::Parse(*text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/StableList.h"
 
 #include <cstdint>
 #include <exception>
@@ -125,23 +126,22 @@ private:
 
     void RunPhase(FramePhase phase);
     void RunStarts();
-    template <class F> void ForEachLive(const char* hook, F&& f);
-    void Compact();
+    // Runs the hook on every live component; with `startedOnly`, only on those whose Start ran.
+    template <class F> void ForEachLive(const char* hook, bool startedOnly, F&& f);
     void MakeLive(Component& component);
     void MakeNotLive(Component& component);
     void TearDownComponent(Component& component);
-    void TearDownObject(SceneObject& object);
+    // Marks the tree dying, depth first, and lists its components in teardown order.
+    static void MarkDying(SceneObject& object, std::vector<Ref<Component>>& components);
     void FlushDestroyQueue();
 
     std::unique_ptr<SceneManager> scenes_;
     // Torn down after the scenes, so that what the scenes release on the way out is still
     // cleaned up by them.
     std::vector<std::unique_ptr<RuntimeService>> services_;
-    std::vector<Handler> handlers_[static_cast<int>(FramePhase::Count)];
+    StableList<Handler> handlers_[static_cast<int>(FramePhase::Count)];
     HandlerId lastHandlerId_ = 0;
-    std::vector<Component*> live_;
-    int iterating_ = 0;
-    bool needsCompact_ = false;
+    StableList<Component*> live_;
     // Held as handles: what waits here may be destroyed meanwhile, alone or with its parent.
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> deferred_;

@@ -77,7 +77,9 @@ private:
     };
 
     void Activate(PendingLoad& load);
-    void Unload(Scene& scene);
+    void Unload(Scene& scene, bool silent = false);
+    // Marks the operation done and raises its event, whose handlers' errors are logged.
+    static void Complete(AsyncOperation& operation);
     void DestroyRoots(Scene& scene);
 
     std::map<std::string, Builder> builders_;

@@ -169,7 +169,7 @@ public:
         provider.alive = nullptr;
         provider.lifetime = Lifetime::Single;
         if constexpr (std::is_base_of_v<Object, Concrete>)
-            provider.alive = [ref = Ref<Concrete>(instance.get())] { return static_cast<bool>(ref); };
+            provider.alive = [ref = Ref<Concrete>(instance.get())] { return ref && !ref->IsDying(); };
         provider.create =
             [instance = std::move(instance)](DiContainer&, const InjectContext&, Detail::Arguments&)
         { return std::static_pointer_cast<void>(instance); };
@@ -274,7 +274,7 @@ private:
             *made = Ref<Concrete>(component);
             return std::static_pointer_cast<void>(Detail::Borrow(component));
         };
-        provider.alive = [made] { return static_cast<bool>(*made); };
+        provider.alive = [made] { return *made && !(*made)->IsDying(); };
         return *this;
     }
 

@@ -18,6 +18,7 @@
 #include "Engine/Di/Provider.h"
 #include "Engine/Di/TypeName.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ template <class Item, class Pool> class PoolBindBuilder;
 namespace Detail
 {
 struct ContainerAccess;
+
+// An entry point (initializable, tickable, ...) and, for a component, whether it still lives: a
+// component whose object was destroyed is neither ticked nor disposed.
+template <class T> struct EntryPoint
+{
+    std::shared_ptr<T> object;
+    std::function<bool()> alive;
+    bool IsAlive() const { return !alive || alive(); }
+};
 } // namespace Detail
 
 // The injection container: bindings made by installers (the binding calls are defined in
@@ -172,7 +182,7 @@ private:
 
     template <class T> std::shared_ptr<T> Construct(const InjectContext& context, Detail::Arguments& args);
     template <class T> void InjectObject(T& object, const InjectContext& context, Detail::Arguments& args);
-    template <class T> void ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out);
+    template <class T> void ResolveEntryPoints(std::vector<Detail::EntryPoint<T>>& out);
     template <class T>
     T* InstantiateForComponent(const std::string& name, Transform* parent, const InjectContext& context,
                                Detail::Arguments& args);
@@ -201,11 +211,11 @@ private:
     const InjectContext* injectContext_ = nullptr;
     Detail::Arguments* injectArgs_ = nullptr;
 
-    std::vector<std::shared_ptr<IInitializable>> initializables_;
-    std::vector<std::shared_ptr<ITickable>> tickables_;
-    std::vector<std::shared_ptr<ILateTickable>> lateTickables_;
-    std::vector<std::shared_ptr<IFixedTickable>> fixedTickables_;
-    std::vector<std::shared_ptr<IDisposable>> disposables_;
+    std::vector<Detail::EntryPoint<IInitializable>> initializables_;
+    std::vector<Detail::EntryPoint<ITickable>> tickables_;
+    std::vector<Detail::EntryPoint<ILateTickable>> lateTickables_;
+    std::vector<Detail::EntryPoint<IFixedTickable>> fixedTickables_;
+    std::vector<Detail::EntryPoint<IDisposable>> disposables_;
     bool started_ = false;
     bool disposed_ = false;
 };
@@ -436,7 +446,7 @@ template <class T> void DiContainer::Inject(T& object)
     InjectObject(object, InjectContext{&typeid(object), nullptr}, none);
 }
 
-template <class T> void DiContainer::ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out)
+template <class T> void DiContainer::ResolveEntryPoints(std::vector<Detail::EntryPoint<T>>& out)
 {
     auto found = bindings_.find(typeid(T));
     if (found == bindings_.end())
@@ -445,8 +455,9 @@ template <class T> void DiContainer::ResolveEntryPoints(std::vector<std::shared_
     for (const auto* binding : bindings)
         if (!binding->statement->removed)
         {
-            auto object = binding->upcast(Produce(*binding->statement->provider, InjectContext{}, nullptr));
-            out.push_back(std::static_pointer_cast<T>(std::move(object)));
+            Detail::Provider& provider = *binding->statement->provider;
+            auto object = binding->upcast(Produce(provider, InjectContext{}, nullptr));
+            out.push_back({std::static_pointer_cast<T>(std::move(object)), provider.alive});
         }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -52,6 +53,16 @@ float ParsePositiveFloat(const std::string& text, float max)
     return static_cast<float>(value);
 }
 
+// A share from 0 to 1: 0 itself, else as a positive number.
+float ParseUnitFloat(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && value == 0.0)
+        return 0.0f;
+    return ParsePositiveFloat(text, 1.0f);
+}
+
 std::string NonEmpty(const std::string& text)
 {
     if (text.empty())
@@ -88,6 +99,11 @@ const std::vector<Option>& Options()
          { o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max())); }},
         {"--demo", "NAME", "run a demo scene instead of the game",
          [](LaunchOptions& o, const std::string& v) { o.demo = NonEmpty(v); }},
+        {"--autoplay", nullptr, "a bot plays the game through the touch input",
+         [](LaunchOptions& o, const std::string&) { o.autoplay = true; }},
+        {"--shoes", "N", "with --autoplay: stop after N finished shoes",
+         [](LaunchOptions& o, const std::string& v)
+         { o.shoes = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot", "PATH", "write a PNG of the last frame",
          [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
         {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
@@ -101,6 +117,17 @@ const std::vector<Option>& Options()
         {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
          [](LaunchOptions& o, const std::string& v)
          { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+        {"--remote-config", "FILE", "remote configuration values from a local JSON file",
+         [](LaunchOptions& o, const std::string& v) { o.remoteConfigFile = NonEmpty(v); }},
+        {"--ad-fill-rate", "R", "share of test-ad loads that get an ad, 0 to 1",
+         [](LaunchOptions& o, const std::string& v) { o.adFillRate = ParseUnitFloat(v); }},
+        {"--ad-latency", "S", "seconds a test-ad load takes",
+         [](LaunchOptions& o, const std::string& v) { o.adLatency = ParsePositiveFloat(v, 3600.0f); }},
+        {"--ad-fail-code", "N", "every test-ad show fails with this code (509: no ads to show)",
+         [](LaunchOptions& o, const std::string& v)
+         { o.adFailCode = static_cast<int>(ParseInteger(v, 1, 99999)); }},
+        {"--ad-test", "PLACEMENT", "log the ad availability at PLACEMENT and show a test ad there",
+         [](LaunchOptions& o, const std::string& v) { o.adTestPlacement = NonEmpty(v); }},
     };
     return options;
 }
@@ -181,6 +208,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         return Fail("--headless and --offscreen exclude each other");
     if (o.headless && (o.screenshotPath || o.screenshotEvery > 0))
         return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
+    if (o.shoes && !o.autoplay)
+        return Fail("--shoes needs --autoplay");
     if (screenshotDirGiven && o.screenshotEvery == 0)
         return Fail("--screenshot-dir needs --screenshot-every");
     if (dtGiven && !o.headless && !o.offscreen)

@@ -282,6 +282,8 @@ int Host::Run(const LaunchOptions& options, const App& app)
     Application::SetUrlOpener(nullptr);
     if (!started)
         return 1;
+    if (Application::ExitCode() != 0)
+        return Application::ExitCode();
     return capture.Succeeded() ? 0 : 1;
 }
 

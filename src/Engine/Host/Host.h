@@ -9,8 +9,9 @@ namespace Engine::Host
 // Runs one session of an app on the host the options select: an SDL window with OpenGL
 // (default), real GL without a display (--offscreen), or no window and no GPU (--headless).
 // Window runs follow the wall clock; offscreen and headless runs advance by the fixed step, so
-// they replay exactly. The run ends after --frames, on Application::Quit, when the window is
-// closed, on Escape or on SIGINT/SIGTERM; the app's stop runs in every case.
+// they replay exactly. The run ends after --frames, on Application::Quit (whose code, when not
+// zero, is the exit code), when the window is closed, on Escape or on SIGINT/SIGTERM; the app's
+// stop runs in every case.
 class Host
 {
 public:

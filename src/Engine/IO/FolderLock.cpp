@@ -8,6 +8,16 @@
 
 namespace Engine::IO
 {
+namespace
+{
+std::string Describe(const std::filesystem::path& file)
+{
+    // Built by appending: gcc 12 warns wrongly on a chain of + starting with a short literal.
+    std::string reason(1, '\'');
+    reason.append(file.string()).append("': ").append(std::strerror(errno));
+    return reason;
+}
+} // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
 {
@@ -18,7 +28,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
         fd_ = ::open(file.c_str(), O_RDONLY | flags); // a lock file made earlier, in a folder now read-only
     if (fd_ < 0)
     {
-        reason_ = "'" + file.string() + "': " + std::strerror(errno);
+        reason_ = Describe(file);
         return;
     }
     int result = 0;
@@ -30,7 +40,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     else if (errno == EWOULDBLOCK)
         outcome_ = Outcome::Busy;
     else
-        reason_ = "'" + file.string() + "': " + std::strerror(errno);
+        reason_ = Describe(file);
 }
 
 FolderLock::~FolderLock()

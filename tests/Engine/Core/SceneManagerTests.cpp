@@ -117,3 +117,21 @@ TEST_F(SceneManagerTest, UnloadTearsDownRootsThatTeardownHooksRemoveOrLeave)
     EXPECT_EQ(destroyedCount, 3); // victim, other and the object left behind
     EXPECT_EQ(runtime.LiveComponentCount(), 0u);
 }
+
+TEST_F(SceneManagerTest, ALoadedHandlerThatThrowsIsLoggedAndEveryPendingLoadGoesOn)
+{
+    TestSupport::LogCapture log;
+    scenes().OnSceneLoaded.Add([](Engine::Scene&, Engine::LoadSceneMode)
+                               { throw std::runtime_error("handler"); });
+    auto first = scenes().LoadSceneAsync("A", Engine::LoadSceneMode::Additive);
+    auto second = scenes().LoadSceneAsync("B", Engine::LoadSceneMode::Additive);
+    int completed = 0;
+    first->OnCompleted.Add([&completed] { ++completed; });
+    for (int i = 0; i < 6; ++i)
+        runtime.Step(0.02f);
+    EXPECT_TRUE(log.ContainsError("handler"));
+    EXPECT_TRUE(first->IsDone() && !first->HasFailed());
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_NE(scenes().GetSceneByName("B"), nullptr);
+}

@@ -39,6 +39,9 @@ TEST(CommandLine, ParsesEveryOptionInBothForms)
     EXPECT_EQ(Parse({"--frames", "5", "--frames", "7"}).options.frames, 7); // the last one wins
     EXPECT_EQ(Parse({"--seed", "4294967295"}).options.seed, 4294967295u);
     EXPECT_EQ(Parse({"--help"}).outcome, CommandLine::Outcome::Help);
+    const auto bot = Parse({"--headless", "--autoplay", "--shoes", "4"});
+    EXPECT_TRUE(bot.options.autoplay);
+    EXPECT_EQ(bot.options.shoes, 4);
 }
 
 TEST(CommandLine, RejectsBadInputNamingTheArgument)
@@ -74,6 +77,8 @@ TEST(CommandLine, RejectsBadInputNamingTheArgument)
         {{"--headless", "--screenshot", "a.png"}, "screenshots need rendering"},
         {{"--headless", "--screenshot-every", "5"}, "screenshots need rendering"},
         {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every"},
+        {{"--shoes", "2"}, "--shoes needs --autoplay"},
+        {{"--autoplay", "--shoes", "0"}, "--shoes must be between 1 and"},
     };
     for (const auto& [arguments, message] : cases)
     {

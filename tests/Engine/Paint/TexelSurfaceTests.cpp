@@ -166,3 +166,31 @@ TEST(TexelSurface, GridVisitsEveryTexelInsideAQueryBoxOnce)
         }
     }
 }
+
+// Long thin meshes: the grid caps its cells per axis, and must still cover the whole length.
+TEST(TexelSurface, EveryPartOfALongThinMeshIsFoundNearItsPoints)
+{
+    struct Strip
+    {
+        Vector2 size;
+        int texture;
+    };
+    for (const Strip& strip : {Strip{{1.0f, 0.005f}, 512}, Strip{{0.6f, 0.02f}, 1024}})
+    {
+        const auto surface = TexelSurface::Bake(*PaintMeshes::Quad(strip.size), strip.texture, strip.texture);
+        ASSERT_GT(surface->UsedTexelCount(), 0u);
+        for (float along : {0.02f, 0.5f, 0.98f})
+        {
+            const Vector3 centre(strip.size.x * along, strip.size.y * 0.5f, 0.0f);
+            const Vector3 reach(0.01f);
+            int near = 0;
+            surface->ForEachNear(centre - reach, centre + reach,
+                                 [&](std::size_t i)
+                                 {
+                                     const Vector3 d = glm::abs(surface->Positions()[i] - centre);
+                                     near += d.x <= reach.x && d.y <= reach.y ? 1 : 0;
+                                 });
+            EXPECT_GT(near, 0) << strip.size.x << " x " << strip.size.y << " at " << along;
+        }
+    }
+}

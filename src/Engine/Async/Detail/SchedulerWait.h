@@ -35,7 +35,15 @@ public:
     void await_resume() const;
 
     bool IsDue(double frame, double realtime, double gameTime) const;
-    bool IsCanceled() const { return token_.IsCancellationRequested() || (owned_ && !owner_); }
+    bool IsCanceled() const
+    {
+        if (token_.IsCancellationRequested())
+            return true;
+        if (!owned_)
+            return false;
+        const Object* owner = owner_.Get();
+        return !owner || owner->IsDying();
+    }
     void Resume() { waiting_.resume(); }
 
 private:
