@@ -144,6 +144,10 @@ TEST(ConvexerTests, MatchesTheWrittenSearchExactly)
         clouds.emplace_back("lofted rings" + suffix, GeometryTestClouds::LoftedRings(count));
         clouds.emplace_back("extruded sole" + suffix, GeometryTestClouds::ExtrudedSole(count));
     }
+    // Larger shells, where pair depths come from the plane lists and thin triples from narrow windows.
+    clouds.emplace_back("sphere surface 140", GeometryTestClouds::SphereSurface(140, 21));
+    clouds.emplace_back("lofted rings 140", GeometryTestClouds::LoftedRings(140));
+    clouds.emplace_back("extruded sole 120", GeometryTestClouds::ExtrudedSole(120));
     for (auto& [name, cloud] : clouds)
     {
         Convexer::MergeCloseVertices(cloud);
