@@ -92,6 +92,13 @@ std::vector<std::pair<std::string, std::vector<Vector3>>> SpecialClouds()
             grid.emplace_back(x * 0.5f, 0.25f, z * 0.5f);
     clouds.emplace_back("flat grid", grid);
 
+    // Flat but not on an axis plane, so its points lie off the plane by rounding.
+    auto tilted = GeometryTestClouds::CubeCloud(40, 17);
+    for (auto& p : tilted)
+        p.z = 0.3f * p.x - 0.2f * p.y + 0.1f;
+    clouds.emplace_back("tilted flat cloud", tilted);
+    clouds.emplace_back("sole outline", GeometryTestClouds::ClockwiseSole(60, 0.05f));
+
     std::vector<Vector3> line;
     for (int i = 0; i < 12; ++i)
         line.emplace_back(i * 0.1f, i * 0.2f, i * 0.3f);
