@@ -369,7 +369,7 @@ std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
     std::vector<Convexer::Triangle> triangles;
     // Flat faces make the output cubic in their point counts: room for the triples listed from every
     // plane (within the n^3 / 3 the search can give), so growth never copies millions of triangles.
-    // Untouched room costs address space only.
+    // Untouched room costs address space only; beyond 50 million triangles the output grows as it comes.
     const double most = static_cast<double>(n_) * n_ * n_ / 3.0 + 16.0 * n_;
     double listed = 16.0 * n_;
     for (const auto& list : byIndex_)
@@ -379,7 +379,7 @@ std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
     }
     try
     {
-        triangles.reserve(static_cast<std::size_t>(std::min({most, listed, 4.0e8})));
+        triangles.reserve(static_cast<std::size_t>(std::min({most, listed, 5.0e7})));
     }
     catch (const std::bad_alloc&)
     {
