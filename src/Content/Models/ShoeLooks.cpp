@@ -1,0 +1,175 @@
+#include "Content/Models/ShoeLooks.h"
+
+#include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Content::Models
+{
+namespace
+{
+using Engine::Color;
+using Engine::Color32;
+using VazeZavOzur::Extensions::Math::PerlinNoise;
+
+// Below one half, so an unpainted surface never counts as painted.
+constexpr float UnpaintedRed = 0.46f;
+
+float Noise(float x, float y)
+{
+    return PerlinNoise::Sample(x, y);
+}
+
+// Fractal noise in about 0..1.
+float Fbm(float x, float y)
+{
+    return 0.55f * Noise(x, y) + 0.3f * Noise(x * 2.1f + 17.0f, y * 2.1f) +
+           0.15f * Noise(x * 4.3f, y * 4.3f + 31.0f);
+}
+
+// A fine canvas weave, -1..1.
+float Weave(int x, int y, int size)
+{
+    const int cell = std::max(size / 256, 1) * 2;
+    return ((x / cell + y / cell) % 2) ? 1.0f : -1.0f;
+}
+
+template <class Fn> void FillWith(Engine::Texture2D& texture, Fn colourAt)
+{
+    const float size = static_cast<float>(std::max(texture.Width(), texture.Height()));
+    auto& pixels = texture.MutablePixels();
+    for (int y = 0; y < texture.Height(); ++y)
+        for (int x = 0; x < texture.Width(); ++x)
+        {
+            const float u = static_cast<float>(x) / size;
+            const float v = static_cast<float>(y) / size;
+            pixels[static_cast<std::size_t>(y * texture.Width() + x)] =
+                Color32::From(colourAt(x, y, u, v, static_cast<int>(size)));
+        }
+    texture.MarkAllDirty();
+}
+
+std::shared_ptr<Engine::Material> Lit(const char* name, Color color)
+{
+    auto material = std::make_shared<Engine::Material>();
+    material->name = name;
+    material->color = color;
+    return material;
+}
+
+Color Grime(ShoeLook look)
+{
+    return look == ShoeLook::Worn ? Color{0.8f, 0.74f, 0.66f, 1.0f} : Color::White();
+}
+} // namespace
+
+void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint)
+{
+    switch (look)
+    {
+    case ShoeLook::Worn:
+        FillWith(texture,
+                 [](int x, int y, float u, float v, int size)
+                 {
+                     const float dirt = std::clamp((Fbm(u * 9.0f, v * 9.0f) - 0.42f) * 2.4f, 0.0f, 1.0f);
+                     const float scuff = std::clamp((Noise(u * 40.0f, v * 7.0f) - 0.62f) * 4.0f, 0.0f, 1.0f);
+                     const float shade =
+                         0.95f + 0.012f * Weave(x, y, size) + 0.06f * Noise(u * 30.0f, v * 30.0f);
+                     Color c{0.44f * shade, 0.43f * shade, 0.4f * shade, 1.0f};
+                     const Color mud{0.27f, 0.21f, 0.15f, 1.0f};
+                     c = {c.r + (mud.r - c.r) * dirt * 0.85f, c.g + (mud.g - c.g) * dirt * 0.85f,
+                          c.b + (mud.b - c.b) * dirt * 0.85f, 1.0f};
+                     c = {c.r * (1.0f - 0.25f * scuff), c.g * (1.0f - 0.25f * scuff),
+                          c.b * (1.0f - 0.2f * scuff), 1.0f};
+                     c.r = std::min(c.r, UnpaintedRed);
+                     return c;
+                 });
+        break;
+    case ShoeLook::Clean:
+        FillWith(texture,
+                 [](int x, int y, float u, float v, int size)
+                 {
+                     const float shade =
+                         0.98f + 0.01f * Weave(x, y, size) + 0.03f * (Noise(u * 24.0f, v * 24.0f) - 0.5f);
+                     return Color{std::min(0.43f * shade, UnpaintedRed), 0.5f * shade, 0.58f * shade, 1.0f};
+                 });
+        break;
+    case ShoeLook::Painted:
+        FillWith(texture,
+                 [paint](int x, int y, float u, float v, int size)
+                 {
+                     const float shade =
+                         0.97f + 0.01f * Weave(x, y, size) + 0.04f * (Noise(u * 20.0f, v * 20.0f) - 0.5f);
+                     return Color{paint.r * shade, paint.g * shade, paint.b * shade, 1.0f};
+                 });
+        break;
+    }
+}
+
+std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
+{
+    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    texture->name = "upper";
+    FillUpper(*texture, look, paint);
+    return texture;
+}
+
+void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
+{
+    FillWith(texture,
+             [](int, int, float u, float v, int)
+             {
+                 // Suds: round bubbles from cellular-looking noise, over streaks of grime.
+                 const float bubbles = std::clamp((Noise(u * 46.0f, v * 46.0f) - 0.45f) * 3.0f, 0.0f, 1.0f);
+                 const float grime = std::clamp((Fbm(u * 7.0f + 5.0f, v * 7.0f) - 0.45f) * 2.5f, 0.0f, 1.0f);
+                 const Color foam{0.96f, 0.95f, 0.92f, 1.0f};
+                 const Color mud{0.55f, 0.46f, 0.36f, 1.0f};
+                 const float t = grime * 0.55f;
+                 const float lift = 0.9f + 0.1f * bubbles;
+                 return Color{(foam.r + (mud.r - foam.r) * t) * lift, (foam.g + (mud.g - foam.g) * t) * lift,
+                              (foam.b + (mud.b - foam.b) * t) * lift, 0.78f + 0.2f * bubbles};
+             });
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Upper(ShoeLook look, int textureSize, Color paint)
+{
+    auto material = Lit("Upper", Color::White());
+    material->mainTexture = UpperTexture(textureSize, look, paint);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
+{
+    auto material = Lit("WashLayer", Color::White());
+    material->transparent = true;
+    auto texture = std::make_shared<Engine::Texture2D>(textureSize, textureSize);
+    texture->name = "wash layer";
+    FillWashLayer(*texture);
+    material->mainTexture = std::move(texture);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Sole(ShoeLook look)
+{
+    return Lit("Sole", Grime(look));
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Trim(ShoeLook look)
+{
+    return Lit("Trim", Grime(look));
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Laces(ShoeLook look)
+{
+    return Lit("Laces", look == ShoeLook::Worn ? Color{0.72f, 0.66f, 0.58f, 1.0f} : Color::White());
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::TearGap()
+{
+    auto material = Lit("TearGap", Color::White());
+    material->twoSided = true;
+    return material;
+}
+
+} // namespace Content::Models
