@@ -517,8 +517,8 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildLaces() const
     const Color metal{0.78f, 0.78f, 0.8f, 1.0f};
     for (int k = 0; k < count; ++k)
     {
-        const float s =
-            S(Math::Lerp(d.collarTo + 0.03f, d.throatTo - 0.06f, static_cast<float>(k) / static_cast<float>(count - 1)));
+        const float s = S(Math::Lerp(d.collarTo + 0.03f, d.throatTo - 0.06f,
+                                     static_cast<float>(k) / static_cast<float>(count - 1)));
         for (float side : {-1.0f, 1.0f})
         {
             const Vector3 p = UpperPoint(side, s, 0.9f, 0.012f);
@@ -563,8 +563,9 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildLaces() const
         for (float side : {-1.0f, 1.0f})
         {
             mesh.NewGroup();
-            const MeshBuilder::SurfaceFn point = [this, side](float u, float v)
-            { return UpperPoint(side, Math::Lerp(S(0.14f), S(0.25f), u), Math::Lerp(0.5f, 0.97f, v), 0.02f); };
+            const MeshBuilder::SurfaceFn point = [this, side](float u, float v) {
+                return UpperPoint(side, Math::Lerp(S(0.14f), S(0.25f), u), Math::Lerp(0.5f, 0.97f, v), 0.02f);
+            };
             mesh.Surface(
                 8, 8, point, {0, 0, 1, 1}, [&](float, float) { return d.trim; },
                 FacesAway(point, Vector3(0.0f, 0.0f, side)));
@@ -648,34 +649,18 @@ void ShoeBuilder::AddGluePath(ShoeModel& model) const
     const std::vector<Vector2> joint = Offset(outline_, -design_.upperInset * 0.6f);
     const auto normals = OutwardNormals(joint);
     const float from = xMin_ + 0.45f * design_.length;
-    // The run of the joint in front of `from`, starting on the lateral side.
+    // The run of the joint in front of `from` (one piece of the closed outline), turned to
+    // start on the lateral side.
+    const std::size_t n = joint.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < joint.size(); ++i)
-    {
-        const std::size_t previous = (i + joint.size() - 1) % joint.size();
-        if (joint[i].x >= from && joint[previous].x < from && joint[i].y < 0.0f)
+    for (std::size_t i = 0; i < n; ++i)
+        if (joint[i].x >= from && joint[(i + n - 1) % n].x < from)
             start = i;
-    }
     std::vector<std::size_t> run;
-    for (std::size_t k = 0; k < joint.size(); ++k)
-    {
-        const std::size_t i = (start + k) % joint.size();
-        if (joint[i].x < from)
-            break;
-        run.push_back(i);
-    }
-    // The outline runs clockwise; the run must leave the lateral side towards the toe.
-    if (run.size() > 1 && joint[run[1]].x < joint[run[0]].x)
-    {
-        run.clear();
-        for (std::size_t k = 0; k < joint.size(); ++k)
-        {
-            const std::size_t i = (start + joint.size() - k) % joint.size();
-            if (joint[i].x < from)
-                break;
-            run.push_back(i);
-        }
-    }
+    for (std::size_t k = 0; k < n && joint[(start + k) % n].x >= from; ++k)
+        run.push_back((start + k) % n);
+    if (!run.empty() && joint[run.front()].y > 0.0f)
+        std::reverse(run.begin(), run.end());
     for (std::size_t k = 0; k < run.size(); k += 2)
     {
         const Vector2 p = joint[run[k]];
