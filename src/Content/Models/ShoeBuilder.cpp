@@ -1,5 +1,6 @@
 #include "Content/Models/ShoeBuilder.h"
 
+#include "Content/Models/UpperAtlas.h"
 #include "Engine/Core/Transform.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 #include "VazeZavOzur/Geometry/Triangulation/Triangulator.h"
@@ -20,10 +21,9 @@ namespace Math = Engine::Math;
 constexpr int OutlinePoints = 192;
 constexpr int UpperColumns = 72;
 constexpr int UpperRows = 22;
-// Atlas of the upper: lateral half, medial half, tongue, with empty texels between them.
-constexpr Engine::Rect LateralIsland{0.02f, 0.02f, 0.96f, 0.37f};
-constexpr Engine::Rect MedialIsland{0.02f, 0.41f, 0.96f, 0.37f};
-constexpr Engine::Rect TongueIsland{0.02f, 0.81f, 0.6f, 0.17f};
+constexpr Engine::Rect LateralIsland = UpperAtlas::Lateral;
+constexpr Engine::Rect MedialIsland = UpperAtlas::Medial;
+constexpr Engine::Rect TongueIsland = UpperAtlas::Tongue;
 // The torn flaps: how far up the side they reach and how wide each is along the shoe.
 constexpr float FlapFrom = 0.16f;
 constexpr float FlapTo = 0.84f;
@@ -435,9 +435,10 @@ void ShoeBuilder::AddUpperIslands(MeshBuilder& mesh, float inflate) const
             k = 0.93f;
         return Color{k, k, k, 1.0f};
     };
+    // Both halves in one smoothing group: they meet along the vamp and the heel.
+    mesh.NewGroup();
     for (float side : {-1.0f, 1.0f})
     {
-        mesh.NewGroup();
         const MeshBuilder::SurfaceFn point = [this, side, inflate](float s, float a)
         { return UpperPoint(side, s, a, inflate); };
         const bool flip = FacesAway(point, Vector3(0.0f, 0.0f, side));
@@ -497,6 +498,23 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildTrim() const
         lateral.push_back(UpperPoint(-1.0f, s, 1.0f, -0.01f));
         medial.push_back(UpperPoint(1.0f, s, 1.0f, -0.01f));
     }
+    // Eyestays: trim-coloured strips along the throat's edges, and a pull tab at the heel.
+    for (float side : {-1.0f, 1.0f})
+    {
+        mesh.NewGroup();
+        const MeshBuilder::SurfaceFn point = [this, side](float u, float v)
+        {
+            return UpperPoint(side, Math::Lerp(S(design_.collarTo - 0.03f), S(design_.throatTo), u),
+                              Math::Lerp(0.8f, 1.0f, v), 0.008f);
+        };
+        mesh.Surface(
+            24, 3, point, {0, 0, 1, 1}, [&](float, float) { return d.trim; },
+            FacesAway(point, Vector3(0.0f, 0.3f, side)));
+    }
+    const Vector3 heel = UpperPoint(-1.0f, 0.0f, 1.0f, 0.0f);
+    mesh.Tube(QuadraticPath(heel + Vector3(0.03f, -0.12f, -0.07f), heel + Vector3(-0.14f, 0.22f, 0.0f),
+                            heel + Vector3(0.03f, -0.12f, 0.07f), 12),
+              0.03f, 8, d.trim);
     std::vector<Vector3> loop(lateral.begin(), lateral.end());
     loop.insert(loop.end(), medial.rbegin(), medial.rend());
     if (!loop.empty())

@@ -1,5 +1,6 @@
 #include "Content/Models/ShoeLooks.h"
 
+#include "Content/Models/UpperAtlas.h"
 #include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
 
 #include <algorithm>
@@ -72,16 +73,18 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
         FillWith(texture,
                  [](int x, int y, float u, float v, int size)
                  {
-                     const float dirt = std::clamp((Fbm(u * 9.0f, v * 9.0f) - 0.42f) * 2.4f, 0.0f, 1.0f);
-                     const float scuff = std::clamp((Noise(u * 40.0f, v * 7.0f) - 0.62f) * 4.0f, 0.0f, 1.0f);
+                     // Grime collects low on the sides (by the sole) and in blotches elsewhere.
+                     const float height = UpperAtlas::HeightOnSide(u, v);
+                     const float low = height < 0.0f ? 0.0f : std::clamp(1.0f - height * 2.2f, 0.0f, 1.0f);
+                     const float blotch = std::clamp((Fbm(u * 8.0f, v * 8.0f) - 0.5f) * 3.0f, 0.0f, 1.0f);
+                     const float dirt = std::clamp(
+                         0.75f * low * (0.6f + 0.6f * Fbm(u * 20.0f, v * 20.0f)) + 0.6f * blotch, 0.0f, 1.0f);
                      const float shade =
-                         0.95f + 0.012f * Weave(x, y, size) + 0.06f * Noise(u * 30.0f, v * 30.0f);
-                     Color c{0.44f * shade, 0.43f * shade, 0.4f * shade, 1.0f};
-                     const Color mud{0.27f, 0.21f, 0.15f, 1.0f};
-                     c = {c.r + (mud.r - c.r) * dirt * 0.85f, c.g + (mud.g - c.g) * dirt * 0.85f,
-                          c.b + (mud.b - c.b) * dirt * 0.85f, 1.0f};
-                     c = {c.r * (1.0f - 0.25f * scuff), c.g * (1.0f - 0.25f * scuff),
-                          c.b * (1.0f - 0.2f * scuff), 1.0f};
+                         0.97f + 0.012f * Weave(x, y, size) + 0.05f * (Noise(u * 30.0f, v * 30.0f) - 0.5f);
+                     const Color base{0.46f * shade, 0.45f * shade, 0.42f * shade, 1.0f};
+                     const Color mud{0.3f, 0.24f, 0.18f, 1.0f};
+                     Color c{base.r + (mud.r - base.r) * dirt, base.g + (mud.g - base.g) * dirt,
+                             base.b + (mud.b - base.b) * dirt, 1.0f};
                      c.r = std::min(c.r, UnpaintedRed);
                      return c;
                  });

@@ -52,8 +52,8 @@ public:
     // backdrop gradient of the workshop's camera.
     static void SetUpCamera(Engine::Camera& camera);
     // The default camera place and target of the start view.
-    static inline const Engine::Vector3 CameraStartPosition{0.0f, 3.3f, -8.4f};
-    static inline const Engine::Vector3 CameraStartLookAt{0.0f, 0.25f, 0.0f};
+    static inline const Engine::Vector3 CameraStartPosition{0.0f, 3.0f, -7.5f};
+    static inline const Engine::Vector3 CameraStartLookAt{0.0f, 0.35f, 0.0f};
 
     // Scene objects for a piece (mesh filter and renderer), under `parent`.
     static Engine::SceneObject& Place(const SetPiece& piece, Engine::Transform* parent = nullptr);

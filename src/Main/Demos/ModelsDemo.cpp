@@ -35,6 +35,7 @@ Engine::SceneObject& PlaceTool(const ToolModel& tool, const char* name, Vector3 
     auto* object = Engine::SceneObject::Create(name, parent);
     object->GetTransform().SetLocalPosition(position);
     object->GetTransform().SetLocalEulerAngles(euler);
+    object->GetTransform().SetLocalScale(Vector3(0.75f));
     object->AddComponent<Engine::MeshFilter>(tool.mesh);
     auto& renderer = object->AddComponent<Engine::MeshRenderer>();
     renderer.SetSharedMaterials(tool.materials);
@@ -162,12 +163,12 @@ void Start(Engine::Host::AppContext&)
 
     // The tools laid out on the bench in front of the podium.
     const float bench = Workshop::WorkbenchTop;
-    PlaceTool(ToolModels::SprayCan(), "Spray can", {1.75f, bench, -2.2f}, {0.0f, 30.0f, 0.0f});
-    PlaceTool(ToolModels::FoamTool(), "Foam tool", {-1.8f, bench, -2.2f}, {0.0f, 0.0f, 0.0f});
-    PlaceTool(ToolModels::GlueGun(), "Glue gun", {0.7f, bench + 0.16f, -2.9f}, {0.0f, -30.0f, 90.0f});
-    PlaceTool(ToolModels::WaterNozzle(), "Water nozzle", {-0.8f, bench + 0.12f, -3.0f}, {0.0f, 150.0f, 0.0f});
-    PlaceTool(ToolModels::Needle(), "Needle", {-0.1f, bench + 0.03f, -3.4f}, {0.0f, 80.0f, 90.0f});
-    PlaceTool(ToolModels::HintMarker(), "Hint", {-0.9f, 1.9f, -0.9f}, {0.0f, 0.0f, 0.0f});
+    PlaceTool(ToolModels::SprayCan(), "Spray can", {1.45f, bench, -2.35f}, {0.0f, 30.0f, 0.0f});
+    PlaceTool(ToolModels::FoamTool(), "Foam tool", {-1.45f, bench, -2.35f}, {0.0f, 0.0f, 0.0f});
+    PlaceTool(ToolModels::GlueGun(), "Glue gun", {0.55f, bench + 0.12f, -2.7f}, {0.0f, -30.0f, 90.0f});
+    PlaceTool(ToolModels::WaterNozzle(), "Water nozzle", {-0.6f, bench + 0.09f, -2.8f}, {0.0f, 150.0f, 0.0f});
+    PlaceTool(ToolModels::Needle(), "Needle", {-0.05f, bench + 0.03f, -3.1f}, {0.0f, 80.0f, 90.0f});
+    PlaceTool(ToolModels::HintMarker(), "Hint", {-0.5f, 1.7f, -0.7f}, {-60.0f, 0.0f, 0.0f});
     Engine::Log::Info("models: chunky trainer, low runner, high top; five tools and the hint marker");
 }
 
