@@ -91,7 +91,13 @@ Vector2 SpanAt(const std::vector<Vector2>& polygon, float x)
         }
     }
     if (lo > hi)
-        return {0.0f, 0.0f};
+    {
+        // Past an end: the end point itself, a section of no width.
+        const auto nearest = std::min_element(polygon.begin(), polygon.end(),
+                                              [x](const Vector2& a, const Vector2& b)
+                                              { return std::abs(a.x - x) < std::abs(b.x - x); });
+        return {nearest->y, nearest->y};
+    }
     return {lo, hi};
 }
 
@@ -220,6 +226,11 @@ ShoeBuilder::ShoeBuilder(const ShoeDesign& design) : design_(design)
     xMin_ = x0;
     xMax_ = 0.5f * l;
     upperOutline_ = Offset(outline_, -design.upperInset);
+    const auto [first, last] =
+        std::minmax_element(upperOutline_.begin(), upperOutline_.end(),
+                            [](const Vector2& a, const Vector2& b) { return a.x < b.x; });
+    upperFrom_ = first->x;
+    upperTo_ = last->x;
 }
 
 float ShoeBuilder::SoleBottom(float x) const
@@ -237,8 +248,7 @@ float ShoeBuilder::SoleTop(float x) const
 
 float ShoeBuilder::X(float s) const
 {
-    const float inset = design_.upperInset;
-    return Math::Lerp(xMin_ + inset, xMax_ - inset, 0.5f - 0.5f * std::cos(Math::Pi * s));
+    return Math::Lerp(upperFrom_, upperTo_, 0.5f - 0.5f * std::cos(Math::Pi * s));
 }
 
 Vector2 ShoeBuilder::Span(float x) const
@@ -286,9 +296,8 @@ ShoeBuilder::Section ShoeBuilder::SectionAt(float s, float inflate) const
 
 float ShoeBuilder::S(float t) const
 {
-    const float inset = design_.upperInset;
     const float x = xMin_ + t * design_.length;
-    const float k = Math::Clamp01((x - xMin_ - inset) / (design_.length - 2.0f * inset));
+    const float k = Math::Clamp01((x - upperFrom_) / (upperTo_ - upperFrom_));
     return std::acos(1.0f - 2.0f * k) / Math::Pi;
 }
 
@@ -303,7 +312,10 @@ Vector3 ShoeBuilder::UpperPoint(float side, float s, float a, float inflate) con
     const float phi = a * phiMax;
     const float c = std::pow(std::max(std::cos(phi), 0.0f), 2.0f / n);
     const float sn = std::pow(std::max(std::sin(phi), 0.0f), 2.0f / n);
-    return {section.x, section.base + section.height * sn, section.centre + side * section.halfWidth * c};
+    // The sides lean in towards the top, as a last does.
+    const float lean = 1.0f - design_.sideLean * sn;
+    return {section.x, section.base + section.height * sn,
+            section.centre + side * section.halfWidth * c * lean};
 }
 
 Vector3 ShoeBuilder::UpperNormal(float side, float s, float a) const
@@ -424,15 +436,18 @@ void ShoeBuilder::AddUpperIslands(MeshBuilder& mesh, float inflate) const
 {
     const ShoeDesign& d = design_;
     // Panels in soft tones that survive painting: mudguard, heel counter, toe cap.
+    // An overlay that sweeps up from the heel and back down to the toe, in a softer tone.
     const auto tone = [&](float s, float a)
     {
+        const float t = (X(s) - xMin_) / d.length;
         float k = 1.0f;
-        if (a < 0.16f)
-            k = 0.86f;
-        else if (s < 0.2f && a < 0.75f)
-            k = 0.9f;
-        else if (s > 0.84f)
-            k = 0.93f;
+        const float overlay = 0.22f + 0.42f * std::sin(Math::Pi * Math::Clamp01((t - 0.05f) / 0.85f));
+        if (a < 0.14f)
+            k = 0.76f;
+        else if (a < overlay)
+            k = 0.84f;
+        else if (t > 0.86f)
+            k = 0.94f;
         return Color{k, k, k, 1.0f};
     };
     // Both halves in one smoothing group: they meet along the vamp and the heel.

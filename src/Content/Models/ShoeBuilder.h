@@ -52,6 +52,8 @@ private:
     std::vector<Engine::Vector2> outline_;
     // Where the upper stands: the outline inset by upperInset.
     std::vector<Engine::Vector2> upperOutline_;
+    float upperFrom_ = 0.0f; // the x range of upperOutline_
+    float upperTo_ = 0.0f;
     float xMin_ = 0.0f;
     float xMax_ = 0.0f;
 };

@@ -39,6 +39,7 @@ struct ShoeDesign
     float upperToe = 0.42f;
     float upperInset = 0.07f;
     float squareness = 2.6f; // superellipse exponent of the cross-sections
+    float sideLean = 0.22f;  // how much narrower the upper is at the top than at the sole
     // Foot opening (s range, gap half-width as a share of the section) and lace throat.
     float collarFrom = 0.06f;
     float collarTo = 0.4f;
