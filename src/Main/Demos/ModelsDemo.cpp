@@ -27,7 +27,7 @@ using Engine::Vector3;
 namespace Math = Engine::Math;
 
 constexpr float SceneSeconds = 3.0f;
-constexpr float TurnSpeed = 20.0f; // degrees per second
+constexpr float TurnSpeed = 12.0f; // degrees per second
 
 Engine::SceneObject& PlaceTool(const ToolModel& tool, const char* name, Vector3 position, Vector3 euler,
                                Engine::Transform* parent = nullptr)
@@ -61,7 +61,16 @@ struct Act
         Tear, // flaps part, then close while stitches grow
         Sole, // the sole opens, then closes while the glue bead grows
     } motion = Motion::None;
+    // The turntable's angle when the scene starts: 0 shows the lateral side, more turns the
+    // toe towards the camera.
+    float startAngle = 0.0f;
 };
+
+// Where a model stands so that it turns about its middle.
+Vector3 Centred(const ShoeModel& model)
+{
+    return -Vector3(model.bounds.center.x, 0.0f, model.bounds.center.z);
+}
 
 class ModelsShow : public Engine::Component
 {
@@ -69,9 +78,10 @@ public:
     void Update() override
     {
         const float t = Engine::Time::TimeSinceStart();
-        turntable->GetTransform().SetLocalEulerAngles({0.0f, -25.0f + TurnSpeed * t, 0.0f});
         const auto index = static_cast<std::size_t>(t / SceneSeconds) % acts.size();
         const float phase = std::fmod(t, SceneSeconds) / SceneSeconds;
+        turntable->GetTransform().SetLocalEulerAngles(
+            {0.0f, acts[index].startAngle + TurnSpeed * SceneSeconds * phase, 0.0f});
         for (std::size_t i = 0; i < acts.size(); ++i)
             acts[i].body->SetActive(i == index);
         const Act& act = acts[index];
@@ -86,7 +96,14 @@ public:
         }
         if (act.motion == Act::Motion::Sole)
         {
-            Rotate(act.body, "Sole", act.model->soleHinge, open);
+            const Hinge& hinge = act.model->soleHinge;
+            Rotate(act.body, "Sole", hinge, open);
+            // The sole stays flat on the turntable and the upper lifts off it at the toe.
+            const Engine::Quaternion lift =
+                glm::inverse(glm::angleAxis(hinge.openDegrees * open * Math::Deg2Rad, hinge.axis));
+            Engine::Transform& root = act.body->GetTransform();
+            root.SetLocalRotation(lift);
+            root.SetLocalPosition(Centred(*act.model) + hinge.pivot - lift * hinge.pivot);
             glue->SetProgress(closing);
         }
     }
@@ -134,32 +151,29 @@ void Start(Engine::Host::AppContext&)
     const auto body = [&](const ShoeModel& model, const char* name, ShoeBody::Options options)
     {
         ShoeBody built = ShoeBody::Build(model, name, stand, options);
-        built.root->GetTransform().SetLocalPosition(
-            -Vector3(model.bounds.center.x, 0.0f, model.bounds.center.z));
+        built.root->GetTransform().SetLocalPosition(Centred(model));
         return built;
     };
-    ShoeBody broken = body(*show.trainer, "Broken", {ShoeLook::Worn, true, false});
-    show.stitches =
-        std::make_shared<PathMesh>(PathMesh::Stitches(show.trainer->seam, show.trainer->seamNormals));
+    const auto act = [&](const ShoeModel& model, const char* name, ShoeBody::Options options, float angle,
+                         Act::Motion motion = Act::Motion::None)
+    {
+        const ShoeBody built = body(model, name, options);
+        show.acts.push_back({built.root, &model, motion, angle});
+        return built;
+    };
+    const ShoeModel& trainer = *show.trainer;
+    const ShoeModel& runner = *show.runner;
+    const ShoeBody broken = act(trainer, "Broken", {ShoeLook::Worn, true, false}, -5.0f, Act::Motion::Tear);
+    show.stitches = std::make_shared<PathMesh>(PathMesh::Stitches(trainer.seam, trainer.seamNormals));
     PlacePath(*show.stitches, "Stitches", &broken.root->GetTransform());
-    show.acts.push_back({broken.root, show.trainer.get(), Act::Motion::Tear});
-    show.acts.push_back(
-        {body(*show.trainer, "Foam", {ShoeLook::Worn, false, true}).root, show.trainer.get()});
-    show.acts.push_back({body(*show.trainer, "Clean", {ShoeLook::Clean}).root, show.trainer.get()});
-    show.acts.push_back({body(*show.trainer, "Painted", {ShoeLook::Painted}).root, show.trainer.get()});
-    ShoeBody loose = body(*show.runner, "Loose sole", {ShoeLook::Clean});
-    show.glue =
-        std::make_shared<PathMesh>(PathMesh::GlueBead(show.runner->gluePath, show.runner->glueNormals));
+    act(trainer, "Foam", {ShoeLook::Worn, false, true}, 25.0f);
+    act(trainer, "Clean", {ShoeLook::Clean}, -40.0f);
+    act(trainer, "Painted", {ShoeLook::Painted}, 20.0f);
+    const ShoeBody loose = act(runner, "Loose sole", {ShoeLook::Clean}, 30.0f, Act::Motion::Sole);
+    show.glue = std::make_shared<PathMesh>(PathMesh::GlueBead(runner.gluePath, runner.glueNormals));
     PlacePath(*show.glue, "Glue", &loose.root->GetTransform());
-    show.acts.push_back({loose.root, show.runner.get(), Act::Motion::Sole});
-    show.acts.push_back({body(*show.runner, "Runner painted",
-                              {ShoeLook::Painted, false, false, 512, {0.98f, 0.74f, 0.3f, 1.0f}})
-                             .root,
-                         show.runner.get()});
-    show.acts.push_back(
-        {body(*show.highTop, "High top", {ShoeLook::Painted, false, false, 512, {0.55f, 0.8f, 0.5f, 1.0f}})
-             .root,
-         show.highTop.get()});
+    act(runner, "Runner painted", {ShoeLook::Painted, false, false, 512, {0.98f, 0.74f, 0.3f, 1.0f}}, -15.0f);
+    act(*show.highTop, "High top", {ShoeLook::Painted, false, false, 512, {0.55f, 0.8f, 0.5f, 1.0f}}, 15.0f);
 
     // The tools laid out on the bench in front of the podium.
     const float bench = Workshop::WorkbenchTop;
