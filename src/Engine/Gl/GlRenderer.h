@@ -30,9 +30,9 @@ class GlRenderer final : public Renderer
 public:
     struct Options
     {
-        int samples = 4; // clamped to what the driver offers
-        int shadowMapSize = 1024;
-        bool present = true; // copy each frame to the default framebuffer
+        int samples = 4;          // clamped to what the driver offers
+        bool present = true;      // copy each frame to the default framebuffer
+        int shadowMapSize = 1024; // texels along each side of the key light's shadow map
     };
 
     // Throws std::runtime_error when the shaders or framebuffers cannot be made.
