@@ -1,6 +1,7 @@
 #include "Content/Models/PathMesh.h"
 
 #include "Content/Models/MeshBuilder.h"
+#include "Content/Models/Palette.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 
 #include <algorithm>
@@ -46,13 +47,6 @@ std::vector<Sample> Resample(const std::vector<Vector3>& path, const std::vector
     return samples;
 }
 
-std::shared_ptr<Engine::Material> VertexColoured(const char* name, bool transparent)
-{
-    auto material = std::make_shared<Engine::Material>();
-    material->name = name;
-    material->transparent = transparent;
-    return material;
-}
 } // namespace
 
 PathMesh PathMesh::Stitches(const std::vector<Vector3>& path, const std::vector<Vector3>& normals,
@@ -76,7 +70,7 @@ PathMesh PathMesh::Stitches(const std::vector<Vector3>& path, const std::vector<
     }
     result.mesh_ = mesh.Finish();
     result.allTriangles_ = result.mesh_->GetTriangles(0);
-    result.material_ = VertexColoured("Stitches", false);
+    result.material_ = Palette::Lit("Stitches");
     return result;
 }
 
@@ -100,7 +94,8 @@ PathMesh PathMesh::GlueBead(const std::vector<Vector3>& path, const std::vector<
     }
     result.mesh_ = mesh.Finish();
     result.allTriangles_ = result.mesh_->GetTriangles(0);
-    result.material_ = VertexColoured("GlueBead", glue.a < 1.0f);
+    result.material_ = Palette::Lit("GlueBead");
+    result.material_->transparent = glue.a < 1.0f;
     return result;
 }
 

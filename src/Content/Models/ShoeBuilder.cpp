@@ -1,5 +1,6 @@
 #include "Content/Models/ShoeBuilder.h"
 
+#include "Content/Models/Palette.h"
 #include "Content/Models/UpperAtlas.h"
 #include "Engine/Core/Transform.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
@@ -141,17 +142,6 @@ bool FacesAway(const MeshBuilder::SurfaceFn& point, Vector3 outward)
     const Vector3 du = point(0.5f + h, 0.5f) - point(0.5f - h, 0.5f);
     const Vector3 dv = point(0.5f, 0.5f + h) - point(0.5f, 0.5f - h);
     return glm::dot(glm::cross(du, dv), outward) < 0.0f;
-}
-
-Color Scale(Color c, float k)
-{
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-
-Color Mix(Color a, Color b, float t)
-{
-    return {Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t),
-            Math::Lerp(a.a, b.a, t)};
 }
 
 std::vector<Vector3> QuadraticPath(Vector3 from, Vector3 via, Vector3 to, int steps)
@@ -371,7 +361,7 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildSole(Vector3 pivot) const
     {
         const Vector2 p = outline_[i];
         if (layer == 0)
-            return (i / 2) % 2 ? d.outsole : Scale(d.outsole, 0.82f);
+            return (i / 2) % 2 ? d.outsole : Palette::Scale(d.outsole, 0.82f);
         if (layer == 2)
         {
             if (!d.heelWindow)
@@ -380,7 +370,8 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildSole(Vector3 pivot) const
             if (p.y < 0.0f && p.x > xMin_ + 0.06f * d.length && p.x < heelWindowEnd)
             {
                 const bool pillar = (i % 6) == 0;
-                return pillar ? Scale(d.stripe, 0.7f) : Mix(d.stripe, Color::White(), 0.2f + 0.4f * f);
+                return pillar ? Palette::Scale(d.stripe, 0.7f)
+                              : Palette::Mix(d.stripe, Color::White(), 0.2f + 0.4f * f);
             }
             return d.midsole;
         }
@@ -427,7 +418,7 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildSole(Vector3 pivot) const
             polygon.emplace_back(p.x, p.z);
             heights.push_back(p.y);
         }
-        AddCap(mesh, polygon, heights, top ? d.midsole : Scale(d.outsole, 0.8f), top);
+        AddCap(mesh, polygon, heights, top ? d.midsole : Palette::Scale(d.outsole, 0.8f), top);
     }
     return mesh.Finish();
 }
@@ -484,7 +475,7 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildTrim() const
 {
     const ShoeDesign& d = design_;
     MeshBuilder mesh(d.name + " trim");
-    const Color lining = Scale(d.trim, 0.7f);
+    const Color lining = Palette::Scale(d.trim, 0.7f);
     // Lining: the upper's halves inside, facing in.
     for (float side : {-1.0f, 1.0f})
     {
@@ -501,7 +492,7 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildTrim() const
     std::vector<float> heights;
     for (const Vector2& p : bed)
         heights.push_back(SoleTop(p.x) + 0.03f);
-    AddCap(mesh, bed, heights, Mix(d.trim, Color::White(), 0.35f), true);
+    AddCap(mesh, bed, heights, Palette::Mix(d.trim, Color::White(), 0.35f), true);
     // Padded collar round the opening.
     std::vector<Vector3> lateral;
     std::vector<Vector3> medial;
@@ -652,9 +643,10 @@ void ShoeBuilder::AddSeam(ShoeModel& model) const
     };
     gap.Surface(
         4, 14, point, {0, 0, 1, 1},
-        [](float u, float) {
-            return Mix(Color{0.16f, 0.08f, 0.07f, 1.0f}, Color{0.35f, 0.2f, 0.16f, 1.0f},
-                       std::abs(2.0f * u - 1.0f));
+        [](float u, float)
+        {
+            return Palette::Mix(Color{0.16f, 0.08f, 0.07f, 1.0f}, Color{0.35f, 0.2f, 0.16f, 1.0f},
+                                std::abs(2.0f * u - 1.0f));
         },
         FacesAway(point, Vector3(0.0f, 0.0f, -1.0f)));
     model.tearGap = gap.Finish();

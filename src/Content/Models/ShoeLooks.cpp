@@ -1,5 +1,6 @@
 #include "Content/Models/ShoeLooks.h"
 
+#include "Content/Models/Palette.h"
 #include "Content/Models/UpperAtlas.h"
 #include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
 
@@ -49,14 +50,6 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, Fn colourAt)
                 Color32::From(colourAt(x, y, u, v, static_cast<int>(size)));
         }
     texture.MarkAllDirty();
-}
-
-std::shared_ptr<Engine::Material> Lit(const char* name, Color color)
-{
-    auto material = std::make_shared<Engine::Material>();
-    material->name = name;
-    material->color = color;
-    return material;
 }
 
 Color Grime(ShoeLook look)
@@ -137,14 +130,14 @@ void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
 
 std::shared_ptr<Engine::Material> ShoeLooks::Upper(ShoeLook look, int textureSize, Color paint)
 {
-    auto material = Lit("Upper", Color::White());
+    auto material = Palette::Lit("Upper", Color::White());
     material->mainTexture = UpperTexture(textureSize, look, paint);
     return material;
 }
 
 std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
 {
-    auto material = Lit("WashLayer", Color::White());
+    auto material = Palette::Lit("WashLayer", Color::White());
     material->transparent = true;
     auto texture = std::make_shared<Engine::Texture2D>(textureSize, textureSize);
     texture->name = "wash layer";
@@ -155,22 +148,22 @@ std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
 
 std::shared_ptr<Engine::Material> ShoeLooks::Sole(ShoeLook look)
 {
-    return Lit("Sole", Grime(look));
+    return Palette::Lit("Sole", Grime(look));
 }
 
 std::shared_ptr<Engine::Material> ShoeLooks::Trim(ShoeLook look)
 {
-    return Lit("Trim", Grime(look));
+    return Palette::Lit("Trim", Grime(look));
 }
 
 std::shared_ptr<Engine::Material> ShoeLooks::Laces(ShoeLook look)
 {
-    return Lit("Laces", look == ShoeLook::Worn ? Color{0.72f, 0.66f, 0.58f, 1.0f} : Color::White());
+    return Palette::Lit("Laces", look == ShoeLook::Worn ? Color{0.72f, 0.66f, 0.58f, 1.0f} : Color::White());
 }
 
 std::shared_ptr<Engine::Material> ShoeLooks::TearGap()
 {
-    auto material = Lit("TearGap", Color::White());
+    auto material = Palette::Lit("TearGap", Color::White());
     material->twoSided = true;
     return material;
 }

@@ -1,6 +1,7 @@
 #include "Content/Models/ToolModels.h"
 
 #include "Content/Models/MeshBuilder.h"
+#include "Content/Models/Palette.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 
 #include <cmath>
@@ -18,14 +19,6 @@ const Color Steel{0.78f, 0.8f, 0.84f, 1.0f};
 const Color DarkSteel{0.4f, 0.42f, 0.46f, 1.0f};
 const Color Brass{0.88f, 0.7f, 0.36f, 1.0f};
 const Color Charcoal{0.22f, 0.23f, 0.27f, 1.0f};
-
-std::shared_ptr<Engine::Material> Lit(const char* name, Color color = Color::White())
-{
-    auto material = std::make_shared<Engine::Material>();
-    material->name = name;
-    material->color = color;
-    return material;
-}
 
 std::vector<Vector3> Curve(Vector3 a, Vector3 b, Vector3 c, Vector3 d, int steps)
 {
@@ -57,7 +50,7 @@ ToolModel Make(std::shared_ptr<Engine::Mesh> mesh, Vector3 tip, Vector3 aim)
 {
     ToolModel tool;
     tool.mesh = std::move(mesh);
-    tool.materials.push_back(Lit(tool.mesh->name.c_str()));
+    tool.materials.push_back(Palette::Lit(tool.mesh->name));
     tool.tip = tip;
     tool.aim = aim;
     return tool;
@@ -126,7 +119,7 @@ ToolModel ToolModels::SprayCan()
     mesh.Lathe({{0.0f, 0.99f}, {0.245f, 0.99f}, {0.25f, 1.03f}, {0.16f, 1.09f}, {0.0f, 1.095f}},
                Repeat(Color::White(), 5), 28);
     ToolModel tool = Make(mesh.Finish(), Vector3(0.0f, 1.16f, 0.1f), Vector3(0.0f, 0.0f, 1.0f));
-    tool.materials.push_back(Lit("spray colour", Color{0.95f, 0.38f, 0.42f, 1.0f}));
+    tool.materials.push_back(Palette::Lit("spray colour", Color{0.95f, 0.38f, 0.42f, 1.0f}));
     tool.colourMaterial = 1;
     return tool;
 }

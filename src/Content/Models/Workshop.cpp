@@ -1,6 +1,7 @@
 #include "Content/Models/Workshop.h"
 
 #include "Content/Models/MeshBuilder.h"
+#include "Content/Models/Palette.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -19,18 +20,6 @@ using Engine::Color;
 using Engine::Vector2;
 using Engine::Vector3;
 namespace Math = Engine::Math;
-
-std::shared_ptr<Engine::Material> Lit(const char* name)
-{
-    auto material = std::make_shared<Engine::Material>();
-    material->name = name;
-    return material;
-}
-
-Color Mix(Color a, Color b, float t)
-{
-    return {Math::Lerp(a.r, b.r, t), Math::Lerp(a.g, b.g, t), Math::Lerp(a.b, b.b, t), 1.0f};
-}
 
 // Six faces of a box from `min` to `max`, each subdivided so vertex colours can draw on it.
 void Box(MeshBuilder& mesh, Vector3 min, Vector3 max, int cells, const MeshBuilder::ColorFn& top, Color side)
@@ -82,7 +71,7 @@ SetPiece Workshop::Podium()
                 {1.9f, -0.12f},
                 {0.0f, -0.12f}},
                {body, body, body, body, body, band, band, body, body, body}, 72);
-    return {"Podium", mesh.Finish(), Lit("Podium"), Vector3(0.0f)};
+    return {"Podium", mesh.Finish(), Palette::Lit("Podium"), Vector3(0.0f)};
 }
 
 SetPiece Workshop::Turntable()
@@ -104,7 +93,7 @@ SetPiece Workshop::Turntable()
     profile.emplace_back(0.0f, 0.0f);
     colours.push_back(mat);
     mesh.Lathe(profile, colours, 72);
-    return {"Turntable", mesh.Finish(), Lit("Turntable"), Vector3(0.0f)};
+    return {"Turntable", mesh.Finish(), Palette::Lit("Turntable"), Vector3(0.0f)};
 }
 
 SetPiece Workshop::Workbench()
@@ -119,10 +108,10 @@ SetPiece Workshop::Workbench()
         const float grain =
             VazeZavOzur::Extensions::Math::PerlinNoise::Sample(u * 14.0f, v * 90.0f + plank * 7.0f);
         const float seam = std::abs(v * 8.0f - plank - 0.5f) > 0.47f ? 0.75f : 1.0f;
-        return Mix(dark, wood, (0.55f + 0.45f * grain) * seam);
+        return Palette::Mix(dark, wood, (0.55f + 0.45f * grain) * seam);
     };
     Box(mesh, {-5.0f, WorkbenchTop - 0.22f, -4.6f}, {5.0f, WorkbenchTop, 3.6f}, 48, planks, dark);
-    return {"Workbench", mesh.Finish(), Lit("Workbench"), Vector3(0.0f)};
+    return {"Workbench", mesh.Finish(), Palette::Lit("Workbench"), Vector3(0.0f)};
 }
 
 SetPiece Workshop::Backdrop()
@@ -150,9 +139,9 @@ SetPiece Workshop::Backdrop()
             const Vector2 p = profile(v);
             return Vector3(Math::Lerp(-20.0f, 20.0f, u), p.y, p.x);
         },
-        {0, 0, 1, 1}, [&](float, float v) { return Mix(low, high, v); }, true);
+        {0, 0, 1, 1}, [&](float, float v) { return Palette::Mix(low, high, v); }, true);
     // Far behind everything: as a caster it would only darken the edge of the shadow map.
-    return {"Backdrop", mesh.Finish(), Lit("Backdrop"), Vector3(0.0f), false};
+    return {"Backdrop", mesh.Finish(), Palette::Lit("Backdrop"), Vector3(0.0f), false};
 }
 
 Engine::Lighting Workshop::StudioLighting()

@@ -235,12 +235,7 @@ bool GlRenderer::DrawShadows(const CameraPass& pass)
         if (!casts(item))
             continue;
         glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &item.localToWorld[0][0]);
-        const auto& gpu = meshes_.Bind(item.mesh);
-        const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
-        if (sub.indexCount == 0)
-            continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
+        DrawSubMesh(item);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
@@ -332,15 +327,20 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
         glUniform1i(meshUniforms_.lit, material.shading == ShadingModel::Lit ? 1 : 0);
         glUniform1i(meshUniforms_.receiveShadows, !item.renderer || item.renderer->receiveShadows ? 1 : 0);
         textures_.Bind(material.mainTexture, 0);
-        const auto& gpu = meshes_.Bind(item.mesh);
-        const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
-        if (sub.indexCount == 0)
-            continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
+        DrawSubMesh(item);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawSubMesh(const DrawItem& item)
+{
+    const auto& gpu = meshes_.Bind(item.mesh);
+    const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
+    if (sub.indexCount == 0)
+        return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::DrawUi()

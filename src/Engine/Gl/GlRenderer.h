@@ -67,6 +67,8 @@ private:
     void DrawPass(const CameraPass& pass);
     void DrawBackground(const CameraPass& pass, const Rect& viewport);
     void DrawItems(const std::vector<DrawItem>& items, bool transparent);
+    // Binds the item's mesh and draws its sub-mesh with the current program.
+    void DrawSubMesh(const DrawItem& item);
     // Draws the pass's shadow casters into the shadow map; false when the pass has no shadows.
     bool DrawShadows(const CameraPass& pass);
     void SetShadowUniforms(bool enabled);
