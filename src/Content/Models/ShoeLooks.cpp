@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Content::Models
 {
@@ -37,18 +38,50 @@ float Weave(int x, int y, int size)
     return ((x / cell + y / cell) % 2) ? 1.0f : -1.0f;
 }
 
-template <class Fn> void FillWith(Engine::Texture2D& texture, Fn colourAt)
+// The look's colour is smooth: it is worked out on a grid a quarter as fine and blended up, and
+// the canvas weave (`weave`: its strength) is laid over per texel.
+// Rounded to nearest like Color32::From, without a library call per channel (a texture has
+// a quarter of a million texels).
+std::uint8_t Byte(float v)
 {
-    const float size = static_cast<float>(std::max(texture.Width(), texture.Height()));
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn colourAt)
+{
+    const int width = texture.Width();
+    const int height = texture.Height();
+    const int size = std::max(width, height);
+    const int cw = std::max(width / 4, 2);
+    const int ch = std::max(height / 4, 2);
+    std::vector<Color> coarse(static_cast<std::size_t>(cw * ch));
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x)
+            coarse[static_cast<std::size_t>(y * cw + x)] =
+                colourAt(static_cast<float>(x) / static_cast<float>(cw - 1),
+                         static_cast<float>(y) / static_cast<float>(ch - 1));
+    const auto at = [&](int x, int y) -> const Color&
+    { return coarse[static_cast<std::size_t>(y * cw + x)]; };
     auto& pixels = texture.MutablePixels();
-    for (int y = 0; y < texture.Height(); ++y)
-        for (int x = 0; x < texture.Width(); ++x)
+    for (int y = 0; y < height; ++y)
+    {
+        const float fy =
+            static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1)) * static_cast<float>(ch - 1);
+        const int y0 = std::min(static_cast<int>(fy), ch - 2);
+        const float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < width; ++x)
         {
-            const float u = static_cast<float>(x) / size;
-            const float v = static_cast<float>(y) / size;
-            pixels[static_cast<std::size_t>(y * texture.Width() + x)] =
-                Color32::From(colourAt(x, y, u, v, static_cast<int>(size)));
+            const float fx = static_cast<float>(x) / static_cast<float>(std::max(width - 1, 1)) *
+                             static_cast<float>(cw - 1);
+            const int x0 = std::min(static_cast<int>(fx), cw - 2);
+            const float tx = fx - static_cast<float>(x0);
+            const Color c = Palette::Mix(Palette::Mix(at(x0, y0), at(x0 + 1, y0), tx),
+                                         Palette::Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+            const float k = 1.0f + weave * Weave(x, y, size);
+            pixels[static_cast<std::size_t>(y * width + x)] = {Byte(c.r * k), Byte(c.g * k), Byte(c.b * k),
+                                                               Byte(c.a)};
         }
+    }
     texture.MarkAllDirty();
 }
 
@@ -63,8 +96,8 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
     switch (look)
     {
     case ShoeLook::Worn:
-        FillWith(texture,
-                 [](int x, int y, float u, float v, int size)
+        FillWith(texture, 0.012f,
+                 [](float u, float v)
                  {
                      // Grime collects low on the sides (by the sole) and in blotches elsewhere.
                      const float height = UpperAtlas::HeightOnSide(u, v);
@@ -72,8 +105,7 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
                      const float blotch = std::clamp((Fbm(u * 8.0f, v * 8.0f) - 0.5f) * 3.0f, 0.0f, 1.0f);
                      const float dirt = std::clamp(
                          0.75f * low * (0.6f + 0.6f * Fbm(u * 20.0f, v * 20.0f)) + 0.6f * blotch, 0.0f, 1.0f);
-                     const float shade =
-                         0.97f + 0.012f * Weave(x, y, size) + 0.05f * (Noise(u * 30.0f, v * 30.0f) - 0.5f);
+                     const float shade = 0.97f + 0.05f * (Noise(u * 30.0f, v * 30.0f) - 0.5f);
                      const Color base{0.46f * shade, 0.45f * shade, 0.42f * shade, 1.0f};
                      const Color mud{0.3f, 0.24f, 0.18f, 1.0f};
                      Color c{base.r + (mud.r - base.r) * dirt, base.g + (mud.g - base.g) * dirt,
@@ -83,20 +115,18 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
                  });
         break;
     case ShoeLook::Clean:
-        FillWith(texture,
-                 [](int x, int y, float u, float v, int size)
+        FillWith(texture, 0.01f,
+                 [](float u, float v)
                  {
-                     const float shade =
-                         0.98f + 0.01f * Weave(x, y, size) + 0.03f * (Noise(u * 24.0f, v * 24.0f) - 0.5f);
+                     const float shade = 0.98f + 0.03f * (Noise(u * 24.0f, v * 24.0f) - 0.5f);
                      return Color{std::min(0.43f * shade, UnpaintedRed), 0.5f * shade, 0.58f * shade, 1.0f};
                  });
         break;
     case ShoeLook::Painted:
-        FillWith(texture,
-                 [paint](int x, int y, float u, float v, int size)
+        FillWith(texture, 0.01f,
+                 [paint](float u, float v)
                  {
-                     const float shade =
-                         0.97f + 0.01f * Weave(x, y, size) + 0.04f * (Noise(u * 20.0f, v * 20.0f) - 0.5f);
+                     const float shade = 0.97f + 0.04f * (Noise(u * 20.0f, v * 20.0f) - 0.5f);
                      return Color{paint.r * shade, paint.g * shade, paint.b * shade, 1.0f};
                  });
         break;
@@ -113,8 +143,8 @@ std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook lo
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
 {
-    FillWith(texture,
-             [](int, int, float u, float v, int)
+    FillWith(texture, 0.0f,
+             [](float u, float v)
              {
                  // Suds: round bubbles from cellular-looking noise, over streaks of grime.
                  const float bubbles = std::clamp((Noise(u * 46.0f, v * 46.0f) - 0.45f) * 3.0f, 0.0f, 1.0f);
