@@ -1,7 +1,7 @@
 // Costs of the injection container: one resolve of a created single, one transient with five
 // dependencies, and building an application container of about forty mixed bindings.
 
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,32 +1,63 @@
-// Convex hull of random clouds in a cube: the library's pruned triple search against the direct
-// transcription that tests every ordered triple against every point.
+// Convex hull of the clouds it is used for (a random volume, and the shells meshes give: a sphere's
+// surface, lofted rings, an extruded sole): the library's search against the direct transcription that
+// tests every ordered triple against every point. Run with --benchmark_filter to pick a kind.
 
 #include "Reference/ConvexerReference.h"
 #include "Reference/GeometryTestClouds.h"
 #include "VazeZavOzur/Geometry/Utils/Convexer.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace
 {
 
+using Cloud = std::function<std::vector<Engine::Vector3>(int)>;
+
+const Cloud kClouds[] = {
+    [](int count) { return GeometryTestClouds::CubeCloud(count, 42); },
+    [](int count) { return GeometryTestClouds::SphereSurface(count, 42); },
+    [](int count) { return GeometryTestClouds::LoftedRings(count); },
+    [](int count) { return GeometryTestClouds::ExtrudedSole(count); },
+};
+
+std::vector<Engine::Vector3> Make(const benchmark::State& state)
+{
+    auto cloud = kClouds[state.range(0)](static_cast<int>(state.range(1)));
+    VazeZavOzur::Geometry::Utils::Convexer::MergeCloseVertices(cloud);
+    return cloud;
+}
+
 void Library(benchmark::State& state)
 {
-    const auto cloud = GeometryTestClouds::CubeCloud(static_cast<int>(state.range(0)), 42);
+    const auto cloud = Make(state);
+    std::size_t triangles = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(VazeZavOzur::Geometry::Utils::Convexer::ShellTriangles(cloud));
+        triangles = VazeZavOzur::Geometry::Utils::Convexer::ShellTriangles(cloud).size();
+    state.counters["triangles"] = static_cast<double>(triangles);
 }
 
 void Reference(benchmark::State& state)
 {
-    const auto cloud = GeometryTestClouds::CubeCloud(static_cast<int>(state.range(0)), 42);
+    const auto cloud = Make(state);
+    std::size_t triangles = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TechArtReference::ShellTrianglesReference(cloud));
+        triangles = TechArtReference::ShellTrianglesReference(cloud).size();
+    state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+// Kinds: 0 volume, 1 sphere surface, 2 lofted rings, 3 extruded sole.
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"kind", "points"});
+    for (int kind = 0; kind < 4; ++kind)
+        for (int points : {100, 300, 600})
+            b->Args({kind, points});
 }
 
 } // namespace
 
-BENCHMARK(Library)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Reference)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Library)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(Reference)->Apply(Sizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

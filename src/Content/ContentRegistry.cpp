@@ -4,7 +4,11 @@
 #include "Content/Scenes/LoadingScene.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Content/Scenes/UiScene.h"
+#include "Content/Painting/GameLayers.h"
+#include "Content/Templates/DataTemplates.h"
 #include "Content/Templates/MonoEventsBroadcasterTemplate.h"
+#include "Content/Templates/NeedleTemplate.h"
+#include "Content/Templates/ShoeTemplates.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneManager.h"
 
@@ -20,6 +24,12 @@ void RegisterContent()
     scenes.RegisterScene(UiScene::Name, &UiScene::Build);
     Engine::Resources::RegisterTemplate(MonoEventsBroadcasterTemplate::Name,
                                         &MonoEventsBroadcasterTemplate::Build);
+    GameLayers::Register();
+    Engine::Resources::RegisterTemplate(BalenciagaTemplate::Name, &BalenciagaTemplate::Build);
+    Engine::Resources::RegisterTemplate(NikeAirTemplate::Name, &NikeAirTemplate::Build);
+    Engine::Resources::RegisterTemplate(AirJordanTemplate::Name, &AirJordanTemplate::Build);
+    Engine::Resources::RegisterTemplate(NeedleTemplate::Name, &NeedleTemplate::Build);
+    DataTemplates::Register();
 }
 
 } // namespace Content

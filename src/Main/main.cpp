@@ -1,7 +1,11 @@
+#include "DeveloperOptions.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Host/CommandLine.h"
 #include "Engine/Host/Host.h"
+#include "Engine/IO/FolderLock.h"
 #include "GameBoot.h"
 #include "Main/Demos/DemoRegistry.h"
+#include "ProcessSetup.h"
 
 #include <iostream>
 #include <string>
@@ -21,20 +25,43 @@ std::string DemoList()
 
 int main(int argc, char** argv)
 {
+    ProcessSetup::OpenStandardDescriptors();
+    ProcessSetup::SetSignalDispositions();
+
     using Engine::Host::CommandLine;
-    const CommandLine::Result parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    DeveloperOptions developer;
+    std::string developerError;
+    const bool developerParsed = DeveloperOptions::Extract(arguments, developer, developerError);
+    const CommandLine::Result parsed = CommandLine::Parse(arguments);
     if (parsed.outcome == CommandLine::Outcome::Help)
     {
-        std::cout << CommandLine::Usage() << DemoList();
+        std::cout << CommandLine::Usage() << DemoList() << DeveloperOptions::Usage();
         return 0;
     }
-    if (parsed.outcome == CommandLine::Outcome::Error)
+    if (parsed.outcome == CommandLine::Outcome::Error || !developerParsed)
     {
-        std::cerr << "cobbler: " << parsed.error << "\nRun 'cobbler --help' for the options.\n";
+        std::cerr << "cobbler: " << (developerParsed ? parsed.error : developerError)
+                  << "\nRun 'cobbler --help' for the options.\n";
         return 2;
     }
 
     const Engine::Host::LaunchOptions& options = parsed.options;
+    // One process per data folder: two would write the same saves and lose one's progress.
+    const std::string dataDir = Engine::Host::Host::ResolveDataDirectory(options);
+    if (dataDir.empty())
+        return 1;
+    const Engine::IO::FolderLock lock(dataDir);
+    if (lock.Result() == Engine::IO::FolderLock::Outcome::Busy)
+    {
+        std::cerr << "cobbler: another cobbler is already running on the data folder '" << dataDir
+                  << "'; close it first, or pass another --data-dir\n";
+        return 1;
+    }
+    if (lock.Result() == Engine::IO::FolderLock::Outcome::Unlockable)
+        Engine::Log::Info("Data folder not locked (" + lock.Reason() +
+                          "); no other run can write there either");
+
     Engine::Host::App app;
     if (options.demo)
     {
@@ -48,6 +75,9 @@ int main(int argc, char** argv)
         app = {demo->start, demo->stop};
     }
     else
-        app = {[](Engine::Host::AppContext& context) { StartGame(context.options); }, [] { StopGame(); }};
-    return Engine::Host::Host::Run(options, app);
+        app = {[&developer](Engine::Host::AppContext& context) { StartGame(context.options, developer); },
+               [] { StopGame(); }};
+    const int status = Engine::Host::Host::Run(options, app);
+    // Progress that the last save could not write is lost: never report that as success.
+    return status == 0 && !GameSavedAtExit() ? 1 : status;
 }

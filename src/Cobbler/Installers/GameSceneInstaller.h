@@ -5,8 +5,8 @@
 namespace Installers
 {
 
-// The Game scene's container. The level loop, the touch input and the shoe and needle
-// factories are bound here as they arrive.
+// The Game scene's container: the level loop, the touch input and the shoe and needle
+// factories. The level loop's late tick comes after the input's tick in every frame.
 class GameSceneInstaller : public Engine::Di::MonoInstaller
 {
 public:

@@ -1,11 +1,15 @@
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
 
+#include "Cobbler/Analytics/EventBuffer.h"
+#include "Cobbler/Analytics/EventFlusher.h"
+#include "Cobbler/Analytics/GameAnalytics.h"
 #include "Cobbler/Core/Atlases/SpriteAtlasesContainer.h"
 #include "Cobbler/Core/Controllers/AppController.h"
 #include "Cobbler/Core/Controllers/MonoEventsBroadcaster.h"
 #include "Cobbler/Core/Scenes/SceneLoader.h"
 #include "Cobbler/Installers/SignalInstaller.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
+#include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 
 namespace Installers
@@ -23,6 +27,9 @@ void ProjectMonoInstaller::InstallBindings(Engine::Di::DiContainer& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::AppController>().AsSingle().NonLazy();
+    // A new buffer and flusher for each adapter that holds events back.
+    container.Bind<Analytics::EventFlusher>().AsTransient();
+    container.Bind<Analytics::EventBuffer>().AsTransient();
 }
 
 } // namespace Installers

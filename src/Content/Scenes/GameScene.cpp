@@ -4,34 +4,26 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Di/SceneContext.h"
+#include "Content/Models/StandInModels.h"
+#include "Content/Templates/ShoeBuilder.h"
+#include "Content/Templates/TemplateKit.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/MeshFilter.h"
-#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
+#include "Engine/Render/SceneLighting.h"
 
 namespace Content
 {
 namespace
 {
-std::shared_ptr<Engine::Material> Lit(Engine::Color color)
-{
-    auto material = std::make_shared<Engine::Material>();
-    material->color = color;
-    return material;
-}
-
-void Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, Engine::Color color,
-           Engine::Vector3 position, Engine::Vector3 scale = Engine::Vector3(1.0f))
-{
-    Engine::SceneObject* object = Engine::SceneObject::Create(name);
-    object->AddComponent<Engine::MeshFilter>(std::move(mesh));
-    object->AddComponent<Engine::MeshRenderer>(Lit(color));
-    object->GetTransform().SetPosition(position);
-    object->GetTransform().SetLocalScale(scale);
-}
+constexpr Engine::Color ShelfColors[] = {{0.3f, 0.6f, 0.9f, 1.0f},
+                                         {0.97f, 0.4f, 0.33f, 1.0f},
+                                         {0.98f, 0.82f, 0.3f, 1.0f},
+                                         {0.45f, 0.8f, 0.55f, 1.0f},
+                                         {0.7f, 0.5f, 0.9f, 1.0f}};
 } // namespace
 
-// The workbench: the camera over a wooden table with a turntable where the shoes sit.
+// The workbench: the camera over a wooden bench with a turntable base; the turntable's top (the
+// podium), the shoes and the tools are spawned by the level loop.
 void GameScene::Build(Engine::Scene&)
 {
     Engine::SceneObject* context = Engine::SceneObject::Create("SceneContext");
@@ -40,15 +32,34 @@ void GameScene::Build(Engine::Scene&)
 
     Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MainCameraTag);
-    cameraObject->GetTransform().SetPosition({0.0f, 2.4f, -4.2f});
-    cameraObject->GetTransform().LookAt({0.0f, 0.5f, 0.0f});
+    cameraObject->GetTransform().SetPosition({0.0f, 2.9f, -5.9f});
+    cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
     auto& camera = cameraObject->AddComponent<Engine::Camera>();
-    camera.fieldOfView = 50.0f;
+    camera.fieldOfView = 58.0f;
 
-    Place("Table", Engine::Primitives::Cube(1.0f), {0.62f, 0.45f, 0.32f, 1.0f}, {0.0f, -0.1f, 0.0f},
-          {7.0f, 0.2f, 5.0f});
-    Place("Turntable", Engine::Primitives::Cylinder(1.1f, 0.12f, 48), {0.93f, 0.91f, 0.87f, 1.0f},
-          {0.0f, 0.06f, 0.0f});
+    Engine::Lighting light;
+    light.keyDirection = {0.45f, -0.85f, 0.5f};
+    light.keyIntensity = 0.78f;
+    Engine::SceneObject::Create("Light")->AddComponent<Engine::SceneLighting>(light);
+
+    auto wood = TemplateKit::Material("Bench", {0.66f, 0.48f, 0.33f, 1.0f});
+    auto& bench = TemplateKit::MeshObject("Bench", nullptr, Models::BenchMesh(), wood);
+    bench.GetTransform().SetPosition({0.0f, ShoeBuilder::FloorY - 0.5f, 1.0f});
+    bench.GetTransform().SetLocalScale({9.0f, 0.3f, 7.0f});
+    auto& base = TemplateKit::MeshObject("TurntableBase", nullptr, Engine::Primitives::Cylinder(1.7f, 0.22f, 48),
+                                         TemplateKit::Material("Base", {0.3f, 0.31f, 0.36f, 1.0f}));
+    base.GetTransform().SetPosition({0.0f, ShoeBuilder::FloorY - 0.3f, 0.0f});
+    auto& wall = TemplateKit::MeshObject("Wall", nullptr, Models::BenchMesh(),
+                                         TemplateKit::Material("Wall", {0.86f, 0.9f, 0.95f, 1.0f}));
+    wall.GetTransform().SetPosition({0.0f, 2.0f, 4.2f});
+    wall.GetTransform().SetLocalScale({14.0f, 8.0f, 0.2f});
+    // Shelves with spare cans give the bench its workshop look.
+    for (int i = 0; i < 5; ++i)
+    {
+        auto& can = TemplateKit::MeshObject("SpareCan", nullptr, Models::SprayCanMesh(),
+                                            TemplateKit::Material("SpareCan", ShelfColors[i]));
+        can.GetTransform().SetPosition({-2.6f + 1.3f * static_cast<float>(i), ShoeBuilder::FloorY - 0.14f, 3.3f});
+    }
 }
 
 } // namespace Content

@@ -30,14 +30,8 @@ void LoadingScene::Build(Engine::Scene&)
                  {Leather.r, Leather.g, Leather.b, 0.7f}, Engine::UI::TextAnchor::MiddleCenter);
 
     Engine::RectTransform& track = UiKit::Anchored("BarTrack", root, {0.5f, 0.5f}, {0, -200}, {760, 64});
-    UiKit::Panel(track, {Leather.r, Leather.g, Leather.b, 0.18f}, "rounded");
-    Engine::RectTransform& fillRect = UiKit::Stretched("BarFill", track.GetTransform());
-    fillRect.sizeDelta = {-20, -20};
-    Engine::UI::Image& fill = UiKit::Panel(fillRect, Accent);
-    fill.type = Engine::UI::ImageType::Filled;
-    fill.fillMethod = Engine::UI::FillMethod::Horizontal;
-    fill.fillOrigin = Engine::UI::FillOrigin::Left;
-    fill.SetFillAmount(0.0f);
+    Engine::UI::Image& fill =
+        UiKit::ProgressBar(track, 10.0f, {Leather.r, Leather.g, Leather.b, 0.18f}, Accent);
     UiKit::Label(UiKit::Anchored("Hint", root, {0.5f, 0.5f}, {0, -300}, {900, 70}), "Loading…", 44,
                  {Leather.r, Leather.g, Leather.b, 0.6f}, Engine::UI::TextAnchor::MiddleCenter);
 

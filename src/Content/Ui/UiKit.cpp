@@ -1,5 +1,6 @@
 #include "Content/Ui/UiKit.h"
 
+#include "Content/Ui/RoundedFill.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/BuiltinSprites.h"
@@ -49,6 +50,19 @@ Engine::UI::Image& UiKit::Panel(Engine::RectTransform& rect, Engine::Color color
             image.sprite->HasBorder() ? Engine::UI::ImageType::Sliced : Engine::UI::ImageType::Simple;
     }
     return image;
+}
+
+Engine::UI::Image& UiKit::ProgressBar(Engine::RectTransform& track, float inset, Engine::Color trackColor,
+                                      Engine::Color fillColor)
+{
+    Panel(track, trackColor, "rounded");
+    const Engine::Vector2 inner = track.sizeDelta - Engine::Vector2(2.0f * inset);
+    Engine::RectTransform& fillRect =
+        Anchored("Fill", track.GetTransform(), {0.0f, 0.5f}, {inset, 0.0f}, {0.0f, inner.y});
+    Engine::UI::Image& fill = Panel(fillRect, fillColor, "rounded");
+    fill.SetFillAmount(0.0f);
+    fillRect.GetSceneObject().AddComponent<RoundedFill>(fill, inner.x);
+    return fill;
 }
 
 Engine::UI::Text& UiKit::Label(Engine::RectTransform& rect, const std::string& text, int fontSize,

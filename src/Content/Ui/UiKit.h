@@ -30,6 +30,10 @@ struct UiKit
                                            Engine::Vector2 size);
     static Engine::UI::Image& Panel(Engine::RectTransform& rect, Engine::Color color,
                                     const char* sprite = nullptr);
+    // A rounded progress bar on a pinned rectangle: the track, and `inset` units inside it a
+    // rounded fill whose width follows the returned image's fill amount (0 to begin with).
+    static Engine::UI::Image& ProgressBar(Engine::RectTransform& track, float inset, Engine::Color trackColor,
+                                          Engine::Color fillColor);
     static Engine::UI::Text& Label(Engine::RectTransform& rect, const std::string& text, int fontSize,
                                    Engine::Color color, Engine::UI::TextAnchor alignment);
 };

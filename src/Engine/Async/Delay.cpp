@@ -8,22 +8,61 @@ namespace Engine::Async
 
 using Detail::SchedulerWait;
 
-Task<void> NextFrame(CancellationToken token)
+namespace
 {
-    co_await SchedulerWait(SchedulerWait::Clock::Frame, static_cast<double>(Time::FrameCount()),
-                           std::move(token));
+Task<void> Wait(SchedulerWait::Clock clock, double deadline, Ref<Object> owner, bool owned,
+                CancellationToken token)
+{
+    co_await SchedulerWait(clock, deadline, std::move(token), owner, owned);
 }
 
-Task<void> Delay(int milliseconds, CancellationToken token)
+double FrameDeadline()
 {
-    co_await SchedulerWait(SchedulerWait::Clock::Realtime,
-                           Time::RealtimeSinceStartup() + milliseconds / 1000.0, std::move(token));
+    return static_cast<double>(Time::FrameCount());
+}
+
+double RealDeadline(float seconds)
+{
+    return Time::RealtimeSinceStartup() + static_cast<double>(seconds);
+}
+
+double GameDeadline(float seconds)
+{
+    return Time::TimeSinceStart() + static_cast<double>(seconds);
+}
+} // namespace
+
+Task<void> NextFrame(CancellationToken token)
+{
+    return Wait(SchedulerWait::Clock::Frame, FrameDeadline(), {}, false, std::move(token));
+}
+
+Task<void> NextFrame(const Object& owner, CancellationToken token)
+{
+    return Wait(SchedulerWait::Clock::Frame, FrameDeadline(), const_cast<Object*>(&owner), true,
+                std::move(token));
+}
+
+Task<void> Delay(float seconds, CancellationToken token)
+{
+    return Wait(SchedulerWait::Clock::Realtime, RealDeadline(seconds), {}, false, std::move(token));
+}
+
+Task<void> Delay(float seconds, const Object& owner, CancellationToken token)
+{
+    return Wait(SchedulerWait::Clock::Realtime, RealDeadline(seconds), const_cast<Object*>(&owner), true,
+                std::move(token));
 }
 
 Task<void> DelayGameTime(float seconds, CancellationToken token)
 {
-    co_await SchedulerWait(SchedulerWait::Clock::GameTime,
-                           Time::TimeSinceStart() + static_cast<double>(seconds), std::move(token));
+    return Wait(SchedulerWait::Clock::GameTime, GameDeadline(seconds), {}, false, std::move(token));
+}
+
+Task<void> DelayGameTime(float seconds, const Object& owner, CancellationToken token)
+{
+    return Wait(SchedulerWait::Clock::GameTime, GameDeadline(seconds), const_cast<Object*>(&owner), true,
+                std::move(token));
 }
 
 } // namespace Engine::Async

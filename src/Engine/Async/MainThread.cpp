@@ -20,6 +20,12 @@ Scheduler*& PostTarget()
     static Scheduler* target = nullptr;
     return target;
 }
+
+// Here rather than in Scheduler.cpp: this file is linked in both by the scheduler and by code
+// that only posts, so every program that can post or wait gets a scheduler.
+[[maybe_unused]] const bool registered = Runtime::RegisterService(
+    0,
+    [](Runtime& runtime) -> std::unique_ptr<RuntimeService> { return std::make_unique<Scheduler>(runtime); });
 } // namespace
 
 bool MainThread::Post(std::function<void()> callback)

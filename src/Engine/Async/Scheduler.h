@@ -24,12 +24,12 @@ class SchedulerWait;
 // every task frame that nobody owns (forgotten or dropped tasks) at its suspension point, so their
 // locals are released and none of their code after the await runs. Frames still owned by a Task
 // object stay suspended until that Task is dropped, which then destroys them the same way.
-class Scheduler
+class Scheduler final : public RuntimeService
 {
 public:
     // Hooks itself into the runtime's continuations phase.
     explicit Scheduler(Runtime& runtime);
-    ~Scheduler();
+    ~Scheduler() override;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 

@@ -26,6 +26,7 @@ struct State
     std::function<void(const std::string&)> opener;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quit = false;
+    int exitCode = 0;
 };
 
 State& S()
@@ -103,11 +104,11 @@ bool Application::IsPaused()
 {
     return S().paused;
 }
-Event<bool>& Application::FocusChanged()
+Event<bool>& Application::OnFocusChanged()
 {
     return S().focusChanged;
 }
-Event<bool>& Application::PauseChanged()
+Event<bool>& Application::OnPauseChanged()
 {
     return S().pauseChanged;
 }
@@ -151,9 +152,14 @@ void Application::SetInternetReachability(NetworkReachability reachability)
 {
     S().reachability = reachability;
 }
-void Application::Quit()
+void Application::Quit(int exitCode)
 {
     S().quit = true;
+    S().exitCode = exitCode;
+}
+int Application::ExitCode()
+{
+    return S().exitCode;
 }
 bool Application::QuitRequested()
 {
@@ -168,6 +174,7 @@ void Application::ResetRunState()
     s.focusChanged.Clear();
     s.pauseChanged.Clear();
     s.quit = false;
+    s.exitCode = 0;
     s.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     s.targetFrameRate = -1;
 }

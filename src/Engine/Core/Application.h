@@ -47,8 +47,8 @@ public:
 
     static bool IsFocused();
     static bool IsPaused();
-    static Event<bool>& FocusChanged();
-    static Event<bool>& PauseChanged();
+    static Event<bool>& OnFocusChanged();
+    static Event<bool>& OnPauseChanged();
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool paused);
 
@@ -59,8 +59,9 @@ public:
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
-    // Asks the host to end the run after the current frame.
-    static void Quit();
+    // Asks the host to end the run after the current frame; a non-zero code becomes the process's.
+    static void Quit(int exitCode = 0);
+    static int ExitCode();
     static bool QuitRequested();
 
     // Clears events and per-run state; the data path and version stay.

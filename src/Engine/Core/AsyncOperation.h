@@ -16,13 +16,18 @@ public:
     bool AllowSceneActivation() const { return allowActivation_; }
     void SetAllowSceneActivation(bool allow) { allowActivation_ = allow; }
     const std::string& SceneName() const { return sceneName_; }
+    // Why the operation failed (a scene whose build or container failed is not loaded); empty
+    // when it succeeded.
+    const std::string& Error() const { return error_; }
+    bool HasFailed() const { return !error_.empty(); }
 
     // Raised once when the operation is done.
-    Event<> Completed;
+    Event<> OnCompleted;
 
 private:
     friend class SceneManager;
     std::string sceneName_;
+    std::string error_;
     float progress_ = 0.0f;
     bool allowActivation_ = true;
     bool done_ = false;

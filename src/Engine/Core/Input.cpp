@@ -192,17 +192,27 @@ Vector2 Input::MouseScrollDelta()
 {
     return S().scroll;
 }
+namespace
+{
+// A key code from outside (a cast number) may be anything.
+bool ValidKey(KeyCode key)
+{
+    const int code = static_cast<int>(key);
+    return code > static_cast<int>(KeyCode::None) && code < Keys;
+}
+} // namespace
+
 bool Input::GetKey(KeyCode key)
 {
-    return S().keyHeld[static_cast<std::size_t>(key)];
+    return ValidKey(key) && S().keyHeld[static_cast<std::size_t>(key)];
 }
 bool Input::GetKeyDown(KeyCode key)
 {
-    return S().keyDown[static_cast<std::size_t>(key)];
+    return ValidKey(key) && S().keyDown[static_cast<std::size_t>(key)];
 }
 bool Input::GetKeyUp(KeyCode key)
 {
-    return S().keyUp[static_cast<std::size_t>(key)];
+    return ValidKey(key) && S().keyUp[static_cast<std::size_t>(key)];
 }
 
 void Input::QueueTouchDown(int fingerId, Vector2 position)
@@ -239,7 +249,7 @@ void Input::QueueScroll(Vector2 delta)
 
 void Input::QueueKey(KeyCode key, bool down)
 {
-    if (key != KeyCode::None && key != KeyCode::Count)
+    if (ValidKey(key))
         Push({EventKind::Key, static_cast<int>(key), {}, down});
 }
 

@@ -33,11 +33,22 @@ void Log::Error(std::string_view message)
 
 void Log::Write(LogLevel level, std::string_view message)
 {
-    std::lock_guard lock(LogMutex());
-    if (auto& sink = CurrentSink())
+    // A sink that logs (directly or through code it calls) would wait on the lock this thread
+    // holds; what it logs goes to stderr instead.
+    thread_local bool inSink = false;
+    if (!inSink)
     {
-        sink(level, message);
-        return;
+        std::lock_guard lock(LogMutex());
+        if (auto& sink = CurrentSink())
+        {
+            inSink = true;
+            struct Leave
+            {
+                ~Leave() { inSink = false; }
+            } leave;
+            sink(level, message);
+            return;
+        }
     }
     const char* prefix = level == LogLevel::Error ? "[error] " : "[info] ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());

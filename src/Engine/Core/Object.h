@@ -20,6 +20,9 @@ public:
     std::uint32_t Slot() const { return slot_; }
     std::uint32_t Generation() const { return generation_; }
     bool IsDestroyPending() const { return destroyPending_; }
+    // Being torn down: its OnDisable/OnDestroy hooks (or those of its tree) are running. A dying
+    // object cannot be activated, re-parented or revived; it is freed when the teardown ends.
+    bool IsDying() const { return dying_; }
 
     // Deferred to the end of the frame.
     static void Destroy(Object* object);
@@ -32,9 +35,11 @@ public:
 
 private:
     friend class Runtime;
+    friend class SceneObject;
     std::uint32_t slot_;
     std::uint32_t generation_;
     bool destroyPending_ = false;
+    bool dying_ = false;
 };
 
 } // namespace Engine

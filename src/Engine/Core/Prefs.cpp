@@ -3,6 +3,9 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/AtomicFile.h"
+#include "Engine/IO/FileError.h"
+#include "Engine/IO/JsonError.h"
+#include "Engine/IO/JsonReader.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +23,7 @@ struct Store
 {
     std::optional<nlohmann::ordered_json> values;
     std::string loadedFrom;
+    bool readOnly = false; // the file could not be read or kept aside: never write over it
 };
 
 Store& S()
@@ -51,36 +55,49 @@ nlohmann::ordered_json& Values()
         return *s.values;
     s.loadedFrom = path;
     s.values = nlohmann::ordered_json::object();
-    const auto text = IO::AtomicFile::Read(path);
-    if (text || std::filesystem::exists(path))
+    s.readOnly = false;
+    std::optional<std::string> text;
+    try
     {
-        try
-        {
-            // A file that is there but cannot be read is set aside like a corrupt one, so the next
-            // change does not write over it.
-            if (!text)
-                throw std::runtime_error("cannot open it");
-            auto parsed = nlohmann::ordered_json::parse(*text);
-            if (!parsed.is_object())
-                throw std::runtime_error("not an object");
-            s.values = std::move(parsed);
-        }
-        catch (const std::exception& e)
-        {
-            const std::filesystem::path kept = QuarantinePath(path);
-            std::error_code moved;
-            std::filesystem::rename(path, kept, moved);
-            Log::Error("Stored preferences '" + path + "' are unreadable (" + e.what() + "); " +
-                       (moved ? "could not set them aside (" + moved.message() + ")"
-                              : "kept as '" + kept.string() + "'") +
-                       ", starting with defaults");
-        }
+        text = IO::AtomicFile::Read(path);
+    }
+    catch (const IO::FileError& e)
+    {
+        // Unreadable for now is not corrupt: the file stays as it is and this run never writes over it.
+        s.readOnly = true;
+        Log::Error(std::string(e.what()) +
+                   "; stored preferences start with defaults and are not saved this run");
+        return *s.values;
+    }
+    IO::AtomicFile::RemoveStaleTemporaries(path);
+    if (!text)
+        return *s.values;
+    try
+    {
+        auto parsed = IO::JsonReader::Parse(*text);
+        if (!parsed.is_object())
+            throw IO::JsonError(std::string("expected an object, found ") + parsed.type_name());
+        s.values = std::move(parsed);
+    }
+    catch (const IO::JsonError& e)
+    {
+        // Set aside, so the next change does not write over it.
+        const std::filesystem::path kept = QuarantinePath(path);
+        std::error_code moved;
+        std::filesystem::rename(path, kept, moved);
+        s.readOnly = static_cast<bool>(moved);
+        Log::Error("Stored preferences '" + path + "' are unreadable (" + e.what() + "); " +
+                   (moved ? "could not set them aside (" + moved.message() + ") and will not write over them"
+                          : "kept as '" + kept.string() + "'") +
+                   ", starting with defaults");
     }
     return *s.values;
 }
 
 void Persist()
 {
+    if (S().readOnly)
+        return;
     try
     {
         IO::AtomicFile::Write(FilePath(), Values().dump(2));

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/DeferredLifecycle.h"
 #include "Engine/IO/AtomicFile.h"
+#include "Engine/IO/JsonError.h"
+#include "Engine/IO/JsonReader.h"
 
 #include <cstdlib>
 #include <map>
@@ -64,11 +66,6 @@ SceneObject* Resources::BuildTemplate(const std::string& name, Transform* parent
     return it->second(parent);
 }
 
-SceneObject* Resources::Instantiate(const std::string& name, Transform* parent)
-{
-    return BuildTemplate(name, parent);
-}
-
 std::filesystem::path Resources::SettingsPath(const std::string& name)
 {
     return AssetsPath() / "settings" / (name + ".json");
@@ -82,9 +79,9 @@ nlohmann::ordered_json Resources::LoadSettings(const std::string& name)
         throw std::runtime_error("Settings asset '" + name + "' not found at '" + path.string() + "'");
     try
     {
-        return nlohmann::ordered_json::parse(*text);
+        return IO::JsonReader::Parse(*text);
     }
-    catch (const nlohmann::json::exception& e)
+    catch (const IO::JsonError& e)
     {
         throw std::runtime_error("Settings asset '" + path.string() + "' is not valid JSON: " + e.what());
     }

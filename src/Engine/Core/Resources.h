@@ -10,6 +10,10 @@ namespace Engine
 
 class SceneObject;
 class Transform;
+namespace Di
+{
+class DiContainer;
+}
 
 // Named templates (builder functions that make a tree of scene objects) and settings assets
 // (JSON files under assets/settings/).
@@ -20,11 +24,9 @@ public:
 
     static void RegisterTemplate(const std::string& name, Builder builder);
     static bool HasTemplate(const std::string& name);
-    // Runs the builder with component lifecycles deferred until the outermost deferral ends,
-    // so the caller can inject the new tree first. Throws for an unknown name.
-    static SceneObject* BuildTemplate(const std::string& name, Transform* parent = nullptr);
-    // Builds and wakes the tree, without injection.
-    static SceneObject* Instantiate(const std::string& name, Transform* parent = nullptr);
+    // Templates are instantiated through an injection container
+    // (DiContainer::InstantiatePrefabResource, template bindings, factories and pools), so a new
+    // tree is always injected before it wakes.
 
     // Throws naming the file when it is missing or not valid JSON.
     static nlohmann::ordered_json LoadSettings(const std::string& name);
@@ -36,6 +38,12 @@ public:
     static void SetAssetsPath(std::filesystem::path path);
 
     static void ClearTemplates();
+
+private:
+    friend class Di::DiContainer;
+    // Runs the builder with component lifecycles deferred until the outermost deferral ends,
+    // so the container can inject the new tree first. Throws for an unknown name.
+    static SceneObject* BuildTemplate(const std::string& name, Transform* parent);
 };
 
 } // namespace Engine

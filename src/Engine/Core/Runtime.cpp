@@ -1,6 +1,5 @@
 #include "Engine/Core/Runtime.h"
 
-#include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
@@ -10,7 +9,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeName.h"
-#include "Engine/Tweening/TweenManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +21,28 @@ namespace
 {
 Runtime* current = nullptr;
 constexpr int MaxFixedStepsPerFrame = 8;
+
+struct ServiceEntry
+{
+    int order;
+    RuntimeServiceFactory factory;
+};
+
+std::vector<ServiceEntry>& ServiceFactories()
+{
+    static std::vector<ServiceEntry> factories;
+    return factories;
+}
 } // namespace
+
+bool Runtime::RegisterService(int order, RuntimeServiceFactory factory)
+{
+    auto& factories = ServiceFactories();
+    const auto at = std::upper_bound(factories.begin(), factories.end(), order,
+                                     [](int o, const ServiceEntry& e) { return o < e.order; });
+    factories.insert(at, ServiceEntry{order, factory});
+    return true;
+}
 
 Runtime::Runtime()
 {
@@ -33,16 +52,17 @@ Runtime::Runtime()
     Time::Reset();
     Input::Reset();
     Application::ResetRunState();
+    live_ = StableList<Component*>([](Component*& c, std::size_t index) { c->liveIndex_ = index; });
     scenes_ = std::make_unique<SceneManager>();
-    scheduler_ = std::make_unique<Async::Scheduler>(*this);
-    tweens_ = std::make_unique<Tweening::TweenManager>(*this);
+    for (const ServiceEntry& entry : ServiceFactories())
+        services_.push_back(entry.factory(*this));
 }
 
 Runtime::~Runtime()
 {
     Guard("Scene teardown", [this] { scenes_->UnloadAll(); });
-    tweens_.reset();
-    scheduler_.reset();
+    while (!services_.empty())
+        services_.pop_back();
     scenes_.reset();
     current = nullptr;
 }
@@ -82,59 +102,34 @@ template <class F> void Runtime::GuardHook(Component& component, const char* hoo
 
 Runtime::HandlerId Runtime::AddFrameHandler(FramePhase phase, std::function<void()> handler)
 {
-    handlers_[static_cast<int>(phase)].push_back({++lastHandlerId_, std::move(handler)});
+    handlers_[static_cast<int>(phase)].Add({++lastHandlerId_, std::move(handler)});
     return lastHandlerId_;
 }
 
 void Runtime::RemoveFrameHandler(HandlerId id)
 {
     for (auto& list : handlers_)
-        for (auto& handler : list)
-            if (handler.id == id)
-                handler.fn = nullptr;
+        list.RemoveIf([id](const Handler& h) { return h.id == id; });
 }
 
 void Runtime::RunPhase(FramePhase phase)
 {
-    auto& list = handlers_[static_cast<int>(phase)];
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        // Copy: the handler may add handlers and so move the list.
-        auto fn = list[i].fn;
-        if (fn)
-            Guard("Frame handler", fn);
-    }
-    std::erase_if(list, [](const Handler& h) { return !h.fn; });
+    handlers_[static_cast<int>(phase)].ForEach([](Handler& h) { Guard("Frame handler", h.fn); });
 }
 
-template <class F> void Runtime::ForEachLive(const char* hook, F&& f)
+template <class F> void Runtime::ForEachLive(const char* hook, bool startedOnly, F&& f)
 {
-    ++iterating_;
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Component* c = live_[i];
-        if (c)
-            GuardHook(*c, hook, [&] { f(*c); });
-    }
-    --iterating_;
-    Compact();
-}
-
-void Runtime::Compact()
-{
-    if (iterating_ > 0 || !needsCompact_)
-        return;
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        live_[i]->liveIndex_ = i;
-    needsCompact_ = false;
+    live_.ForEach(
+        [&](Component* c)
+        {
+            if (!startedOnly || c->started_)
+                GuardHook(*c, hook, [&] { f(*c); });
+        });
 }
 
 std::size_t Runtime::LiveComponentCount() const
 {
-    return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c; }));
+    return live_.Count();
 }
 
 void Runtime::Step(float dt)
@@ -143,12 +138,14 @@ void Runtime::Step(float dt)
     RunPhase(FramePhase::HostEvents);
     Guard("Scene loading", [this] { scenes_->Update(); });
 
+    // Components made since the last frame start before any of their hooks, fixed steps included.
+    RunStarts();
     fixedAccumulator_ += Time::DeltaTime();
     int steps = 0;
     while (fixedAccumulator_ >= Time::FixedDeltaTime() && steps < MaxFixedStepsPerFrame)
     {
         Time::SetInFixedStep(true);
-        ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+        ForEachLive("FixedUpdate", true, [](Component& c) { c.FixedUpdate(); });
         RunPhase(FramePhase::FixedStep);
         Time::SetInFixedStep(false);
         fixedAccumulator_ -= Time::FixedDeltaTime();
@@ -162,12 +159,12 @@ void Runtime::Step(float dt)
     RunPhase(FramePhase::Tick);
 
     RunStarts();
-    ForEachLive("Update", [](Component& c) { c.Update(); });
+    ForEachLive("Update", true, [](Component& c) { c.Update(); });
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::Continuations);
     RunPhase(FramePhase::Animate);
 
-    ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachLive("LateUpdate", true, [](Component& c) { c.LateUpdate(); });
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::LateTick);
 
@@ -181,7 +178,7 @@ void Runtime::RunStarts()
     for (std::size_t i = 0; i < pendingStart_.size(); ++i)
     {
         Component* c = pendingStart_[i].Get();
-        if (!c || c->started_ || !c->live_)
+        if (!c || c->started_ || !c->live_ || c->dying_)
             continue;
         c->started_ = true;
         GuardHook(*c, "Start", [c] { c->Start(); });
@@ -224,15 +221,18 @@ void Runtime::EndDeferLifecycle()
 
 void Runtime::RefreshComponent(Component& c)
 {
-    if (c.deferred_ || c.destroyed_)
+    // A dying component only goes down, and its teardown takes it there.
+    if (c.deferred_ || c.destroyed_ || c.dying_)
         return;
     const SceneObject& owner = c.GetSceneObject();
     bool active = owner.IsActiveInHierarchy();
     if (active && !c.awoken_)
     {
         c.awoken_ = true;
+        const Ref<Component> self(&c);
         GuardHook(c, "Awake", [&c] { c.Awake(); });
-        if (c.destroyed_)
+        // The Awake may have destroyed the component, or its tree.
+        if (!self || c.destroyed_ || c.dying_)
             return;
         active = owner.IsActiveInHierarchy();
     }
@@ -245,16 +245,21 @@ void Runtime::RefreshComponent(Component& c)
 
 void Runtime::RefreshSubtree(SceneObject& object)
 {
-    std::vector<Component*> components;
-    for (const auto& c : object.Components())
-        components.push_back(c.get());
-    for (Component* c : components)
-        RefreshComponent(*c);
-    std::vector<std::pair<SceneObject*, std::uint32_t>> children;
-    for (const auto& child : object.Children())
-        children.emplace_back(child.get(), child->Generation());
-    for (auto [child, generation] : children)
-        if (Object::Find(child->Slot(), generation))
+    // By handles: an Awake or OnEnable may destroy siblings, children or this very object.
+    const Ref<SceneObject> self(&object);
+    std::vector<Ref<Component>> components(object.Components().size());
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i] = object.Components()[i].get();
+    for (const auto& ref : components)
+        if (Component* c = ref.Get())
+            RefreshComponent(*c);
+    if (!self)
+        return;
+    std::vector<Ref<SceneObject>> children(object.Children().size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i] = object.Children()[i].get();
+    for (const auto& ref : children)
+        if (SceneObject* child = ref.Get())
             RefreshSubtree(*child);
 }
 
@@ -263,8 +268,7 @@ void Runtime::MakeLive(Component& c)
     c.live_ = true;
     if (c.isTransform_)
         return;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
+    c.liveIndex_ = live_.Add(&c);
     if (!c.started_)
         pendingStart_.emplace_back(&c);
     GuardHook(c, "OnEnable", [&c] { c.OnEnable(); });
@@ -275,10 +279,7 @@ void Runtime::MakeNotLive(Component& c)
     c.live_ = false;
     if (c.isTransform_)
         return;
-    // The slot is cleared now and the list compacted after the next pass, so switching many
-    // objects off costs linear time.
-    live_[c.liveIndex_] = nullptr;
-    needsCompact_ = true;
+    live_.RemoveAt(c.liveIndex_);
     GuardHook(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
@@ -286,20 +287,33 @@ void Runtime::TearDownComponent(Component& c)
 {
     if (c.destroyed_)
         return;
+    // A hook may destroy an ancestor that is not dying yet, and this component with it.
+    const Ref<Component> self(&c);
     if (c.live_)
+    {
         MakeNotLive(c);
+        if (!self || c.destroyed_)
+            return;
+    }
     if (c.awoken_ && !c.isTransform_)
+    {
         GuardHook(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        if (!self)
+            return;
+    }
     c.destroyed_ = true;
 }
 
-void Runtime::TearDownObject(SceneObject& object)
+void Runtime::MarkDying(SceneObject& object, std::vector<Ref<Component>>& components)
 {
-    // By index: what a hook adds to the dying tree goes with it instead of outliving teardown.
-    for (std::size_t i = 0; i < object.components_.size(); ++i)
-        TearDownComponent(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i)
-        TearDownObject(*object.children_[i]);
+    object.dying_ = true;
+    for (const auto& c : object.components_)
+    {
+        c->dying_ = true;
+        components.emplace_back(c.get());
+    }
+    for (const auto& child : object.children_)
+        MarkDying(*child, components);
 }
 
 void Runtime::QueueDestroy(Object& object)
@@ -320,10 +334,22 @@ void Runtime::FlushDestroyQueue()
 
 void Runtime::DestroyNow(Object& object)
 {
+    // The lifetime rule: the whole tree is marked dying before any of its hooks runs, the hooks
+    // run over handles, and the tree is freed at the end. A hook's changes to the tree cannot
+    // revive it, and destroying what is already dying is left to the teardown in progress.
+    if (object.dying_)
+        return;
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object))
     {
-        TearDownObject(*sceneObject);
-        std::unique_ptr<SceneObject> owned = sceneObject->Detach();
+        const Ref<SceneObject> root(sceneObject);
+        std::vector<Ref<Component>> components;
+        MarkDying(*sceneObject, components);
+        for (const auto& ref : components)
+            if (Component* c = ref.Get())
+                TearDownComponent(*c);
+        // A hook may have destroyed an ancestor, and this tree with it.
+        if (root)
+            sceneObject->Detach().reset();
         return;
     }
     auto& component = dynamic_cast<Component&>(object);
@@ -332,19 +358,23 @@ void Runtime::DestroyNow(Object& object)
         DestroyNow(component.GetSceneObject());
         return;
     }
+    const Ref<Component> self(&component);
+    component.dying_ = true;
     TearDownComponent(component);
+    if (!self)
+        return;
     auto& list = component.GetSceneObject().components_;
     std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
 }
 
 void Runtime::BroadcastFocus(bool hasFocus)
 {
-    ForEachLive("OnApplicationFocus", [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+    ForEachLive("OnApplicationFocus", false, [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void Runtime::BroadcastPause(bool paused)
 {
-    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive("OnApplicationPause", false, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/StableList.h"
 
 #include <cstdint>
 #include <exception>
@@ -11,15 +12,6 @@
 
 namespace Engine
 {
-
-namespace Async
-{
-class Scheduler;
-}
-namespace Tweening
-{
-class TweenManager;
-}
 
 class Component;
 class Object;
@@ -44,6 +36,17 @@ enum class FramePhase
     Count,
 };
 
+// A part of the engine that lives exactly as long as a runtime and works through frame handlers
+// (the task scheduler, the tween manager), so the core knows none of them.
+class RuntimeService
+{
+public:
+    virtual ~RuntimeService() = default;
+};
+
+class Runtime;
+using RuntimeServiceFactory = std::unique_ptr<RuntimeService> (*)(Runtime&);
+
 // Owns the engine state of one run: scenes, live components, the destroy queue and the
 // frame loop. Exactly one exists at a time; the static facades (Time, Input, Application,
 // SceneManager) reach it through Current().
@@ -66,6 +69,11 @@ public:
     HandlerId AddFrameHandler(FramePhase phase, std::function<void()> handler);
     void RemoveFrameHandler(HandlerId id);
 
+    // Every runtime made afterwards creates one service from the factory, lower orders first,
+    // and destroys them after its scenes, higher orders first. Services register from a
+    // static initializer in a source file that their users link in.
+    static bool RegisterService(int order, RuntimeServiceFactory factory);
+
     SceneManager& Scenes() { return *scenes_; }
 
     // Runs fn, logging at error level whatever it throws; the frame goes on.
@@ -85,7 +93,18 @@ public:
         }
     }
 
-    // Lifecycle plumbing used by SceneObject, Component and DeferredLifecycle.
+    // Components currently live (enabled on an active object), in the order they became live.
+    std::size_t LiveComponentCount() const;
+
+private:
+    // The lifecycle plumbing is for the core's own classes.
+    friend class Object;
+    friend class SceneObject;
+    friend class Component;
+    friend class DeferredLifecycle;
+    friend class Application;
+    friend class SceneManager;
+
     void OnComponentAttached(Component& component);
     void RefreshSubtree(SceneObject& object);
     void RefreshComponent(Component& component);
@@ -96,10 +115,6 @@ public:
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
 
-    // Components currently live (enabled on an active object), in the order they became live.
-    std::size_t LiveComponentCount() const;
-
-private:
     static void LogEscaped(const char* where, const char* what);
     template <class F> static void GuardHook(Component& component, const char* hook, F&& fn);
 
@@ -111,24 +126,22 @@ private:
 
     void RunPhase(FramePhase phase);
     void RunStarts();
-    template <class F> void ForEachLive(const char* hook, F&& f);
-    void Compact();
+    // Runs the hook on every live component; with `startedOnly`, only on those whose Start ran.
+    template <class F> void ForEachLive(const char* hook, bool startedOnly, F&& f);
     void MakeLive(Component& component);
     void MakeNotLive(Component& component);
     void TearDownComponent(Component& component);
-    void TearDownObject(SceneObject& object);
+    // Marks the tree dying, depth first, and lists its components in teardown order.
+    static void MarkDying(SceneObject& object, std::vector<Ref<Component>>& components);
     void FlushDestroyQueue();
 
     std::unique_ptr<SceneManager> scenes_;
-    // Subsystems that hook into the frame phases; torn down after the scenes, so that what the
-    // scenes release on the way out is still cleaned up by them.
-    std::unique_ptr<Async::Scheduler> scheduler_;
-    std::unique_ptr<Tweening::TweenManager> tweens_;
-    std::vector<Handler> handlers_[static_cast<int>(FramePhase::Count)];
+    // Torn down after the scenes, so that what the scenes release on the way out is still
+    // cleaned up by them.
+    std::vector<std::unique_ptr<RuntimeService>> services_;
+    StableList<Handler> handlers_[static_cast<int>(FramePhase::Count)];
     HandlerId lastHandlerId_ = 0;
-    std::vector<Component*> live_;
-    int iterating_ = 0;
-    bool needsCompact_ = false;
+    StableList<Component*> live_;
     // Held as handles: what waits here may be destroyed meanwhile, alone or with its parent.
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> deferred_;

@@ -49,6 +49,7 @@ bool SceneManager::HasScene(const std::string& name) const
 void SceneManager::LoadScene(const std::string& name)
 {
     (void)LoadSceneAsync(name, LoadSceneMode::Single);
+    loads_.back().frames = loadFrames_ - 1; // no progress to show: ready on the next frame
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
@@ -95,9 +96,7 @@ void SceneManager::Update()
             Unload(*scene);
         else
             Log::Error("Scene '" + operation->sceneName_ + "' cannot be unloaded: it is not loaded");
-        operation->progress_ = 1.0f;
-        operation->done_ = true;
-        operation->Completed.Raise();
+        Complete(*operation);
     }
 
     auto loads = std::move(loads_);
@@ -113,7 +112,7 @@ void SceneManager::Update()
             ready ? ReadyProgress
                   : ReadyProgress * static_cast<float>(load.frames) / static_cast<float>(loadFrames_);
         if (!blocked && ready && load.operation->allowActivation_)
-            Activate(load);
+            Runtime::Guard("Scene load", [&] { Activate(load); });
         else
         {
             blocked = true;
@@ -123,6 +122,13 @@ void SceneManager::Update()
     waiting.insert(waiting.end(), std::make_move_iterator(loads_.begin()),
                    std::make_move_iterator(loads_.end()));
     loads_ = std::move(waiting);
+}
+
+void SceneManager::Complete(AsyncOperation& operation)
+{
+    operation.progress_ = 1.0f;
+    operation.done_ = true;
+    Runtime::Guard("Scene operation completed", [&operation] { operation.OnCompleted.Raise(); });
 }
 
 void SceneManager::Activate(PendingLoad& load)
@@ -138,32 +144,51 @@ void SceneManager::Activate(PendingLoad& load)
     Scene* scene = owned.get();
     scenes_.push_back(std::move(owned));
     Scene* previous = active_;
-    Runtime::Guard("Scene build",
-                   [&]
-                   {
-                       DeferredLifecycle defer;
-                       active_ = scene;
-                       builders_.at(name)(*scene);
-                       scene->loaded_ = true;
-                       if (load.mode == LoadSceneMode::Additive && previous)
-                           active_ = previous;
-                       SceneBuilt.Raise(*scene);
-                   });
+    std::string error;
+    {
+        DeferredLifecycle defer;
+        active_ = scene;
+        try
+        {
+            builders_.at(name)(*scene);
+            scene->loaded_ = true;
+            if (load.mode == LoadSceneMode::Additive && previous)
+                active_ = previous;
+            OnSceneBuilt.Raise(*scene);
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+        }
+        catch (...)
+        {
+            error = "unknown error";
+        }
+        // Torn down while the deferral still holds its components back: a scene whose build or
+        // container failed must not wake uninjected or keep anything running.
+        if (!error.empty())
+            Runtime::Guard("Scene teardown", [&] { Unload(*scene, true); });
+    }
     if (load.mode == LoadSceneMode::Additive && previous && GetSceneByName(previous->Name()))
         active_ = previous;
 
+    if (!error.empty())
+    {
+        Log::Error("Scene failed to load: " + name + ": " + error);
+        load.operation->error_ = error;
+        Complete(*load.operation);
+        return;
+    }
     Log::Info("Scene loaded: " + name + (load.mode == LoadSceneMode::Single ? " (Single)" : " (Additive)"));
-    SceneLoaded.Raise(*scene, load.mode);
-    load.operation->progress_ = 1.0f;
-    load.operation->done_ = true;
-    load.operation->Completed.Raise();
+    Runtime::Guard("Scene loaded handler", [&] { OnSceneLoaded.Raise(*scene, load.mode); });
+    Complete(*load.operation);
 }
 
-void SceneManager::Unload(Scene& scene)
+void SceneManager::Unload(Scene& scene, bool silent)
 {
     const std::string name = scene.Name();
-    const bool silent = &scene == untitled_;
-    SceneUnloading.Raise(scene);
+    silent = silent || &scene == untitled_;
+    Runtime::Guard("Scene unloading handler", [&] { OnSceneUnloading.Raise(scene); });
     DestroyRoots(scene);
     scene.loaded_ = false;
     std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
@@ -173,7 +198,7 @@ void SceneManager::Unload(Scene& scene)
         active_ = scenes_.empty() ? persistent_.get() : scenes_.front().get();
     if (!silent)
         Log::Info("Scene unloaded: " + name);
-    SceneUnloaded.Raise(name);
+    Runtime::Guard("Scene unloaded handler", [&] { OnSceneUnloaded.Raise(name); });
 }
 
 void SceneManager::UnloadAll()

@@ -56,12 +56,12 @@ public:
 
     // After a scene's builder ran, before its components wake (the injection container
     // builds the scene's container here).
-    Event<Scene&> SceneBuilt;
+    Event<Scene&> OnSceneBuilt;
     // After the components of a new scene woke.
-    Event<Scene&, LoadSceneMode> SceneLoaded;
+    Event<Scene&, LoadSceneMode> OnSceneLoaded;
     // Before a scene's objects are destroyed.
-    Event<Scene&> SceneUnloading;
-    Event<const std::string&> SceneUnloaded;
+    Event<Scene&> OnSceneUnloading;
+    Event<const std::string&> OnSceneUnloaded;
 
     // Advances pending loads and unloads; called by the runtime once per frame.
     void Update();
@@ -77,7 +77,9 @@ private:
     };
 
     void Activate(PendingLoad& load);
-    void Unload(Scene& scene);
+    void Unload(Scene& scene, bool silent = false);
+    // Marks the operation done and raises its event, whose handlers' errors are logged.
+    static void Complete(AsyncOperation& operation);
     void DestroyRoots(Scene& scene);
 
     std::map<std::string, Builder> builders_;

@@ -1,5 +1,6 @@
 #include "Engine/Core/SceneObject.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -46,6 +47,9 @@ SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, bool r
     if (parent)
     {
         SceneObject& owner = parent->GetSceneObject();
+        // Made under a dying tree, it goes with the tree and never wakes.
+        if (owner.dying_)
+            raw->dying_ = raw->transform_->dying_ = true;
         raw->scene_ = owner.scene_;
         raw->parent_ = &owner;
         owner.children_.push_back(std::move(object));
@@ -56,7 +60,8 @@ SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, bool r
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
-    Runtime::Current().OnComponentAttached(*raw->transform_);
+    if (!raw->dying_)
+        Runtime::Current().OnComponentAttached(*raw->transform_);
     return raw;
 }
 
@@ -80,7 +85,8 @@ bool SceneObject::IsActiveInHierarchy() const
 
 void SceneObject::SetActive(bool active)
 {
-    if (activeSelf_ == active)
+    // A dying tree only goes down; its teardown switches it off.
+    if (activeSelf_ == active || dying_)
         return;
     activeSelf_ = active;
     Runtime::Current().RefreshSubtree(*this);
@@ -91,7 +97,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    Runtime::Current().OnComponentAttached(c);
+    // Added to a dying object, it goes with it and never wakes.
+    if (dying_)
+        c.dying_ = true;
+    else
+        Runtime::Current().OnComponentAttached(c);
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList()
@@ -115,9 +125,19 @@ void SceneObject::SetSceneRecursive(Scene* scene)
         child->SetSceneRecursive(scene);
 }
 
+bool SceneObject::RefuseChangeWhileDying(const char* change, const SceneObject* parent) const
+{
+    if (!dying_ && !(parent && parent->dying_))
+        return false;
+    Log::Error(std::string("Cannot ") + change + " '" + name_ + "'" +
+               (parent ? " under '" + parent->name_ + "'" : std::string()) +
+               ": it is being destroyed; the change is ignored");
+    return true;
+}
+
 void SceneObject::Reparent(SceneObject* parent)
 {
-    if (parent == parent_)
+    if (parent == parent_ || RefuseChangeWhileDying("re-parent", parent))
         return;
     for (const SceneObject* o = parent; o; o = o->parent_)
         if (o == this)
@@ -139,6 +159,8 @@ void SceneObject::Reparent(SceneObject* parent)
 
 void SceneObject::MoveToScene(Scene& scene)
 {
+    if (RefuseChangeWhileDying("move to another scene"))
+        return;
     std::unique_ptr<SceneObject> self = Detach();
     parent_ = nullptr;
     SetSceneRecursive(&scene);

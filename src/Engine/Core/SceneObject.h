@@ -116,6 +116,9 @@ private:
     friend class Runtime;
     friend class Scene;
 
+    // Logs and returns true when this object (or the new parent) is dying.
+    bool RefuseChangeWhileDying(const char* change, const SceneObject* parent = nullptr) const;
+
     SceneObject(std::string name, bool rect);
     static SceneObject* CreateWith(std::string name, Transform* parent, bool rect);
 

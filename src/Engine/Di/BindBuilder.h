@@ -1,6 +1,6 @@
 #pragma once
 
-// The fluent builder of one bind statement; included by DiContainer.h. The calls read like an
+// The fluent builder of one bind statement; included through BindBuilders.h. The calls read like an
 // installer table and may come in any order:
 //
 //     container.Bind<IAnalyticsService>().To<AnalyticsService>().AsSingle();
@@ -8,10 +8,8 @@
 //     container.Bind<IAdsAdapter>().To<AdsAdapter>().AsSingle().WithArguments(iosKey, androidKey);
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Resources.h"
 #include "Engine/Di/DiContainer.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,6 +19,9 @@ namespace Engine::Di
 
 namespace Detail
 {
+// Defined in SettingsAssetReader.h.
+template <class T> struct SettingsAssetReader;
+
 // Explicit arguments are stored by value; text literals become std::string.
 template <class A>
 using StoredType = std::conditional_t<std::is_convertible_v<A, const char*>, std::string, std::decay_t<A>>;
@@ -168,7 +169,7 @@ public:
         provider.alive = nullptr;
         provider.lifetime = Lifetime::Single;
         if constexpr (std::is_base_of_v<Object, Concrete>)
-            provider.alive = [ref = Ref<Concrete>(instance.get())] { return static_cast<bool>(ref); };
+            provider.alive = [ref = Ref<Concrete>(instance.get())] { return ref && !ref->IsDying(); };
         provider.create =
             [instance = std::move(instance)](DiContainer&, const InjectContext&, Detail::Arguments&)
         { return std::static_pointer_cast<void>(instance); };
@@ -194,7 +195,8 @@ public:
     }
 
     // A new object read from the settings asset `assets/settings/<assetName>.json` through its
-    // nlohmann `from_json`, then injected (its Construct runs).
+    // nlohmann `from_json`, then injected (its Construct runs). Needs SettingsAssetReader.h, which
+    // brings in the JSON library.
     BindBuilder& FromSettingsAsset(std::string assetName)
     {
         static_assert(std::is_default_constructible_v<Concrete>,
@@ -206,7 +208,7 @@ public:
                                                              Detail::Arguments& args)
         {
             auto object = std::make_shared<Concrete>();
-            ReadSettingsAsset(assetName, *object);
+            Detail::SettingsAssetReader<Concrete>::Read(assetName, *object);
             Detail::ContainerAccess::InjectObject(owner, *object, InjectContext{&typeid(Concrete), &context},
                                                   args);
             return std::static_pointer_cast<void>(object);
@@ -257,19 +259,6 @@ public:
     Detail::BindStatement& Statement() const { return *statement_; }
 
 private:
-    static void ReadSettingsAsset(const std::string& assetName, Concrete& object)
-    {
-        try
-        {
-            Resources::LoadSettings(assetName).get_to(object);
-        }
-        catch (const std::exception& error)
-        {
-            throw DiError("Settings asset \"" + assetName + "\" could not be read into " +
-                          TypeName<Concrete>() + ": " + error.what());
-        }
-    }
-
     // The scene object owns the component; a single is refused once that object is gone.
     template <class Find> BindBuilder& FromComponent(Find find)
     {
@@ -285,7 +274,7 @@ private:
             *made = Ref<Concrete>(component);
             return std::static_pointer_cast<void>(Detail::Borrow(component));
         };
-        provider.alive = [made] { return static_cast<bool>(*made); };
+        provider.alive = [made] { return *made && !(*made)->IsDying(); };
         return *this;
     }
 

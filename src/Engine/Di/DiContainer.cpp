@@ -48,18 +48,21 @@ std::string Requesters(const InjectContext& context)
 }
 
 template <class T>
-void RunEach(const std::vector<std::shared_ptr<T>>& objects, void (T::*method)(), const char* what,
+void RunEach(const std::vector<Detail::EntryPoint<T>>& entries, void (T::*method)(), const char* what,
              const std::string& container, const bool* stop = nullptr)
 {
     // The lists are fixed once the container started. One failing entry point must not starve
-    // the others for the frame; a tick that disposes the container ends the pass.
-    for (const auto& object : objects)
+    // the others for the frame; a tick that disposes the container ends the pass; a component
+    // whose object is gone is skipped.
+    for (const auto& entry : entries)
     {
         if (stop && *stop)
             return;
+        if (!entry.IsAlive())
+            continue;
         try
         {
-            (object.get()->*method)();
+            (entry.object.get()->*method)();
         }
         catch (const std::exception& error)
         {
@@ -340,8 +343,7 @@ void DiContainer::Start()
     ResolveEntryPoints(lateTickables_);
     ResolveEntryPoints(fixedTickables_);
     ResolveEntryPoints(disposables_);
-    for (const auto& initializable : initializables_)
-        initializable->Initialize();
+    RunEach(initializables_, &IInitializable::Initialize, "Initialize", name_);
 }
 
 void DiContainer::Tick()
@@ -368,7 +370,7 @@ void DiContainer::Dispose()
         return;
     disposed_ = true;
     scene_ = nullptr;
-    std::vector<std::shared_ptr<IDisposable>> reversed(disposables_.rbegin(), disposables_.rend());
+    std::vector<Detail::EntryPoint<IDisposable>> reversed(disposables_.rbegin(), disposables_.rend());
     RunEach(reversed, &IDisposable::Dispose, "Dispose", name_);
 }
 

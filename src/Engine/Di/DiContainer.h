@@ -18,6 +18,7 @@
 #include "Engine/Di/Provider.h"
 #include "Engine/Di/TypeName.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,11 +47,21 @@ template <class Item, class Pool> class PoolBindBuilder;
 namespace Detail
 {
 struct ContainerAccess;
+
+// An entry point (initializable, tickable, ...) and, for a component, whether it still lives: a
+// component whose object was destroyed is neither ticked nor disposed.
+template <class T> struct EntryPoint
+{
+    std::shared_ptr<T> object;
+    std::function<bool()> alive;
+    bool IsAlive() const { return !alive || alive(); }
+};
 } // namespace Detail
 
-// The injection container: bindings made by installers, resolution through the parent chain
-// (a scene container sees the application container; a scene may name another scene's container
-// as its parent), and the entry points of what it binds.
+// The injection container: bindings made by installers (the binding calls are defined in
+// BindBuilders.h, which installers include; resolving and injecting need only this header), resolution
+// through the parent chain (a scene container sees the application container; a scene may name another
+// scene's container as its parent), and the entry points of what it binds.
 class DiContainer
 {
 public:
@@ -131,7 +142,8 @@ public:
     // then lets the tree wake. Without a parent the new root goes to this container's scene.
     SceneObject* InstantiatePrefabResource(const std::string& name, Transform* parent = nullptr);
 
-    // Adds T to the object and injects it (with the extra arguments) before it wakes.
+    // Adds T to the object and injects it (with the extra arguments) before it wakes; when the
+    // injection fails, the component is removed again and the error thrown.
     template <class T, class... Args> T& InstantiateComponent(SceneObject& object, Args&&... extraArgs);
 
     // Injects every component of the tree, inactive ones included, depth first.
@@ -170,7 +182,7 @@ private:
 
     template <class T> std::shared_ptr<T> Construct(const InjectContext& context, Detail::Arguments& args);
     template <class T> void InjectObject(T& object, const InjectContext& context, Detail::Arguments& args);
-    template <class T> void ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out);
+    template <class T> void ResolveEntryPoints(std::vector<Detail::EntryPoint<T>>& out);
     template <class T>
     T* InstantiateForComponent(const std::string& name, Transform* parent, const InjectContext& context,
                                Detail::Arguments& args);
@@ -199,11 +211,11 @@ private:
     const InjectContext* injectContext_ = nullptr;
     Detail::Arguments* injectArgs_ = nullptr;
 
-    std::vector<std::shared_ptr<IInitializable>> initializables_;
-    std::vector<std::shared_ptr<ITickable>> tickables_;
-    std::vector<std::shared_ptr<ILateTickable>> lateTickables_;
-    std::vector<std::shared_ptr<IFixedTickable>> fixedTickables_;
-    std::vector<std::shared_ptr<IDisposable>> disposables_;
+    std::vector<Detail::EntryPoint<IInitializable>> initializables_;
+    std::vector<Detail::EntryPoint<ITickable>> tickables_;
+    std::vector<Detail::EntryPoint<ILateTickable>> lateTickables_;
+    std::vector<Detail::EntryPoint<IFixedTickable>> fixedTickables_;
+    std::vector<Detail::EntryPoint<IDisposable>> disposables_;
     bool started_ = false;
     bool disposed_ = false;
 };
@@ -434,7 +446,7 @@ template <class T> void DiContainer::Inject(T& object)
     InjectObject(object, InjectContext{&typeid(object), nullptr}, none);
 }
 
-template <class T> void DiContainer::ResolveEntryPoints(std::vector<std::shared_ptr<T>>& out)
+template <class T> void DiContainer::ResolveEntryPoints(std::vector<Detail::EntryPoint<T>>& out)
 {
     auto found = bindings_.find(typeid(T));
     if (found == bindings_.end())
@@ -443,8 +455,9 @@ template <class T> void DiContainer::ResolveEntryPoints(std::vector<std::shared_
     for (const auto* binding : bindings)
         if (!binding->statement->removed)
         {
-            auto object = binding->upcast(Produce(*binding->statement->provider, InjectContext{}, nullptr));
-            out.push_back(std::static_pointer_cast<T>(std::move(object)));
+            Detail::Provider& provider = *binding->statement->provider;
+            auto object = binding->upcast(Produce(provider, InjectContext{}, nullptr));
+            out.push_back({std::static_pointer_cast<T>(std::move(object)), provider.alive});
         }
 }
 
@@ -457,8 +470,17 @@ T& DiContainer::InstantiateComponent(SceneObject& object, Args&&... extraArgs)
     std::apply([&](auto&... value) { (args.Add(typeid(value), &value), ...); }, values);
     DeferredLifecycle defer;
     T& component = object.AddComponent<T>();
-    InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
-    CheckArgumentsUsed(args, typeid(T));
+    try
+    {
+        InjectObject(component, InjectContext{&typeid(T), nullptr}, args);
+        CheckArgumentsUsed(args, typeid(T));
+    }
+    catch (...)
+    {
+        // Not woken yet, so it goes without a hook: an uninjected component must not run.
+        Object::DestroyImmediate(&component);
+        throw;
+    }
     return component;
 }
 
@@ -493,14 +515,3 @@ template <class T> T* DiContainer::FindInHierarchy(bool includeInactive) const
 }
 
 } // namespace Engine::Di
-
-#include "Engine/Di/AllImplementationsBuilder.h"
-#include "Engine/Di/BindBuilder.h"
-#include "Engine/Di/FactoryBindBuilder.h"
-#include "Engine/Di/PoolBindBuilder.h"
-#include "Engine/Di/SignalBus.h"
-
-template <class Signal> void Engine::Di::DiContainer::DeclareSignal()
-{
-    Resolve<SignalBus>()->DeclareSignal<Signal>();
-}

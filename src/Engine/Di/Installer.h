@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Engine/Di/BindBuilders.h"
+
 #include <utility>
 
 namespace Engine::Di
 {
-class DiContainer;
 
 // Anything that adds bindings to a container.
 class IInstaller

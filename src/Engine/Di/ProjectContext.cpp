@@ -29,8 +29,8 @@ void ProjectContext::Build()
     container->Start();
     container_ = std::move(container);
     ticks_ = std::make_unique<FrameTicks>(container_);
-    builtToken_ = scenes.SceneBuilt.Add([this](Scene& scene) { OnSceneBuilt(scene); });
-    unloadingToken_ = scenes.SceneUnloading.Add([this](Scene& scene) { OnSceneUnloading(scene); });
+    builtToken_ = scenes.OnSceneBuilt.Add([this](Scene& scene) { HandleSceneBuilt(scene); });
+    unloadingToken_ = scenes.OnSceneUnloading.Add([this](Scene& scene) { HandleSceneUnloading(scene); });
 }
 
 void ProjectContext::Dispose()
@@ -44,8 +44,8 @@ void ProjectContext::Dispose()
     if (Runtime::Exists())
     {
         auto& scenes = SceneManager::Instance();
-        scenes.SceneBuilt.Remove(builtToken_);
-        scenes.SceneUnloading.Remove(unloadingToken_);
+        scenes.OnSceneBuilt.Remove(builtToken_);
+        scenes.OnSceneUnloading.Remove(unloadingToken_);
     }
     ticks_.reset();
     auto container = std::move(container_);
@@ -67,7 +67,7 @@ SceneContext* ProjectContext::FindBuilt(const std::string& sceneName) const
     return nullptr;
 }
 
-void ProjectContext::OnSceneBuilt(Scene& scene)
+void ProjectContext::HandleSceneBuilt(Scene& scene)
 {
     std::vector<SceneContext*> found;
     for (SceneObject* root : scene.RootObjects())
@@ -92,7 +92,7 @@ void ProjectContext::OnSceneBuilt(Scene& scene)
     scenes_.emplace_back(&context);
 }
 
-void ProjectContext::OnSceneUnloading(Scene& scene)
+void ProjectContext::HandleSceneUnloading(Scene& scene)
 {
     std::erase_if(scenes_,
                   [&scene](const Ref<SceneContext>& ref)

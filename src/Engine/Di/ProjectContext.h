@@ -53,8 +53,8 @@ public:
     std::shared_ptr<DiContainer> SceneContainer(const std::string& sceneName) const;
 
 private:
-    void OnSceneBuilt(Scene& scene);
-    void OnSceneUnloading(Scene& scene);
+    void HandleSceneBuilt(Scene& scene);
+    void HandleSceneUnloading(Scene& scene);
     SceneContext* FindBuilt(const std::string& sceneName) const;
 
     std::string name_;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace Engine::Host
 {
@@ -22,31 +24,43 @@ long long ParseInteger(const std::string& text, long long min, long long max)
     long long value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
         throw BadValue("needs a whole number, got '" + text + "'");
-    if (value < min || value > max)
+    if (ec == std::errc::result_out_of_range || value < min || value > max)
         throw BadValue("must be between " + std::to_string(min) + " and " + std::to_string(max) + ", got " +
                        text);
     return value;
 }
 
+// The shortest text that reads back as the number: 1 rather than 1.000000.
+std::string Shortest(float value)
+{
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end);
+}
+
 float ParsePositiveFloat(const std::string& text, float max)
 {
-    std::size_t used = 0;
-    float value = 0.0f;
-    try
-    {
-        value = std::stof(text, &used);
-    }
-    catch (const std::exception&)
-    {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range) || std::isnan(value))
         throw BadValue("needs a number, got '" + text + "'");
-    }
-    if (used != text.size() || !std::isfinite(value))
-        throw BadValue("needs a number, got '" + text + "'");
-    if (value <= 0.0f || value > max)
-        throw BadValue("must be above 0 and at most " + std::to_string(max) + ", got " + text);
-    return value;
+    // Too small for a float counts as 0, too large for a double as above the maximum.
+    if (ec == std::errc::result_out_of_range || !(static_cast<float>(value) > 0.0f) || value > max)
+        throw BadValue("must be above 0 and at most " + Shortest(max) + ", got " + text);
+    return static_cast<float>(value);
+}
+
+// A share from 0 to 1: 0 itself, else as a positive number.
+float ParseUnitFloat(const std::string& text)
+{
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (!text.empty() && end == text.c_str() + text.size() && value == 0.0)
+        return 0.0f;
+    return ParsePositiveFloat(text, 1.0f);
 }
 
 std::string NonEmpty(const std::string& text)
@@ -85,6 +99,11 @@ const std::vector<Option>& Options()
          { o.seed = static_cast<unsigned>(ParseInteger(v, 0, std::numeric_limits<unsigned>::max())); }},
         {"--demo", "NAME", "run a demo scene instead of the game",
          [](LaunchOptions& o, const std::string& v) { o.demo = NonEmpty(v); }},
+        {"--autoplay", nullptr, "a bot plays the game through the touch input",
+         [](LaunchOptions& o, const std::string&) { o.autoplay = true; }},
+        {"--shoes", "N", "with --autoplay: stop after N finished shoes",
+         [](LaunchOptions& o, const std::string& v)
+         { o.shoes = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot", "PATH", "write a PNG of the last frame",
          [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
         {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
@@ -98,6 +117,17 @@ const std::vector<Option>& Options()
         {"--height", "N", "height of the window or offscreen frame in pixels (default 960)",
          [](LaunchOptions& o, const std::string& v)
          { o.height = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
+        {"--remote-config", "FILE", "remote configuration values from a local JSON file",
+         [](LaunchOptions& o, const std::string& v) { o.remoteConfigFile = NonEmpty(v); }},
+        {"--ad-fill-rate", "R", "share of test-ad loads that get an ad, 0 to 1",
+         [](LaunchOptions& o, const std::string& v) { o.adFillRate = ParseUnitFloat(v); }},
+        {"--ad-latency", "S", "seconds a test-ad load takes",
+         [](LaunchOptions& o, const std::string& v) { o.adLatency = ParsePositiveFloat(v, 3600.0f); }},
+        {"--ad-fail-code", "N", "every test-ad show fails with this code (509: no ads to show)",
+         [](LaunchOptions& o, const std::string& v)
+         { o.adFailCode = static_cast<int>(ParseInteger(v, 1, 99999)); }},
+        {"--ad-test", "PLACEMENT", "log the ad availability at PLACEMENT and show a test ad there",
+         [](LaunchOptions& o, const std::string& v) { o.adTestPlacement = NonEmpty(v); }},
     };
     return options;
 }
@@ -130,6 +160,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
 {
     Result result;
     bool screenshotDirGiven = false;
+    bool dtGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string& argument = arguments[i];
@@ -169,6 +200,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
             return Fail(name + " " + e.what());
         }
         screenshotDirGiven = screenshotDirGiven || name == "--screenshot-dir";
+        dtGiven = dtGiven || name == "--dt";
     }
 
     const LaunchOptions& o = result.options;
@@ -176,8 +208,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         return Fail("--headless and --offscreen exclude each other");
     if (o.headless && (o.screenshotPath || o.screenshotEvery > 0))
         return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
+    if (o.shoes && !o.autoplay)
+        return Fail("--shoes needs --autoplay");
     if (screenshotDirGiven && o.screenshotEvery == 0)
         return Fail("--screenshot-dir needs --screenshot-every");
+    if (dtGiven && !o.headless && !o.offscreen)
+        return Fail("--dt needs --headless or --offscreen: a window run follows the wall clock");
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Gl/GlRenderer.h"
 #include "Engine/Host/ExternalUrl.h"
 #include "Engine/Host/FrameCapture.h"
+#include "Engine/Host/FramePacer.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/Host/SdlEventMapper.h"
 #include "Engine/Particles/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -106,6 +108,11 @@ struct Graphics
     }
 };
 
+bool IsInvisible(const std::string& videoDriver)
+{
+    return videoDriver == "offscreen" || videoDriver == "dummy";
+}
+
 bool Start(const LaunchOptions& options, Graphics& graphics)
 {
     if (options.headless)
@@ -118,6 +125,11 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
     // makes the one finger of the mouse itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Wayland needs a runtime folder to find its compositor; without one, probing it only prints
+    // libwayland's own complaint about XDG_RUNTIME_DIR. A user's SDL_VIDEODRIVER still wins.
+    if (!options.offscreen && !std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("WAYLAND_SOCKET"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     Gl::GlContext::Options contextOptions;
     contextOptions.width = options.width;
     contextOptions.height = options.height;
@@ -128,6 +140,15 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
     {
         Log::Error("Cannot start the " + std::string(options.offscreen ? "offscreen" : "window") +
                    " host: " + error);
+        return false;
+    }
+    // Without a reachable display SDL falls back to a driver that shows nothing: a window run
+    // there would go on unseen and never end.
+    if (const std::string driver = SDL_GetCurrentVideoDriver(); !options.offscreen && IsInvisible(driver))
+    {
+        Log::Error("No display to open a window on (SDL chose its '" + driver +
+                   "' video driver). Play on a virtual display with 'xvfb-run scripts/play', or run "
+                   "without a window: --offscreen or --headless, with --frames N.");
         return false;
     }
     try
@@ -150,18 +171,6 @@ bool Start(const LaunchOptions& options, Graphics& graphics)
     return true;
 }
 
-// Keeps the app's frame-rate target when the swap does not already wait for the display.
-void Pace(Uint64 frameStart)
-{
-    const int fps = Application::TargetFrameRate();
-    if (fps <= 0)
-        return;
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    const double wait = 1.0 / fps - elapsed;
-    if (wait > 0.001)
-        SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-}
 } // namespace
 
 std::string Host::ResolveDataDirectory(const LaunchOptions& options)
@@ -242,23 +251,25 @@ int Host::Run(const LaunchOptions& options, const App& app)
     FrameCapture capture(options);
     const bool fixedStep = options.headless || options.offscreen;
     std::unique_ptr<WallClock> clock = fixedStep ? nullptr : std::make_unique<WallClock>();
+    FramePacer pacer;
     while (started)
     {
-        const Uint64 frameStart = clock ? SDL_GetPerformanceCounter() : 0;
         if (clock && Application::IsPaused())
             SDL_WaitEventTimeout(nullptr, 100); // minimised: no need to spin
         runtime.Step(clock ? clock->Lap() : options.dt);
         if (graphics.context && !graphics.context->IsOffscreen())
             graphics.context->Swap();
         capture.AfterFrame(Time::FrameCount(), renderer);
+        if (!capture.Succeeded())
+            break; // reported once; the next frames would fail the same way
         if (options.frames && Time::FrameCount() >= *options.frames)
             break;
         if (closed || interrupted || Application::QuitRequested())
             break;
         if (clock)
-            Pace(frameStart);
+            pacer.EndFrame(Application::TargetFrameRate());
     }
-    if (started)
+    if (started && capture.Succeeded())
         capture.Finish(renderer);
 
     Runtime::Guard("App stop",
@@ -271,6 +282,8 @@ int Host::Run(const LaunchOptions& options, const App& app)
     Application::SetUrlOpener(nullptr);
     if (!started)
         return 1;
+    if (Application::ExitCode() != 0)
+        return Application::ExitCode();
     return capture.Succeeded() ? 0 : 1;
 }
 

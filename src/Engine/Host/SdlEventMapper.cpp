@@ -95,7 +95,12 @@ SdlEventMapper::Notice SdlEventMapper::Handle(const SDL_Event& event)
     case SDL_KEYUP:
         if (!event.key.repeat)
             if (const KeyCode key = MapKey(event.key.keysym.sym); key != KeyCode::None)
+            {
                 Input::QueueKey(key, event.type == SDL_KEYDOWN);
+                // A desktop window has no back button and no close gesture of its own.
+                if (key == KeyCode::Escape && event.type == SDL_KEYDOWN)
+                    notice = Notice::Quit;
+            }
         break;
     default:
         break;

@@ -15,7 +15,8 @@ namespace Engine::Host
 // acts as one finger (press: Began, moving: Moved, held still: Stationary, release: Ended);
 // SDL finger events become real touches; the duplicates SDL synthesises (mouse events from
 // touches, touches from the mouse) are dropped. SDL's top-left, y-down window coordinates
-// become screen pixels with the origin at the bottom-left and y up.
+// become screen pixels with the origin at the bottom-left and y up. Escape (pressed) and
+// closing the window are a Quit notice.
 class SdlEventMapper
 {
 public:

@@ -27,8 +27,7 @@ StrokeResult SphereBrush::StrokeFrom(Vector3 worldFrom)
     // Painting never activates or deactivates objects, so the list is stable here.
     for (PaintableTexture* target : PaintableTexture::Active())
     {
-        const int layer = target->GetSceneObject().Layer();
-        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer)))
+        if (!layerMask.Contains(target->GetSceneObject().Layer()))
             continue;
         const StrokeResult one = target->Paint(stroke);
         total.touched += one.touched;

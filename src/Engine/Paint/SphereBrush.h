@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Paint/BrushStroke.h"
 
 #include <cstdint>
@@ -25,9 +26,9 @@ public:
     float strength = 1.0f;
     Color color = Color::White();
     BlendMode mode = BlendMode::PaintColor;
-    // Bit n set: paints the paintable textures of objects on layer n (a water brush that must
-    // not wet the paint layer, say).
-    std::uint32_t layerMask = 0xffffffffu;
+    // Paints the paintable textures of objects on these layers (a water brush that must not wet
+    // the paint layer, say).
+    LayerMask layerMask = LayerMask::Everything();
     // Paint on every Update while the component is active; otherwise only on Stroke().
     bool paintEveryFrame = true;
     // While painting every frame, join this frame's position to the last one so a fast brush

@@ -284,15 +284,21 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
     constexpr float texelsPerCell = 24.0f;
     const Vector3 extent = glm::max(hi - lo, Vector3(1e-6f));
     const float density = surfaceArea > 0.0f ? static_cast<float>(count) / surfaceArea : 0.0f;
-    cellSize_ =
+    float cell =
         density > 0.0f ? std::sqrt(texelsPerCell / density) : std::max({extent.x, extent.y, extent.z});
+    constexpr float maxCellsPerAxis = 1024.0f;
     const double maxCells = 2.0 * static_cast<double>(count) + 64.0;
     for (;;)
     {
-        dims_ = glm::clamp(glm::ivec3(glm::ceil(extent / cellSize_)), glm::ivec3(1), glm::ivec3(1024));
+        // An axis that would need more cells than the cap gets longer cells instead, so the grid
+        // always covers the whole box (a capped count with even cells left the ends of long strips
+        // outside it, where queries found nothing).
+        cellSize_ = glm::max(Vector3(cell), extent / maxCellsPerAxis);
+        dims_ = glm::clamp(glm::ivec3(glm::ceil(extent / cellSize_)), glm::ivec3(1),
+                           glm::ivec3(static_cast<int>(maxCellsPerAxis)));
         if (static_cast<double>(dims_.x) * dims_.y * dims_.z <= maxCells)
             break;
-        cellSize_ *= 1.25f;
+        cell *= 1.25f;
     }
     // Centre the grid on the box so that points on its faces fall inside.
     gridOrigin_ = lo - (Vector3(dims_) * cellSize_ - (hi - lo)) * 0.5f;

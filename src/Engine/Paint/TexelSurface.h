@@ -95,7 +95,8 @@ private:
     std::vector<Vector3> normal_;
     Bounds bounds_;
     Vector3 gridOrigin_{0.0f};
-    float cellSize_ = 1.0f;
+    // Per axis: a long thin mesh needs longer cells along its length to stay covered.
+    Vector3 cellSize_{1.0f};
     glm::ivec3 dims_{1};
     std::vector<std::uint32_t> cellStart_;
 };

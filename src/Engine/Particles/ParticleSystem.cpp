@@ -1,5 +1,6 @@
 #include "Engine/Particles/ParticleSystem.h"
 
+#include "Engine/Core/DeferredLifecycle.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
@@ -122,8 +123,7 @@ void ParticleSystem::OnEnable()
     simulateHandler_ = runtime.AddFrameHandler(FramePhase::Animate, [this] { Simulate(Time::DeltaTime()); });
     // Billboards face the camera where it ends up this frame, after the late updates.
     meshHandler_ = runtime.AddFrameHandler(FramePhase::EndOfFrame, [this] { RebuildMesh(); });
-    if (main.playOnAwake)
-        Play();
+    playPending_ = main.playOnAwake;
 }
 
 void ParticleSystem::OnDisable()
@@ -151,6 +151,7 @@ void ParticleSystem::RemoveFrameHandlers()
 
 void ParticleSystem::Play()
 {
+    playPending_ = false;
     if (emitting_)
         return;
     Restart();
@@ -169,6 +170,7 @@ void ParticleSystem::Restart()
 
 void ParticleSystem::Stop(ParticleStopBehavior behavior)
 {
+    playPending_ = false;
     emitting_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear)
         particles_.clear();
@@ -190,6 +192,8 @@ void ParticleSystem::Emit(int count)
 
 void ParticleSystem::Simulate(float seconds)
 {
+    if (playPending_)
+        Play();
     if (!(seconds > 0.0f) || !playing_)
         return;
     const Vector3 gravity = SimulationGravity();
@@ -213,6 +217,30 @@ void ParticleSystem::Simulate(float seconds)
     if (emitting_ && !main.looping && elapsed_ >= std::max(main.duration, MinDuration))
         emitting_ = false;
     playing_ = emitting_ || !particles_.empty();
+    if (!playing_ && destroyWhenDone)
+        Object::Destroy(&GetSceneObject());
+}
+
+ParticleSystem& ParticleSystem::PlayBurst(Vector3 position, int count,
+                                          const std::function<void(ParticleSystem&)>& configure,
+                                          Transform* parent)
+{
+    ParticleSystem* system = nullptr;
+    {
+        // Wakes (and so plays) only once configured.
+        DeferredLifecycle defer;
+        SceneObject* object = SceneObject::Create("Burst", parent);
+        object->GetTransform().SetPosition(position);
+        system = &object->AddComponent<ParticleSystem>();
+        system->main.looping = false;
+        system->main.duration = MinDuration;
+        system->emission.rateOverTime = 0.0f;
+        system->emission.bursts = {{0.0f, count, 1, 0.0f}};
+        system->destroyWhenDone = true;
+        if (configure)
+            configure(*system);
+    }
+    return *system;
 }
 
 void ParticleSystem::EmitRate(double from, double to)

@@ -7,6 +7,7 @@
 #include "Engine/Particles/ParticleRandom.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,8 @@ public:
     {
         float duration = 5.0f; // seconds of one emission cycle (at least 0.05)
         bool looping = true;
+        // Plays from the first simulation after the system wakes, so code that has just added
+        // it configures it first.
         bool playOnAwake = true;
         MinMaxFloat startLifetime{5.0f};
         MinMaxFloat startSpeed{5.0f};
@@ -133,8 +136,18 @@ public:
     SizeOverLifetimeModule sizeOverLifetime;
     bool useAutoRandomSeed = true;
     std::uint32_t randomSeed = 0;
+    // Destroys the system's object once it has stopped emitting and its last particle died.
+    bool destroyWhenDone = false;
 
-    // Starts emitting from the beginning of a cycle; does nothing while already playing.
+    // A one-shot effect in one call: a new object at `position` (world space, under `parent` when
+    // given) whose system emits `count` particles at once, plays once and destroys its object when
+    // done. `configure` sets the rest (speeds, colours, shape) before the system wakes.
+    static ParticleSystem& PlayBurst(Vector3 position, int count,
+                                     const std::function<void(ParticleSystem&)>& configure = {},
+                                     Transform* parent = nullptr);
+
+    // Starts emitting from the beginning of a cycle; does nothing while already playing. Play and
+    // Stop take over from a play on awake that has not begun yet.
     void Play();
     void Stop(ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Clear();
@@ -181,6 +194,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool includeStart_ = true;
+    bool playPending_ = false;
     double elapsed_ = 0.0;
     double rateCarry_ = 0.0; // the part of a particle the rate has accrued
     Ref<SceneObject> billboards_;

@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/LayerMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,16 +66,16 @@ bool Crosses(const Bounds& box, const Ray& ray, float limit)
 }
 
 // The colliders on the mask's layers whose world box the ray crosses within limit.
-template <class F> void ForEachCandidate(const Ray& ray, int layerMask, const float& limit, F&& visit)
+template <class F> void ForEachCandidate(const Ray& ray, LayerMask layerMask, const float& limit, F&& visit)
 {
     for (const Collider* collider : Collider::Active())
-        if ((LayerMask::MaskOf(collider->GetSceneObject().Layer()) & layerMask) != 0 &&
+        if (layerMask.Contains(collider->GetSceneObject().Layer()) &&
             Crosses(collider->WorldBounds(), ray, limit))
             visit(*collider);
 }
 } // namespace
 
-std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask)
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layerMask)
 {
     const std::optional<Ray> unit = Normalized(ray, maxDistance);
     if (!unit)
@@ -97,7 +96,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
     return best;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask)
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask layerMask)
 {
     std::vector<RaycastHit> hits;
     const std::optional<Ray> unit = Normalized(ray, maxDistance);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ray.h"
 #include "Engine/Physics/RaycastHit.h"
@@ -15,17 +16,16 @@ namespace Engine
 class Physics
 {
 public:
-    static constexpr int AllLayers = -1;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
     // The nearest hit within maxDistance on a collider whose object's layer is in the mask.
     // The direction need not be unit; a zero direction or a non-finite origin is an error and
     // hits nothing.
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity,
-                                             int layerMask = AllLayers);
+                                             LayerMask layerMask = LayerMask::Everything());
     // One hit per collider, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
-                                              int layerMask = AllLayers);
+                                              LayerMask layerMask = LayerMask::Everything());
 
     // The acceleration particles (and anything else that falls) use; (0, -9.81, 0) by default.
     static Vector3 Gravity();

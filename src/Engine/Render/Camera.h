@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ray.h"
 
@@ -50,8 +51,8 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // Cameras draw in increasing depth order.
     float depth = 0.0f;
-    // Bit n set: objects on layer n are drawn.
-    std::uint32_t cullingMask = 0xffffffffu;
+    // The layers drawn.
+    LayerMask cullingMask = LayerMask::Everything();
     CameraClear clearMode = CameraClear::Gradient;
     Color clearColor{0.19f, 0.2f, 0.24f, 1.0f};
     Color gradientTop = DefaultGradientTop;

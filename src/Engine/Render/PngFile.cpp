@@ -1,12 +1,12 @@
 #include "Engine/Render/PngFile.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/IO/AtomicFile.h"
 
 #include <cstring>
 #include <filesystem>
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <system_error>
 #include <vector>
 
 namespace Engine
@@ -14,16 +14,6 @@ namespace Engine
 
 bool PngFile::Write(const std::string& path, const Texture2D& image)
 {
-    const std::filesystem::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path(), ec);
-    if (ec)
-    {
-        Log::Error("Cannot create the folder of '" + path + "': " + ec.message());
-        return false;
-    }
-
     const int width = image.Width();
     const int height = image.Height();
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
@@ -32,9 +22,26 @@ bool PngFile::Write(const std::string& path, const Texture2D& image)
     for (int y = 0; y < height; ++y)
         std::memcpy(&rows[static_cast<std::size_t>(height - 1 - y) * rowBytes],
                     source + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    if (!stbi_write_png(path.c_str(), width, height, 4, rows.data(), static_cast<int>(rowBytes)))
+    // Encoded in memory, then written by us: stb's own file writing drops the reason of a failure
+    // and ignores failed writes.
+    std::string encoded;
+    const auto append = [](void* target, void* data, int size)
     {
-        Log::Error("Cannot write the PNG file '" + path + "'");
+        static_cast<std::string*>(target)->append(static_cast<const char*>(data),
+                                                  static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &encoded, width, height, 4, rows.data(), static_cast<int>(rowBytes)))
+    {
+        Log::Error("Cannot encode the PNG file '" + path + "'");
+        return false;
+    }
+    try
+    {
+        IO::AtomicFile::Write(path, encoded);
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("Cannot write the PNG file '" + path + "': " + e.what());
         return false;
     }
     return true;

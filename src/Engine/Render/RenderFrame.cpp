@@ -48,11 +48,6 @@ struct Gatherer
     }
 };
 
-bool InMask(std::uint32_t mask, int layer)
-{
-    return layer >= 0 && layer < 32 && (mask >> layer) & 1u;
-}
-
 CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidates)
 {
     CameraPass pass;
@@ -70,7 +65,7 @@ CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidat
 
     for (const Candidate& c : candidates)
     {
-        if (!InMask(camera.cullingMask, c.layer))
+        if (!camera.cullingMask.Contains(c.layer))
             continue;
         const Vector3 centre = Vector3(c.localToWorld * Vector4(c.mesh->GetBounds().center, 1.0f));
         const float depth = (pass.view * Vector4(centre, 1.0f)).z;

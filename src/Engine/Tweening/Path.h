@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 
+#include <optional>
 #include <vector>
+
+namespace Engine
+{
+class Transform;
+}
 
 namespace Engine::Tweening
 {
@@ -19,6 +26,19 @@ enum class PathSpace
 {
     World,
     Local,
+};
+
+// How to follow a path (Tweens::FollowPath, PathAnimation): from where the object stands when
+// it starts, through the waypoints.
+struct PathOptions
+{
+    std::vector<Vector3> waypoints;
+    PathType type = PathType::Linear;
+    PathSpace space = PathSpace::World;
+    // A fraction of the path: when set, the object turns to face that far ahead.
+    std::optional<float> lookAhead;
+    // When set (and alive), the object keeps facing this transform instead.
+    Ref<Transform> lookAt;
 };
 
 // A path through points, walked by arc length so that equal steps of progress cover equal

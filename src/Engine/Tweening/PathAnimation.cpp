@@ -10,11 +10,11 @@ Tween& PathAnimation::EnsureTween()
 {
     if (!tween_.IsActive())
     {
-        tween_ = Tweens::FollowPath(&GetTransform(), waypoints, duration, pathType, space, lookAhead)
+        tween_ = Tweens::FollowPath(&GetTransform(), options, duration)
                      .SetEase(ease)
                      .SetFixedStep(fixedStep)
-                     .SetAutoKill(false)
-                     .OnComplete([this] { OnComplete.Raise(); });
+                     .SetAutoKill(false);
+        tween_.OnComplete().Add([this] { OnComplete.Raise(); });
         tween_.Pause();
     }
     return tween_;

@@ -19,13 +19,9 @@ namespace Engine::Tweening
 class PathAnimation : public Component
 {
 public:
-    std::vector<Vector3> waypoints;
-    PathSpace space = PathSpace::World;
-    PathType pathType = PathType::Linear;
+    PathOptions options;
     float duration = 1.0f;
     Ease ease = DefaultEase;
-    // A fraction of the path: when set, the object turns to face that far ahead.
-    std::optional<float> lookAhead;
     bool fixedStep = false;
     // Starts playing when the component starts.
     bool autoPlay = true;

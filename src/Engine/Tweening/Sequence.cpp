@@ -63,10 +63,14 @@ Sequence& Sequence::SetFixedStep(bool fixedStep)
     return *this;
 }
 
-Sequence& Sequence::OnComplete(std::function<void()> callback)
+Event<>& Sequence::OnComplete() const
 {
-    AsTween().OnComplete(std::move(callback));
-    return *this;
+    return AsTween().OnComplete();
+}
+
+Async::Task<void> Sequence::WaitForCompletion() const
+{
+    return AsTween().WaitForCompletion();
 }
 
 Sequence& Sequence::SetTarget(const Object* target)

@@ -2,7 +2,6 @@
 
 #include "Engine/Tweening/Tween.h"
 
-#include <functional>
 #include <memory>
 
 namespace Engine
@@ -36,8 +35,11 @@ public:
     Sequence& AppendInterval(float seconds);
     Sequence& SetDelay(float seconds);
     Sequence& SetFixedStep(bool fixedStep = true);
-    Sequence& OnComplete(std::function<void()> callback);
     Sequence& SetTarget(const Object* target);
+
+    // Raised once the whole timeline has played.
+    Event<>& OnComplete() const;
+    Async::Task<void> WaitForCompletion() const;
 
     // With `complete`, every remaining tween jumps to its end in timeline order and calls its
     // OnComplete, then the sequence's OnComplete runs once.

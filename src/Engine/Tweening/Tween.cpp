@@ -1,5 +1,6 @@
 #include "Engine/Tweening/Tween.h"
 
+#include "Engine/Async/CompletionSource.h"
 #include "Engine/Tweening/Detail/TweenCore.h"
 
 #include <utility>
@@ -37,18 +38,37 @@ Tween& Tween::SetAutoKill(bool autoKill)
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback)
+namespace
 {
-    if (core_)
-        core_->onComplete = std::move(callback);
-    return *this;
+Event<>& Throwaway()
+{
+    static Event<> event;
+    event.Clear();
+    return event;
+}
+} // namespace
+
+Event<>& Tween::OnComplete() const
+{
+    return core_ && !core_->IsKilled() ? core_->onComplete : Throwaway();
 }
 
-Tween& Tween::OnRewind(std::function<void()> callback)
+Event<>& Tween::OnRewind() const
 {
-    if (core_)
-        core_->onRewind = std::move(callback);
-    return *this;
+    return core_ && !core_->IsKilled() ? core_->onRewind : Throwaway();
+}
+
+Async::Task<void> Tween::WaitForCompletion() const
+{
+    Async::CompletionSource<void> source;
+    if (core_ && core_->IsComplete())
+        source.TrySetResult();
+    else if (!core_ || core_->IsKilled())
+        source.TrySetCanceled();
+    else
+        core_->ended.Add([source](bool completed) mutable
+                         { completed ? source.TrySetResult() : source.TrySetCanceled(); });
+    return source.GetTask();
 }
 
 Tween& Tween::SetTarget(const Object* target)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Tweening/Ease.h"
 
-#include <functional>
 #include <memory>
 
 namespace Engine
@@ -33,11 +34,17 @@ public:
     Tween& SetFixedStep(bool fixedStep = true);
     // A tween kept alive after it completes can be replayed (Restart, PlayBackwards).
     Tween& SetAutoKill(bool autoKill);
-    Tween& OnComplete(std::function<void()> callback);
-    // Called when backward play reaches the start.
-    Tween& OnRewind(std::function<void()> callback);
     // The kill key (Tweens::Kill) and a life link: the tween dies quietly with this object.
     Tween& SetTarget(const Object* target);
+
+    // Raised when the tween reaches its end (each time, for a replayed tween). An empty or killed
+    // handle hands out a throwaway event.
+    Event<>& OnComplete() const;
+    // Raised when backward play reaches the start.
+    Event<>& OnRewind() const;
+    // Completes when the tween reaches its end (at once when it already has); ends with TaskCanceled when the
+    // tween is killed without completing or its target is destroyed first.
+    Async::Task<void> WaitForCompletion() const;
 
     // Stops the tween; with `complete`, first jumps to the end value and calls OnComplete once
     // (if it has not completed already).

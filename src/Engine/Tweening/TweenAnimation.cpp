@@ -60,8 +60,8 @@ Tween TweenAnimation::MakeTween()
     core->ease = ease;
     core->fixedStep = fixedStep;
     core->autoKill = false;
-    core->onComplete = [this] { OnComplete.Raise(); };
-    core->onRewind = [this] { OnRewind.Raise(); };
+    core->onComplete.Add([this] { OnComplete.Raise(); });
+    core->onRewind.Add([this] { OnRewind.Raise(); });
     core->Pause();
     TweenManager::Current().Add(core);
     return Tween(core);

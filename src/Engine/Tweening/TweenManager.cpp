@@ -12,6 +12,11 @@ namespace Engine::Tweening
 namespace
 {
 TweenManager* current = nullptr;
+// Linked in by everything that makes tweens (they reach the manager through Current).
+[[maybe_unused]] const bool registered =
+    Runtime::RegisterService(1,
+                             [](Runtime& runtime) -> std::unique_ptr<RuntimeService>
+                             { return std::make_unique<TweenManager>(runtime); });
 } // namespace
 
 TweenManager::TweenManager(Runtime& runtime) : runtime_(runtime)

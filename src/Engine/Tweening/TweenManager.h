@@ -20,12 +20,13 @@ class TweenCore;
 }
 
 // Runs the live tweens: frame tweens in the Animate phase, fixed-step ones in every FixedStep,
-// each by the scaled delta of its phase, in the order they were created. The runtime owns one.
-class TweenManager
+// each by the scaled delta of its phase, in the order they were created. Every runtime owns one
+// (a runtime service, destroyed before the scheduler so that what it cancels can still resume).
+class TweenManager final : public RuntimeService
 {
 public:
     explicit TweenManager(Runtime& runtime);
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 

@@ -75,12 +75,9 @@ Tween Tweens::ScaleX(Ref<Transform> target, float to, float duration)
         to, duration);
 }
 
-Tween Tweens::FollowPath(Ref<Transform> target, std::vector<Vector3> waypoints, float duration, PathType type,
-                         PathSpace space, std::optional<float> lookAhead)
+Tween Tweens::FollowPath(Ref<Transform> target, PathOptions options, float duration)
 {
-    return Register(std::make_shared<Detail::PathTween>(target.Get(), std::move(waypoints), type,
-                                                        space == PathSpace::Local, lookAhead),
-                    duration);
+    return Register(std::make_shared<Detail::PathTween>(target.Get(), std::move(options)), duration);
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration)

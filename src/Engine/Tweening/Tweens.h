@@ -41,11 +41,9 @@ public:
     static Tween Scale(Ref<Transform> target, Vector3 to, float duration);
     static Tween Scale(Ref<Transform> target, float uniform, float duration);
     static Tween ScaleX(Ref<Transform> target, float to, float duration);
-    // Along a path from the current position through the waypoints; a look-ahead (a fraction
-    // of the path) turns the transform to face along it.
-    static Tween FollowPath(Ref<Transform> target, std::vector<Vector3> waypoints, float duration,
-                            PathType type = PathType::Linear, PathSpace space = PathSpace::World,
-                            std::optional<float> lookAhead = std::nullopt);
+    // Along a path from the current position through the waypoints, facing ahead or a look-at
+    // target when the options say so.
+    static Tween FollowPath(Ref<Transform> target, PathOptions options, float duration);
 
     // A float behind accessors, without a target unless SetTarget is called.
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -9,7 +9,7 @@ void Button::OnPointerClick(PointerEventData& eventData)
 {
     eventData.Use();
     if (IsInteractable() && IsActiveAndEnabled())
-        onClick.Raise();
+        OnClick.Raise();
 }
 
 } // namespace Engine::UI

@@ -6,12 +6,12 @@
 namespace Engine::UI
 {
 
-// A control that raises onClick when a finger goes down on it and lifts over it again, with no
+// A control that raises OnClick when a finger goes down on it and lifts over it again, with no
 // drag in between, while it is interactable.
 class Button : public Selectable, public IPointerClickHandler
 {
 public:
-    Event<> onClick;
+    Event<> OnClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
 };

@@ -1,5 +1,8 @@
 #include "Engine/UI/EventSystem.h"
 
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/PointerHandlers.h"
@@ -97,10 +100,25 @@ void EventSystem::Process()
     }
 }
 
+SceneObject* EventSystem::Target(Vector2 position, PointerEventData& pointer, SceneObject* uiHit) const
+{
+    pointer.worldPosition.reset();
+    if (uiHit)
+        return uiHit;
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return nullptr;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(position), Physics::Infinity, worldEventMask);
+    if (!hit)
+        return nullptr;
+    pointer.worldPosition = hit->point;
+    return &hit->collider->GetSceneObject();
+}
+
 void EventSystem::ProcessTouch(const Touch& touch)
 {
-    SceneObject* hit = TopmostAt(touch.position);
-    over_[touch.fingerId] = hit;
+    SceneObject* uiHit = TopmostAt(touch.position);
+    over_[touch.fingerId] = uiHit;
 
     if (touch.phase == TouchPhase::Began || !pointers_.contains(touch.fingerId))
     {
@@ -108,6 +126,7 @@ void EventSystem::ProcessTouch(const Touch& touch)
             return; // a finger that went down before this event system existed
         PointerEventData& pointer = pointers_[touch.fingerId];
         pointer = {};
+        SceneObject* hit = Target(touch.position, pointer, uiHit);
         pointer.pointerId = touch.fingerId;
         pointer.position = pointer.pressPosition = touch.position;
         pointer.pointerCurrentRaycast = hit;
@@ -122,6 +141,7 @@ void EventSystem::ProcessTouch(const Touch& touch)
     }
 
     PointerEventData& pointer = pointers_[touch.fingerId];
+    SceneObject* hit = Target(touch.position, pointer, uiHit);
     pointer.delta = touch.position - pointer.position;
     pointer.position = touch.position;
     pointer.pointerCurrentRaycast = hit;

@@ -6,6 +6,7 @@
 #include "Engine/UI/LiveComponents.h"
 #include "Engine/UI/PointerEventData.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine::UI
@@ -41,13 +42,20 @@ public:
             SceneObject* o = ref.Get();
             if (!o)
                 continue;
-            const std::vector<H*> handlers = LiveComponents<H>(*o);
+            // With handles: a handler may destroy or disable a sibling handler.
+            std::vector<std::pair<H*, Ref<Component>>> handlers;
+            for (H* handler : LiveComponents<H>(*o))
+                handlers.emplace_back(handler, dynamic_cast<Component*>(handler));
             if (handlers.empty())
                 continue;
             if (!first)
                 first = o;
-            for (H* handler : handlers)
-                Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
+            for (const auto& entry : handlers)
+            {
+                H* handler = entry.first;
+                if (entry.second && entry.second->IsActiveAndEnabled())
+                    Runtime::Guard("UI event handler", [&] { (handler->*method)(eventData); });
+            }
             if (eventData.IsUsed())
                 break;
         }

@@ -29,6 +29,36 @@ DefaultState& Defaults()
     return state;
 }
 
+// Where the UI's font comes from, and what to do when it cannot be loaded.
+struct Source
+{
+    std::string path;
+    std::string remedy; // completes the load error
+};
+
+Source DefaultSource()
+{
+    const DefaultState& state = Defaults();
+    if (!state.overridePath.empty())
+        return {state.overridePath, ""};
+    const std::filesystem::path settingsPath = Resources::SettingsPath(SettingsName);
+    if (std::filesystem::exists(settingsPath))
+    {
+        const auto settings = Resources::LoadSettings(SettingsName);
+        if (const auto it = settings.find("fontPath"); it != settings.end())
+        {
+            const std::string where = "\"fontPath\" in '" + settingsPath.string() + "'";
+            if (!it->is_string())
+                throw std::runtime_error(where + " must be the path of a font file, not a " +
+                                         it->type_name());
+            return {it->get<std::string>(), " (named by " + where + ")"};
+        }
+    }
+    return {SystemFont, " (install the fonts-dejavu-core package, or name another font file as \"fontPath\" "
+                        "in the settings asset " +
+                            std::string(SettingsName) + ")"};
+}
+
 FT_Face Face(void* face)
 {
     return static_cast<FT_Face>(face);
@@ -49,10 +79,7 @@ struct Font::Library
 std::shared_ptr<Font> Font::Load(const std::string& path)
 {
     if (!std::filesystem::is_regular_file(path))
-        throw std::runtime_error("UI font not found: '" + path +
-                                 "' (install the fonts-dejavu-core package, or name another font file as "
-                                 "\"fontPath\" in the settings asset " +
-                                 SettingsName + ")");
+        throw std::runtime_error("UI font not found: '" + path + "'");
     static std::weak_ptr<Library> shared;
     std::shared_ptr<Library> library = shared.lock();
     if (!library)
@@ -75,16 +102,7 @@ Font::~Font()
 
 std::string Font::DefaultPath()
 {
-    const DefaultState& state = Defaults();
-    if (!state.overridePath.empty())
-        return state.overridePath;
-    if (std::filesystem::exists(Resources::SettingsPath(SettingsName)))
-    {
-        const auto settings = Resources::LoadSettings(SettingsName);
-        if (const auto it = settings.find("fontPath"); it != settings.end() && it->is_string())
-            return it->get<std::string>();
-    }
-    return SystemFont;
+    return DefaultSource().path;
 }
 
 void Font::SetDefaultPath(std::string path)
@@ -98,8 +116,17 @@ void Font::SetDefaultPath(std::string path)
 std::shared_ptr<Font> Font::Default()
 {
     DefaultState& state = Defaults();
-    if (!state.font)
-        state.font = Load(DefaultPath());
+    if (state.font)
+        return state.font;
+    const Source source = DefaultSource();
+    try
+    {
+        state.font = Load(source.path);
+    }
+    catch (const std::exception& e)
+    {
+        throw std::runtime_error(e.what() + source.remedy);
+    }
     return state.font;
 }
 

@@ -4,6 +4,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneObject.h"
 
+#include <optional>
+
 namespace Engine::UI
 {
 
@@ -22,6 +24,8 @@ public:
     Ref<SceneObject> pointerPress;          // the object that took the press
     Ref<SceneObject> pointerClick;          // the object a release over it would click
     Ref<SceneObject> pointerDrag;           // the nearest object that handles drags
+    // Where the pointer's ray hit a collider, when it is over a 3D object rather than the UI.
+    std::optional<Vector3> worldPosition;
     bool dragging = false;
     bool eligibleForClick = false;
 

@@ -69,7 +69,7 @@ void ScrollRect::SetContentPosition(Vector2 position)
     if (!content || content->anchoredPosition == position)
         return;
     content->anchoredPosition = position;
-    onValueChanged.Raise(NormalizedPosition());
+    OnValueChanged.Raise(NormalizedPosition());
 }
 
 void ScrollRect::StopMovement()
@@ -232,7 +232,7 @@ void ScrollRect::Settle(int page)
     if (page == currentPage_)
         return;
     currentPage_ = page;
-    onPageChanged.Raise(page);
+    OnPageChanged.Raise(page);
 }
 
 void ScrollRect::AddPage(RectTransform& page)

@@ -22,7 +22,7 @@ namespace Engine::UI
 //
 // With snapToPages the view is a horizontal pager: every active child of the content is one
 // page as wide as the viewport, laid side by side; a release settles on the nearest page, or
-// on the next one in the direction of a quick swipe, and onPageChanged tells the page index
+// on the next one in the direction of a quick swipe, and OnPageChanged tells the page index
 // whenever the view settles on a different page.
 //
 // Drags that start on children which take drags themselves can be forwarded to OnBeginDrag,
@@ -47,12 +47,12 @@ public:
     float elasticity = 0.1f; // seconds to spring most of the way back
     bool inertia = true;
     float decelerationRate = 0.135f; // the velocity left after one second
-    Event<Vector2> onValueChanged;   // the normalized position
+    Event<Vector2> OnValueChanged;   // the normalized position
 
     bool snapToPages = false;
     float pageSwipeVelocity = 1000.0f; // canvas units per second that turn a release into a swipe
     float pageSnapTime = 0.12f;        // seconds to move most of the way to the page
-    Event<int> onPageChanged;
+    Event<int> OnPageChanged;
 
     RectTransform* Content() const { return content_.Get(); }
     void SetContent(RectTransform* content) { content_ = content; }

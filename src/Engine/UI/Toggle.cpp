@@ -29,7 +29,7 @@ void Toggle::Set(bool on, bool notify)
             ShowCheck();
             group_->NotifyToggleOn(*this, notify);
             if (notify)
-                onValueChanged.Raise(true);
+                OnValueChanged.Raise(true);
         }
         return;
     }
@@ -38,7 +38,7 @@ void Toggle::Set(bool on, bool notify)
     isOn_ = on;
     ShowCheck();
     if (notify)
-        onValueChanged.Raise(on);
+        OnValueChanged.Raise(on);
 }
 
 void Toggle::SetCheckGraphic(Graphic* graphic)

@@ -16,10 +16,10 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler
 {
 public:
-    Event<bool> onValueChanged;
+    Event<bool> OnValueChanged;
 
     bool IsOn() const { return isOn_; }
-    // Raises onValueChanged when the value changes.
+    // Raises OnValueChanged when the value changes.
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 

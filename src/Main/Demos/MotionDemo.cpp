@@ -60,8 +60,8 @@ void Hop(Ref<Transform> block, float delay)
         return;
     const Vector3 rest = t->LocalPosition();
     const Vector3 turned = t->LocalEulerAngles() + Vector3(0, 90, 0);
-    Tweens::CreateSequence()
-        .SetDelay(delay)
+    Engine::Tweening::Sequence hop = Tweens::CreateSequence();
+    hop.SetDelay(delay)
         .Append(Tweens::Scale(block, {1.25f, 0.7f, 1.25f}, 0.18f).SetEase(Ease::OutQuad))
         .Append(Tweens::LocalMove(block, rest + Vector3(0, 0.9f, 0), 0.4f).SetEase(Ease::OutQuad))
         .Join(Tweens::Scale(block, {0.85f, 1.2f, 0.85f}, 0.2f))
@@ -69,8 +69,8 @@ void Hop(Ref<Transform> block, float delay)
         .Append(Tweens::LocalMove(block, rest, 0.35f).SetEase(Ease::InQuad))
         .Join(Tweens::Scale(block, 1.0f, 0.35f).SetEase(Ease::OutBack))
         .AppendInterval(0.6f)
-        .SetTarget(t)
-        .OnComplete([block] { Hop(block, 0.0f); });
+        .SetTarget(t);
+    hop.OnComplete().Add([block] { Hop(block, 0.0f); });
 }
 
 // The chest's clips: an idle breath, and the lid opening and closing with events on the way.
@@ -175,12 +175,12 @@ void BuildComet()
     glow->color = {1.0f, 0.95f, 0.75f};
     SceneObject& comet = Place("Comet", Primitives::Sphere(0.13f, 24, 12), glow, {1.9f, 1.6f, 0.0f});
     auto& path = comet.AddComponent<Tweening::PathAnimation>();
-    path.pathType = Tweening::PathType::CatmullRom;
+    path.options.type = Tweening::PathType::CatmullRom;
     path.duration = 5.0f;
     path.ease = Ease::Linear;
-    path.lookAhead = 0.02f;
-    path.waypoints = {{0.9f, 3.4f, 2.0f},   {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
-                      {-1.0f, 1.3f, -1.6f}, {0.9f, 1.4f, -1.5f}, {1.9f, 1.6f, 0.0f}};
+    path.options.lookAhead = 0.02f;
+    path.options.waypoints = {{0.9f, 3.4f, 2.0f},   {-1.0f, 3.0f, 1.8f}, {-1.9f, 2.0f, 0.3f},
+                              {-1.0f, 1.3f, -1.6f}, {0.9f, 1.4f, -1.5f}, {1.9f, 1.6f, 0.0f}};
     Ref<Tweening::PathAnimation> handle(&path);
     path.OnComplete.Add(
         [handle]
@@ -286,8 +286,10 @@ void Start(Host::AppContext&)
 
 void Stop()
 {
-    Log::Info("motion demo: " + std::to_string(tally.events) + " animation events, " +
-              std::to_string(tally.opens) + " chest openings");
+    const auto count = [](int n, const char* one, const char* many)
+    { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    Log::Info("motion demo: " + count(tally.events, "animation event", "animation events") + ", " +
+              count(tally.opens, "chest opening", "chest openings"));
 }
 
 const Demos::DemoRegistrar registrar{

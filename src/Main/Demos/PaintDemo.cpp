@@ -1,8 +1,8 @@
 #include "Main/Demos/PaintDemo.h"
 
+#include "Content/Ui/UiKit.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Paint/ChannelCounter.h"
@@ -12,13 +12,13 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
-#include "Engine/Render/UiDrawList.h"
 #include "Main/Demos/DemoRegistry.h"
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Demos
 {
@@ -195,22 +195,6 @@ Engine::Paint::SphereBrush& MakeBrush(const std::string& name, float radius, Col
     return brush;
 }
 
-// One untextured quad of the bars, merged into the last plain draw command.
-void Quad(Engine::UiDrawList& list, Engine::Rect r, Color32 color)
-{
-    const auto base = static_cast<std::uint32_t>(list.vertices.size());
-    list.vertices.push_back({{r.x, r.y}, {0, 0}, color});
-    list.vertices.push_back({{r.x + r.width, r.y}, {1, 0}, color});
-    list.vertices.push_back({{r.x, r.y + r.height}, {0, 1}, color});
-    list.vertices.push_back({{r.x + r.width, r.y + r.height}, {1, 1}, color});
-    const auto first = static_cast<std::uint32_t>(list.indices.size());
-    list.indices.insert(list.indices.end(), {base, base + 2, base + 1, base + 1, base + 2, base + 3});
-    if (!list.commands.empty() && !list.commands.back().texture && !list.commands.back().clipped)
-        list.commands.back().indexCount += 6;
-    else
-        list.commands.push_back({nullptr, first, 6, false, {}});
-}
-
 // Timeline of the demo, in seconds.
 constexpr float WashUntil = 2.4f;
 constexpr float SprayFrom = 1.2f;
@@ -256,12 +240,12 @@ PaintDemo& PaintDemo::Build()
                             {WaterBlue.r, WaterBlue.g, WaterBlue.b, 0.5f});
     water.hardness = 0.3f;
     water.strength = 0.35f;
-    water.layerMask = 1u << DirtLayer;
+    water.layerMask = Engine::LayerMask::Of(DirtLayer);
     auto& spray =
         MakeBrush("Spray", 0.26f, Coral, Engine::Paint::BlendMode::PaintColor, {1.0f, 0.62f, 0.6f, 0.55f});
     spray.hardness = 0.55f;
     spray.strength = 0.7f;
-    spray.layerMask = 1u << BodyLayer;
+    spray.layerMask = Engine::LayerMask::Of(BodyLayer);
     spray.GetSceneObject().SetActive(false);
 
     auto& director = Engine::SceneObject::Create("Paint demo")->AddComponent<PaintDemo>();
@@ -271,8 +255,8 @@ PaintDemo& PaintDemo::Build()
     director.spray_ = &spray;
     director.paintCounter_ = &paintCounter;
     director.dirtCounter_ = &dirtCounter;
+    director.BuildMeters();
     director.Update(); // brushes on their first points before the first frame paints
-    Engine::UiDrawList::SetProvider([&director](Engine::UiDrawList& list) { director.DrawBars(list); });
     return director;
 }
 
@@ -293,6 +277,10 @@ void PaintDemo::Place(Engine::Paint::SphereBrush& brush, float s, float theta) c
 
 void PaintDemo::Update()
 {
+    if (paintBar_ && paintLabel_)
+        ShowMeter(*paintBar_, *paintLabel_, "Painted", RedCoverage());
+    if (dirtBar_ && dirtLabel_)
+        ShowMeter(*dirtBar_, *dirtLabel_, "Dirt left", AlphaCoverage());
     if (!shoe_ || !body_ || !water_ || !spray_)
         return;
     const float t = Engine::Time::TimeSinceStart();
@@ -313,26 +301,30 @@ void PaintDemo::Update()
     }
 }
 
-void PaintDemo::DrawBars(Engine::UiDrawList& list) const
+// Two labelled meters at the bottom: the painted share of the body and the dirt that is left.
+void PaintDemo::BuildMeters()
 {
-    const float w = static_cast<float>(Engine::Screen::Width());
-    const float h = static_cast<float>(Engine::Screen::Height());
-    const float left = 0.1f * w;
-    const float width = 0.8f * w;
-    const float height = 0.028f * h;
-    auto bar = [&](float y, float ratio, Color32 fill)
+    using Content::Ui::UiKit;
+    Engine::Transform& root = UiKit::Canvas("Meters", 0).GetTransform();
+    const Color ink{0.27f, 0.2f, 0.16f, 1.0f};
+    const Color track{ink.r, ink.g, ink.b, 0.18f};
+    auto meter =
+        [&](float y, Color fill, Engine::Ref<Engine::UI::Image>& bar, Engine::Ref<Engine::UI::Text>& label)
     {
-        const float pad = 0.004f * h;
-        Quad(list, {left - pad, y - pad, width + 2.0f * pad, height + 2.0f * pad}, {40, 44, 56, 150});
-        Quad(list, {left, y, width * Math::Clamp01(ratio), height}, fill);
+        label = &UiKit::Label(UiKit::Anchored("Label", root, {0.5f, 0.0f}, {0, y + 56}, {864, 56}), "", 40,
+                              ink, Engine::UI::TextAnchor::MiddleLeft);
+        bar = &UiKit::ProgressBar(UiKit::Anchored("Meter", root, {0.5f, 0.0f}, {0, y}, {864, 52}), 8.0f,
+                                  track, fill);
     };
-    bar(0.11f * h, RedCoverage(), Color32::From(Coral));
-    bar(0.06f * h, AlphaCoverage(), Color32::From({Mud.r * 1.2f, Mud.g * 1.2f, Mud.b * 1.2f, 1.0f}));
+    meter(250, Coral, paintBar_, paintLabel_);
+    meter(100, {Mud.r * 1.2f, Mud.g * 1.2f, Mud.b * 1.2f, 1.0f}, dirtBar_, dirtLabel_);
 }
 
-void PaintDemo::OnDestroy()
+void PaintDemo::ShowMeter(Engine::UI::Image& bar, Engine::UI::Text& label, const char* name, float ratio)
 {
-    Engine::UiDrawList::SetProvider(nullptr);
+    bar.SetFillAmount(ratio);
+    label.SetText(std::string(name) + " " + std::to_string(static_cast<int>(std::lround(100.0f * ratio))) +
+                  "%");
 }
 
 namespace

@@ -7,7 +7,11 @@
 namespace Engine
 {
 class Transform;
-struct UiDrawList;
+namespace UI
+{
+class Image;
+class Text;
+} // namespace UI
 namespace Paint
 {
 class ChannelCounter;
@@ -19,9 +23,9 @@ namespace Demos
 {
 
 // The painting kit at work: a rounded, shoe-like body turns on a podium while a water brush
-// washes a layer of dirt off it and a spray brush paints it coral. Two bars at the bottom show
-// the ratios the game's meters read: red (the painted share of the body) and alpha (the dirt
-// that is left).
+// washes a layer of dirt off it and a spray brush paints it coral. Two labelled meters at the
+// bottom show the ratios the game's meters read: red (the painted share of the body) and alpha
+// (the dirt that is left).
 class PaintDemo : public Engine::Component
 {
 public:
@@ -32,10 +36,10 @@ public:
     float AlphaCoverage() const;
 
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    void DrawBars(Engine::UiDrawList& list) const;
+    void BuildMeters();
+    static void ShowMeter(Engine::UI::Image& bar, Engine::UI::Text& label, const char* name, float ratio);
     void Place(Engine::Paint::SphereBrush& brush, float s, float theta) const;
 
     Engine::Ref<Engine::Transform> shoe_;
@@ -44,6 +48,10 @@ private:
     Engine::Ref<Engine::Paint::SphereBrush> spray_;
     Engine::Ref<Engine::Paint::ChannelCounter> paintCounter_;
     Engine::Ref<Engine::Paint::ChannelCounter> dirtCounter_;
+    Engine::Ref<Engine::UI::Image> paintBar_;
+    Engine::Ref<Engine::UI::Image> dirtBar_;
+    Engine::Ref<Engine::UI::Text> paintLabel_;
+    Engine::Ref<Engine::UI::Text> dirtLabel_;
 };
 
 } // namespace Demos

@@ -157,7 +157,7 @@ void Start(Host::AppContext&)
     top.fieldOfView = 40.0f;
     top.clearMode = CameraClear::SolidColor;
     top.clearColor = {0.16f, 0.18f, 0.24f, 1.0f};
-    top.cullingMask = ~(1u << PanelLayer);
+    top.cullingMask = ~LayerMask::Of(PanelLayer);
     auto screen = std::make_shared<Material>();
     screen->shading = ShadingModel::Unlit;
     screen->mainTexture = target->ColorTexture();

@@ -166,7 +166,7 @@ Toggle& MakeRadio(Transform& parent, const char* caption, ToggleGroup& group)
     toggle.SetTargetGraphic(&background);
     toggle.SetCheckGraphic(&selected);
     toggle.SetGroup(&group);
-    toggle.onValueChanged.Add(
+    toggle.OnValueChanged.Add(
         [caption](bool on)
         {
             if (!on)
@@ -206,7 +206,7 @@ void BuildHeader(Transform& root)
     RectOf(settings.GetSceneObject()).anchorMin = RectOf(settings.GetSceneObject()).anchorMax = {0.0f, 0.5f};
     RectOf(settings.GetSceneObject()).anchoredPosition = {85, 0};
     Icon(Stretched("Gear", settings.GetTransform(), 18), "gear").raycastTarget = false;
-    settings.onClick.Add([] { Log::Info("ui demo: settings clicked"); });
+    settings.OnClick.Add([] { Log::Info("ui demo: settings clicked"); });
     Label(Stretched("Title", header.GetTransform()), "UI toolkit", 60, Color::White());
 
     SceneObject& coins =
@@ -227,7 +227,7 @@ void BuildButtons(Transform& root)
     Text& status = Label(Row("Status", root, 400, {960, 50}), "Tap a button", 36, Ink);
 
     Button& play = MakeButton(row.GetTransform(), "Play", {300, 120}, Green);
-    play.onClick.Add(
+    play.OnClick.Add(
         [&status]
         {
             ++results.playClicks;
@@ -236,7 +236,7 @@ void BuildButtons(Transform& root)
             Log::Info("ui demo: Play clicked (" + std::to_string(results.playClicks) + ")");
         });
     Button& shop = MakeButton(row.GetTransform(), "Shop", {300, 120}, Blue);
-    shop.onClick.Add(
+    shop.OnClick.Add(
         [&status]
         {
             status.SetText("Shop clicked");
@@ -244,7 +244,7 @@ void BuildButtons(Transform& root)
         });
     Button& locked = MakeButton(row.GetTransform(), "Locked", {300, 120}, Muted);
     locked.SetInteractable(false);
-    locked.onClick.Add([] { ++results.lockedClicks; });
+    locked.OnClick.Add([] { ++results.lockedClicks; });
 }
 
 void BuildImages(Transform& root)
@@ -292,7 +292,7 @@ void BuildToggles(Transform& root)
     SceneObject& row = Row("Toggle row", root, 800, {1000, 90});
     Toggle& sound = MakeCheckbox(row.GetTransform(), {20, 0}, "Sound");
     sound.SetIsOn(true);
-    sound.onValueChanged.Add(
+    sound.OnValueChanged.Add(
         [](bool on)
         {
             results.sound = on;
@@ -346,7 +346,7 @@ ScrollRect& BuildPager(Transform& root)
             Label(Node("Name", tile.GetTransform(), {1.0f, 0.5f}, {-16, 0}, {110, 80}, {1.0f, 0.5f}),
                   std::string("#").append(std::to_string(item)), 36, Ink, TextAnchor::MiddleRight);
             Button& button = tile.AddComponent<Button>();
-            button.onClick.Add([item] { Log::Info("ui demo: tile " + std::to_string(item) + " clicked"); });
+            button.OnClick.Add([item] { Log::Info("ui demo: tile " + std::to_string(item) + " clicked"); });
         }
         pager.AddPage(RectOf(page));
     }
@@ -368,7 +368,7 @@ ScrollRect& BuildPager(Transform& root)
         toggle.SetCheckGraphic(&on);
         toggle.SetGroup(&group);
         toggle.SetIsOnWithoutNotify(p == 0);
-        toggle.onValueChanged.Add(
+        toggle.OnValueChanged.Add(
             [&pager, p](bool isOn)
             {
                 if (isOn)
@@ -376,7 +376,7 @@ ScrollRect& BuildPager(Transform& root)
             });
         dotToggles.push_back(&toggle);
     }
-    pager.onPageChanged.Add(
+    pager.OnPageChanged.Add(
         [dotToggles](int page)
         {
             results.page = page;
@@ -392,7 +392,7 @@ ScrollRect& BuildPager(Transform& root)
         RectOf(arrow.GetSceneObject()).anchoredPosition = {side * -30.0f, 0.0f};
         Icon(Stretched("Arrow", arrow.GetTransform(), 2), side < 0 ? "arrow_left" : "arrow_right", Navy)
             .raycastTarget = false;
-        arrow.onClick.Add([&pager, side] { pager.GoToPage(pager.TargetPage() + side); });
+        arrow.OnClick.Add([&pager, side] { pager.GoToPage(pager.TargetPage() + side); });
     }
     return pager;
 }

@@ -6,7 +6,7 @@ namespace QuorvelCommon::Common
 struct StringConstants
 {
     // Binding identifier of the transform that parks pooled shop pages.
-    static constexpr const char* OBJECT_POOL_GO = "object_pool_go";
+    static constexpr char OBJECT_POOL_GO[] = "object_pool_go";
 };
 
 } // namespace QuorvelCommon::Common

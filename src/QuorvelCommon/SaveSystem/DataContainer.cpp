@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/AtomicFile.h"
 #include "QuorvelCommon/SaveSystem/RecordFormatError.h"
+#include "QuorvelCommon/SaveSystem/SaveError.h"
 
 #include <chrono>
 #include <cstdio>
@@ -54,8 +55,23 @@ DataContainer::DataContainer(const std::filesystem::path& persistentDataPath)
 
 void DataContainer::Save()
 {
+    // Every record is tried, so that one failing file does not cost the others their progress, and
+    // the error names each one that failed.
+    std::string failures;
     for (const auto& entry : registeredSaveable_)
-        SaveContainer(*entry.record);
+    {
+        try
+        {
+            SaveContainer(*entry.record);
+        }
+        catch (const std::exception& error)
+        {
+            failures += (failures.empty() ? "" : "; ") + std::string(error.what());
+        }
+    }
+    lastSaveSucceeded_ = failures.empty();
+    if (!failures.empty())
+        throw SaveError("Save failed, the previous files are kept: " + failures);
 }
 
 void DataContainer::LoadAll()
@@ -85,6 +101,7 @@ SaveableBase* DataContainer::Find(std::type_index type) const
 void DataContainer::Load(SaveableBase& record)
 {
     const auto path = GetContainerPath(record);
+    Engine::IO::AtomicFile::RemoveStaleTemporaries(path);
     if (Exists(path))
         LoadSaveFile(record, path);
     else
@@ -94,8 +111,11 @@ void DataContainer::Load(SaveableBase& record)
 void DataContainer::LoadSaveFile(SaveableBase& record, const std::filesystem::path& path)
 {
     record.InitDefaultData();
-    std::string reason;
-    if (const auto text = Engine::IO::AtomicFile::Read(path))
+    // A file that cannot be read for now (FileError) is not corrupt: the error propagates, the file
+    // stays as it is and the record stays unregistered.
+    const auto text = Engine::IO::AtomicFile::Read(path);
+    std::string reason = "it vanished while being read";
+    if (text)
     {
         try
         {
@@ -107,8 +127,6 @@ void DataContainer::LoadSaveFile(SaveableBase& record, const std::filesystem::pa
             reason = error.what();
         }
     }
-    else
-        reason = "cannot open it";
     // The file is kept for recovery and the record starts over from its defaults, which the failed
     // read may have overwritten in part.
     record.InitDefaultData();
@@ -122,9 +140,17 @@ void DataContainer::LoadSaveFile(SaveableBase& record, const std::filesystem::pa
         throw std::runtime_error("Save file '" + path.string() + "' cannot be read (" + reason +
                                  ") nor kept aside (" + error.code().message() + "); left it untouched");
     }
-    Engine::Log::Error("Save file '" + path.string() + "' cannot be read (" + reason + "); kept it as '" +
-                       kept.string() + "' and wrote a new file with default values");
-    SaveContainer(record);
+    const std::string what = "Save file '" + path.string() + "' cannot be read (" + reason +
+                             "); kept it as '" + kept.string() + "'";
+    try
+    {
+        SaveContainer(record);
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error(what + ", but no new file could be written: " + error.what());
+    }
+    Engine::Log::Error(what + " and wrote a new file with default values");
 }
 
 void DataContainer::CreateNewSaveFile(SaveableBase& record)

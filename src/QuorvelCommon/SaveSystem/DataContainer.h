@@ -39,8 +39,9 @@ public:
 
     // Registers the record under the class T and loads it. Throws std::logic_error
     // "<full class name> already exist in container." when T is registered already; the first
-    // record stays and nothing is loaded. When the load fails (the file can be neither read nor kept
-    // aside, or the new file cannot be written) the error propagates and T stays unregistered.
+    // record stays and nothing is loaded. When the load fails (the file cannot be read for now, or can
+    // be neither parsed nor kept aside, or the new file cannot be written) the error propagates, the
+    // file stays as it was and T stays unregistered.
     template <SaveableRecord T> DataContainer& RegisterSaveable(std::unique_ptr<T> saveable)
     {
         if (saveable == nullptr)
@@ -77,9 +78,12 @@ public:
     }
 
     // Writes every record, in registration order; each file is replaced atomically, so an interrupted
-    // save leaves the previous file whole. A failure ends the save with the exception; records after
-    // the failing one are not written this time, and the records in memory stay as they are.
+    // save leaves the previous file whole. When records fail, the others are still written and a
+    // SaveError names every failed file with its reason; the records in memory stay as they are.
     void Save();
+    // False once a Save() failed, until a later one wrote every record: a process ending now would
+    // lose what memory holds.
+    bool LastSaveSucceeded() const { return lastSaveSucceeded_; }
     // Reads every record again from its file, in registration order.
     void LoadAll();
 
@@ -104,6 +108,7 @@ private:
 
     std::filesystem::path saveLocation_;
     std::vector<Entry> registeredSaveable_;
+    bool lastSaveSucceeded_ = true;
 };
 
 } // namespace QuorvelCommon::SaveSystem

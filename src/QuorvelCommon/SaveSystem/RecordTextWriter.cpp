@@ -174,20 +174,50 @@ void RecordTextWriter::AppendDouble(std::string& out, double value)
         out += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         return;
     }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    if (digits.find('.') != std::string_view::npos)
+    if (std::signbit(value))
+        out += '-';
+    if (value == 0)
     {
-        out.append(digits);
+        out += "0.0";
         return;
     }
-    // "1e+20" becomes "1.0e+20", "100" becomes "100.0".
-    const auto exponent = digits.find('e');
-    out.append(digits.substr(0, exponent));
-    out += ".0";
-    if (exponent != std::string_view::npos)
-        out.append(digits.substr(exponent));
+    // The shortest digits that read back exactly, from the scientific form "d.ddde+x".
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1)
+        digits.erase(1, 1); // the point
+    std::string_view exponentText = text.substr(e + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    // Plain decimals from 1e-4 up to 1e15, as the serializer writes them; exponent form outside.
+    if (exponent > -5 && exponent < 15)
+    {
+        if (exponent < 0)
+        {
+            out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+            return;
+        }
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole)
+            out.append(digits).append(whole - digits.size(), '0').append(".0");
+        else
+            out.append(digits, 0, whole).append(".").append(digits, whole);
+        return;
+    }
+    out += digits.front();
+    if (digits.size() > 1)
+        out.append(".").append(digits, 1);
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10)
+        out += '0';
+    out += std::to_string(magnitude);
 }
 
 } // namespace QuorvelCommon::SaveSystem

@@ -1,7 +1,8 @@
 #include "QuorvelCommon/SaveSystem/SaveableBase.h"
 
+#include "Engine/IO/JsonError.h"
+#include "Engine/IO/JsonReader.h"
 #include "QuorvelCommon/SaveSystem/RecordFormatError.h"
-#include "QuorvelCommon/SaveSystem/RecordJsonParser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,15 @@ std::string SaveableBase::SerializeData() const
 
 void SaveableBase::PopulateFrom(std::string_view text)
 {
-    const nlohmann::ordered_json root = RecordJsonParser::Parse(text);
+    nlohmann::ordered_json root;
+    try
+    {
+        root = Engine::IO::JsonReader::Parse(text);
+    }
+    catch (const Engine::IO::JsonError& error)
+    {
+        throw RecordFormatError(std::string("unreadable JSON: ") + error.what());
+    }
     if (!root.is_object())
         throw RecordFormatError(std::string("expected a JSON object, found ") + root.type_name());
     RecordArchive archive(root);

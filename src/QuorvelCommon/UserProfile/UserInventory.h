@@ -26,7 +26,8 @@ public:
     bool HasItem(const std::string& itemId) const;
     // Creates the key with 0 if absent, then adds count; no bound is checked.
     void AddItem(const std::string& itemId, double count);
-    // Creates the key with 0 if absent; stores the sum and returns true unless it would fall below 0.
+    // Creates the key with 0 if absent; stores the sum and returns true unless it would fall below 0
+    // or is not a number (a NaN amount is refused, so it can never reach the wallet or the file).
     bool TryUpdateItem(const std::string& itemId, double amount);
     // Stores 0 under the key, creating it if absent.
     void ResetItem(const std::string& itemId);

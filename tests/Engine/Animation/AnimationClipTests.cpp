@@ -23,6 +23,12 @@ struct CurveCase
     float expected;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* out)
+{
+    static const char* const modes[] = {"Linear", "Smooth", "Constant"};
+    *out << modes[static_cast<int>(c.interpolation)] << " at " << c.time;
+}
+
 class CurveSampling : public ::testing::TestWithParam<CurveCase>
 {
 };

@@ -112,7 +112,7 @@ TEST(Scheduler, DelayFollowsRealTimeAndDelayGameTimeFollowsScaledTime)
     {
         Engine::Runtime runtime;
         Time::SetTimeScale(c.timeScale);
-        auto real = Delay(500);
+        auto real = Delay(0.5f);
         EXPECT_EQ(FramesUntilDone(runtime, real, 20), c.realFrames) << c.timeScale;
         auto game = DelayGameTime(0.5f);
         EXPECT_EQ(FramesUntilDone(runtime, game, 20), c.gameFrames) << c.timeScale;
@@ -124,7 +124,7 @@ TEST(Scheduler, ACancelledWaitEndsWithTaskCanceledAtTheNextPass)
     Engine::Runtime runtime;
     CancellationSource cancel;
     auto frame = NextFrame(cancel.Token());
-    auto delay = Delay(60'000, cancel.Token());
+    auto delay = Delay(60.0f, cancel.Token());
     auto gameDelay = DelayGameTime(60.0f, cancel.Token());
     runtime.Step(Step);
     EXPECT_TRUE(frame.IsCompleted() && !frame.IsFaulted());
@@ -137,7 +137,7 @@ TEST(Scheduler, ACancelledWaitEndsWithTaskCanceledAtTheNextPass)
     EXPECT_TRUE(gameDelay.IsCanceled());
     EXPECT_THROW(delay.GetResult(), TaskCanceled);
 
-    auto already = Delay(10, cancel.Token());
+    auto already = Delay(0.01f, cancel.Token());
     EXPECT_TRUE(already.IsCanceled()) << "a token cancelled before the wait ends it at once";
 }
 

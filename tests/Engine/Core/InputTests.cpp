@@ -53,3 +53,17 @@ TEST(Input, ARepeatedDownIsAMoveAndQuickPressesStayVisible)
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
     EXPECT_FALSE(Input::GetKey(KeyCode::Space) || Input::GetKeyDown(KeyCode::Space));
 }
+
+TEST(Input, OutOfRangeKeyCodesReadAsUpAndAreNotQueued)
+{
+    Engine::Runtime runtime;
+    for (int code : {-1, static_cast<int>(Engine::KeyCode::Count), 100000})
+    {
+        const auto key = static_cast<Engine::KeyCode>(code);
+        Engine::Input::QueueKey(key, true);
+        runtime.Step(0.02f);
+        EXPECT_FALSE(Engine::Input::GetKey(key));
+        EXPECT_FALSE(Engine::Input::GetKeyDown(key));
+        EXPECT_FALSE(Engine::Input::GetKeyUp(key));
+    }
+}

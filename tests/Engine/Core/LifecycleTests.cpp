@@ -2,6 +2,8 @@
 #include "Engine/Core/DeferredLifecycle.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Support/LogCapture.h"
@@ -189,15 +191,14 @@ TEST_F(LifecycleTest, DestroyQueueSurvivesEntriesDestroyedWithTheirParent)
     EXPECT_EQ(runtime.LiveComponentCount(), 0u);
 }
 
-TEST_F(LifecycleTest, WhatATeardownHookAddsToTheDyingTreeGoesWithIt)
+TEST_F(LifecycleTest, WhatATeardownHookAddsToTheDyingTreeGoesWithItUnwoken)
 {
     auto* object = Engine::SceneObject::Create("spawner");
     object->AddComponent<Spawner>();
     Engine::Object::Destroy(object);
     runtime.Step(0.016f);
-    EXPECT_EQ(trace, (std::vector<std::string>{"left.Awake", "left.OnEnable", "added.Awake", "added.OnEnable",
-                                               "added.OnDisable", "added.OnDestroy", "left.OnDisable",
-                                               "left.OnDestroy"}));
+    EXPECT_TRUE(trace.empty()) << "a dying tree wakes nothing new";
     EXPECT_EQ(runtime.LiveComponentCount(), 0u);
+    EXPECT_EQ(Engine::SceneManager::Instance().GetActiveScene()->RootObjects().size(), 0u);
     runtime.Step(0.016f);
 }

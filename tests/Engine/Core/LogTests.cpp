@@ -1,6 +1,8 @@
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 TEST(Log, SinkReceivesLevelAndTextAndIsRestored)
 {
@@ -16,4 +18,18 @@ TEST(Log, SinkReceivesLevelAndTextAndIsRestored)
     TestSupport::LogCapture outer;
     Engine::Log::Info("after");
     EXPECT_EQ(outer.Lines().size(), 1u);
+}
+
+TEST(Log, ASinkThatLogsDoesNotDeadlock)
+{
+    std::vector<std::string> seen;
+    auto previous = Engine::Log::SetSink(
+        [&seen](Engine::LogLevel, std::string_view message)
+        {
+            seen.emplace_back(message);
+            Engine::Log::Error("from inside the sink"); // goes to stderr
+        });
+    Engine::Log::Info("outer");
+    Engine::Log::SetSink(std::move(previous));
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer"}));
 }

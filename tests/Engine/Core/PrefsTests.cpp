@@ -1,7 +1,10 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Prefs.h"
+#include "Engine/IO/AtomicFile.h"
+#include "Support/FileFaults.h"
 #include "Support/LogCapture.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -91,12 +94,52 @@ TEST_F(PrefsTest, IntegersBeyondTheIntRangeReadAsAbsent)
     EXPECT_EQ(Engine::Prefs::GetInt("ok", 1), -5);
 }
 
-TEST_F(PrefsTest, AFileThatCannotBeOpenedIsSetAsideNotOverwritten)
+// Unreadable for now is not corrupt: the file stays, the error says why, and no change of this run
+// is written over it.
+TEST_F(PrefsTest, AFileThatCannotBeReadNowIsLeftInPlaceAndNeverWrittenOver)
 {
+    const auto read = [](const std::filesystem::path& path)
+    {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::ofstream(dir / "prefs.json") << R"({"isVibrationEnabledKey": 0})";
+    {
+        TestSupport::FileFaults fault(Engine::IO::FileStep::Open, EACCES, "prefs.json");
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 1);
+        EXPECT_TRUE(
+            log.ContainsError((dir / "prefs.json").string() + "': it cannot be opened (Permission denied)"));
+    }
+    Engine::Prefs::SetInt("isVibrationEnabledKey", 1);
+    EXPECT_EQ(read(dir / "prefs.json"), R"({"isVibrationEnabledKey": 0})");
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+
     // A folder where the file should be cannot be read as a file, even by root.
+    std::filesystem::remove(dir / "prefs.json");
     std::filesystem::create_directories(dir / "prefs.json");
+    Engine::Prefs::Reload();
     TestSupport::LogCapture log;
-    EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 1);
-    EXPECT_TRUE(log.ContainsError("cannot open it"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json.corrupt"));
+    Engine::Prefs::SetInt("isVibrationEnabledKey", 1);
+    EXPECT_TRUE(log.ContainsError("it is not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json"));
+}
+
+TEST_F(PrefsTest, HostileFilesAreSetAsideWithoutCrashing)
+{
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"b\": 1}",
+        "{\"isVibrationEnabledKey\": 0}\0garbage"s,
+    };
+    for (const std::string& text : texts)
+    {
+        std::filesystem::remove(dir / "prefs.json.corrupt");
+        std::ofstream(dir / "prefs.json", std::ios::binary) << text;
+        Engine::Prefs::Reload();
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Engine::Prefs::GetInt("isVibrationEnabledKey", 1), 1);
+        EXPECT_TRUE(log.ContainsError("prefs.json"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+    }
 }

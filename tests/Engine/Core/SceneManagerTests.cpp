@@ -70,7 +70,8 @@ TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsPersistentObjects)
 {
     TestSupport::LogCapture log;
     scenes().LoadScene("A");
-    Frames(5);
+    Frames(1); // a plain load is built on the next frame: no frame without the scene
+    ASSERT_NE(scenes().GetSceneByName("A"), nullptr);
     auto* keeper = Engine::SceneObject::Create("keeper");
     Engine::Object::DontDestroyOnLoad(keeper);
     scenes().LoadSceneAsync("B", Engine::LoadSceneMode::Additive);
@@ -115,4 +116,22 @@ TEST_F(SceneManagerTest, UnloadTearsDownRootsThatTeardownHooksRemoveOrLeave)
     EXPECT_EQ(scenes().GetSceneByName("D"), nullptr);
     EXPECT_EQ(destroyedCount, 3); // victim, other and the object left behind
     EXPECT_EQ(runtime.LiveComponentCount(), 0u);
+}
+
+TEST_F(SceneManagerTest, ALoadedHandlerThatThrowsIsLoggedAndEveryPendingLoadGoesOn)
+{
+    TestSupport::LogCapture log;
+    scenes().OnSceneLoaded.Add([](Engine::Scene&, Engine::LoadSceneMode)
+                               { throw std::runtime_error("handler"); });
+    auto first = scenes().LoadSceneAsync("A", Engine::LoadSceneMode::Additive);
+    auto second = scenes().LoadSceneAsync("B", Engine::LoadSceneMode::Additive);
+    int completed = 0;
+    first->OnCompleted.Add([&completed] { ++completed; });
+    for (int i = 0; i < 6; ++i)
+        runtime.Step(0.02f);
+    EXPECT_TRUE(log.ContainsError("handler"));
+    EXPECT_TRUE(first->IsDone() && !first->HasFailed());
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_NE(scenes().GetSceneByName("B"), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>

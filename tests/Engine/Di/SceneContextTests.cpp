@@ -462,3 +462,156 @@ TEST_F(TemplateTest, ComponentPoolMakesItsInitialItemsIdleUnderItsGroupAndReuses
 }
 
 } // namespace
+
+namespace
+{
+struct Unbound
+{
+};
+
+// Needs what nothing binds, so its injection fails.
+class Needy : public Di::Injected<Needy, Component>
+{
+public:
+    void Construct(Unbound&) {}
+    void Awake() override { ++awakened; }
+    static inline int awakened = 0;
+};
+
+// Every kind of entry point, as a scene component.
+class Ticker : public Component,
+               public Di::IInitializable,
+               public Di::ITickable,
+               public Di::ILateTickable,
+               public Di::IFixedTickable,
+               public Di::IDisposable
+{
+public:
+    explicit Ticker(std::vector<std::string>& calls) : calls_(calls) {}
+    void Initialize() override { calls_.push_back("init"); }
+    void Tick() override { calls_.push_back("tick"); }
+    void LateTick() override { calls_.push_back("late"); }
+    void FixedTick() override { calls_.push_back("fixed"); }
+    void Dispose() override { calls_.push_back("dispose"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+struct FailingInit : Di::IInitializable
+{
+    void Initialize() override { throw std::runtime_error("init failed"); }
+};
+} // namespace
+
+TEST_F(TemplateTest, AFailedInjectionLeavesNothingBehindAndWakesNothing)
+{
+    Engine::Resources::RegisterTemplate("Needy",
+                                        [](Engine::Transform* parent)
+                                        {
+                                            auto* root = SceneObject::Create("Needy", parent);
+                                            root->AddComponent<Needy>();
+                                            return root;
+                                        });
+    Needy::awakened = 0;
+    auto* holder = SceneObject::Create("Holder");
+    EXPECT_THROW(game->InstantiateComponent<Needy>(*holder), Di::DiError);
+    EXPECT_EQ(holder->GetComponent<Needy>(), nullptr);
+    const auto roots = scenes().GetSceneByName("Game")->RootObjects().size();
+    EXPECT_THROW(game->InstantiatePrefabResource("Needy"), Di::DiError);
+    EXPECT_EQ(scenes().GetSceneByName("Game")->RootObjects().size(), roots);
+    Frames(2);
+    EXPECT_EQ(Needy::awakened, 0);
+}
+
+TEST(EntryPointLifetime, EntryPointsWhoseObjectDiedAreNeitherTickedNorDisposedAndInitializeIsGuarded)
+{
+    Engine::Runtime runtime;
+    std::vector<std::string> calls;
+    auto* object = SceneObject::Create("Ticker");
+    object->AddComponent<Ticker>(calls);
+    Di::DiContainer container("scene");
+    container.BindInterfacesTo<Ticker>().FromComponentInHierarchy().AsSingle();
+    container.BindInterfacesTo<FailingInit>().AsSingle();
+    TestSupport::LogCapture log;
+    container.Start();
+    EXPECT_TRUE(log.ContainsError("init failed"));
+    container.Tick();
+    container.LateTick();
+    container.FixedTick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"init", "tick", "late", "fixed"}));
+
+    Engine::Object::DestroyImmediate(object);
+    container.Tick();
+    container.LateTick();
+    container.FixedTick();
+    container.Dispose();
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+namespace
+{
+struct NeedsUnbound
+{
+    using Dependencies = Di::Ctor<Unbound&>;
+    explicit NeedsUnbound(Unbound&) {}
+};
+
+class Sleeper : public Component
+{
+public:
+    void Awake() override { ++awakened; }
+    static inline int awakened = 0;
+};
+
+struct CountingTick : Di::ITickable
+{
+    void Tick() override { ++ticks; }
+    static inline int ticks = 0;
+};
+
+// Makes a scene object and a tickable, then fails on a missing binding.
+class BrokenInstaller : public Di::MonoInstaller
+{
+public:
+    void InstallBindings(Di::DiContainer& container) override
+    {
+        container.Bind<Sleeper>().FromNewComponentOnNewSceneObject().AsSingle().NonLazy();
+        container.BindInterfacesTo<CountingTick>().AsSingle().NonLazy();
+        container.Bind<NeedsUnbound>().AsSingle().NonLazy();
+    }
+};
+} // namespace
+
+TEST_F(ContextTest, ASceneWhoseContainerFailsIsReportedAsTheLoadsErrorAndNothingOfItRuns)
+{
+    scenes().RegisterScene("Broken",
+                           [](Engine::Scene&)
+                           {
+                               auto* context = SceneObject::Create("SceneContext");
+                               auto& scene = context->AddComponent<Di::SceneContext>();
+                               scene.AddInstaller(context->AddComponent<BrokenInstaller>());
+                               SceneObject::Create("Sleeper")->AddComponent<Sleeper>();
+                           });
+    project.Build();
+    Sleeper::awakened = 0;
+    CountingTick::ticks = 0;
+    TestSupport::LogCapture log;
+    auto load = scenes().LoadSceneAsync("Broken", Engine::LoadSceneMode::Additive);
+    Frames(5);
+    EXPECT_TRUE(load->IsDone());
+    ASSERT_TRUE(load->HasFailed());
+    EXPECT_NE(load->Error().find("Unbound"), std::string::npos) << load->Error();
+    EXPECT_TRUE(log.ContainsError("Scene failed to load: Broken"));
+    EXPECT_FALSE(log.Contains("Scene loaded: Broken"));
+    EXPECT_EQ(scenes().GetSceneByName("Broken"), nullptr);
+    EXPECT_EQ(Sleeper::awakened, 0) << "no component of the scene wakes uninjected";
+    EXPECT_EQ(project.SceneContainer("Broken"), nullptr);
+    Frames(3);
+    EXPECT_EQ(CountingTick::ticks, 0) << "nothing of the scene is ticked";
+
+    // The next load goes on as usual.
+    scenes().LoadSceneAsync("Game", Engine::LoadSceneMode::Additive);
+    Frames(5);
+    EXPECT_NE(project.SceneContainer("Game"), nullptr);
+}

@@ -1,6 +1,7 @@
 #include "Engine/Core/Resources.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Engine/Di/SettingsAssetInstaller.h"
+#include "Engine/Di/SettingsAssetReader.h"
 
 #include <filesystem>
 #include <fstream>

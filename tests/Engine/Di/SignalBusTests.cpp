@@ -1,4 +1,4 @@
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -39,6 +39,9 @@ TEST(CommandLine, ParsesEveryOptionInBothForms)
     EXPECT_EQ(Parse({"--frames", "5", "--frames", "7"}).options.frames, 7); // the last one wins
     EXPECT_EQ(Parse({"--seed", "4294967295"}).options.seed, 4294967295u);
     EXPECT_EQ(Parse({"--help"}).outcome, CommandLine::Outcome::Help);
+    const auto bot = Parse({"--headless", "--autoplay", "--shoes", "4"});
+    EXPECT_TRUE(bot.options.autoplay);
+    EXPECT_EQ(bot.options.shoes, 4);
 }
 
 TEST(CommandLine, RejectsBadInputNamingTheArgument)
@@ -56,11 +59,16 @@ TEST(CommandLine, RejectsBadInputNamingTheArgument)
         {{"--frames", "0"}, "--frames must be between 1 and"},
         {{"--frames", "-3"}, "--frames must be between 1 and"},
         {{"--frames", "99999999999"}, "--frames must be between 1 and"},
+        {{"--frames", "99999999999999999999"},
+         "--frames must be between 1 and 2147483647, got 99999999999999999999"},
         {{"--seed", "-1"}, "--seed must be between 0 and"},
         {{"--seed", "4294967296"}, "--seed must be between 0 and"},
         {{"--dt", "0"}, "--dt must be above 0"},
         {{"--dt", "nan"}, "--dt needs a number, got 'nan'"},
-        {{"--dt", "1e9"}, "--dt must be above 0 and at most"},
+        {{"--offscreen", "--dt", "1e9"}, "--dt must be above 0 and at most 1, got 1e9"},
+        {{"--offscreen", "--dt", "1e999"}, "--dt must be above 0 and at most 1, got 1e999"},
+        {{"--offscreen", "--dt", "1e-60"}, "--dt must be above 0 and at most 1, got 1e-60"},
+        {{"--dt", "0.02"}, "--dt needs --headless or --offscreen"},
         {{"--dt", "0.1s"}, "--dt needs a number, got '0.1s'"},
         {{"--width", "8"}, "--width must be between 16 and 8192"},
         {{"--data-dir="}, "--data-dir needs a non-empty value"},
@@ -69,6 +77,8 @@ TEST(CommandLine, RejectsBadInputNamingTheArgument)
         {{"--headless", "--screenshot", "a.png"}, "screenshots need rendering"},
         {{"--headless", "--screenshot-every", "5"}, "screenshots need rendering"},
         {{"--screenshot-dir", "shots"}, "--screenshot-dir needs --screenshot-every"},
+        {{"--shoes", "2"}, "--shoes needs --autoplay"},
+        {{"--autoplay", "--shoes", "0"}, "--shoes must be between 1 and"},
     };
     for (const auto& [arguments, message] : cases)
     {

@@ -10,6 +10,8 @@
 #include "Support/LogCapture.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -136,12 +138,28 @@ TEST_F(OffscreenHostTest, WritesNumberedFramesAndTheLastFrame)
     EXPECT_EQ(last->Height(), 48);
     EXPECT_EQ(last->GetPixel(0, 0).a, 255);
 
-    // An unwritable screenshot fails the run.
+    // An unwritable screenshot fails the run with the reason.
     options.screenshotEvery = 0;
     options.screenshotPath = (folder / "data").string(); // a folder, not a file
+    {
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Host::Host::Run(options, {}), 1);
+        EXPECT_TRUE(log.ContainsError("Cannot write the PNG file '" + *options.screenshotPath + "'"));
+        EXPECT_TRUE(log.ContainsError(std::strerror(EISDIR)));
+    }
+
+    // Numbered frames that cannot be written are reported once and end the run there.
+    options.screenshotPath.reset();
+    options.screenshotEvery = 2;
+    options.screenshotDir = (folder / "last" / "final.png").string(); // a file, not a folder
+    options.frames = 50;
+    int lastFrame = 0;
     TestSupport::LogCapture log;
-    EXPECT_EQ(Host::Host::Run(options, {}), 1);
-    EXPECT_TRUE(log.ContainsError("Cannot write the PNG file"));
+    EXPECT_EQ(Host::Host::Run(options, {nullptr, [&] { lastFrame = Time::FrameCount(); }}), 1);
+    EXPECT_EQ(lastFrame, 2);
+    const auto errors = std::count_if(log.Lines().begin(), log.Lines().end(),
+                                      [](const auto& line) { return line.level == LogLevel::Error; });
+    EXPECT_EQ(errors, 1);
     fs::remove_all(folder);
 }
 

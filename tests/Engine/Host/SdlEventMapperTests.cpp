@@ -162,7 +162,7 @@ TEST_F(SdlEventMapperTest, WindowEventsBecomeApplicationNotices)
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(SdlEventMapperTest, KeysMapAndRepeatsAreIgnored)
+TEST_F(SdlEventMapperTest, KeysMapRepeatsAreIgnoredAndEscapeQuits)
 {
     const std::pair<SDL_Keycode, KeyCode> keys[] = {
         {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
@@ -177,7 +177,8 @@ TEST_F(SdlEventMapperTest, KeysMapAndRepeatsAreIgnored)
     SDL_Event down{};
     down.type = SDL_KEYDOWN;
     down.key.keysym.sym = SDLK_r;
-    Frame({down});
+    EXPECT_EQ(mapper_.Handle(down), SdlEventMapper::Notice::None);
+    runtime_.Step(1.0f / 60.0f);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::R));
     SDL_Event up = down;
     up.type = SDL_KEYUP;
@@ -186,6 +187,12 @@ TEST_F(SdlEventMapperTest, KeysMapAndRepeatsAreIgnored)
     Frame({up, repeat});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::R));
     EXPECT_FALSE(Input::GetKey(KeyCode::R));
+
+    SDL_Event escape = down;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    EXPECT_EQ(mapper_.Handle(escape), SdlEventMapper::Notice::Quit);
+    escape.type = SDL_KEYUP;
+    EXPECT_EQ(mapper_.Handle(escape), SdlEventMapper::Notice::None);
 }
 
 } // namespace

@@ -58,6 +58,11 @@ struct KnownStrokes
     std::array<std::size_t, 4> solid; // red, green, blue, alpha of 16 texels
 };
 
+void PrintTo(const KnownStrokes& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // A 4x4 texture on a 4x4 quad: texel (x, y) is the unit square at object (x, y), centre
 // (x + 0.5, y + 0.5). Hard brushes, so the painted texels are those whose centre is closer
 // than the radius.
@@ -110,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
             Clear,
             {Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f}), Dab({1.5f, 1.5f, 0}, 0.6f, {1, 1, 1, 0.3f})},
             {1, 1, 1, 1}},
-        KnownStrokes{"MissesTheQuad", Clear, {Dab({2, 2, 3}, 1.0f, {1, 1, 1, 1})}, {0, 0, 0, 0}}),
-    [](const auto& param) { return std::string(param.param.name); });
+        KnownStrokes{"MissesTheQuad", Clear, {Dab({2, 2, 3}, 1.0f, {1, 1, 1, 1})}, {0, 0, 0, 0}}));
 
 TEST_F(ChannelCounterTest, ReadsZeroUntilItHasCounted)
 {

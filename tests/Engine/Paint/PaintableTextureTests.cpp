@@ -33,6 +33,11 @@ struct Placement
     Vector3 scale;
 };
 
+void PrintTo(const Placement& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PlacementTest : public ::testing::TestWithParam<Placement>
 {
 protected:
@@ -192,5 +197,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Turned", {1, 1, 1}, {0, 0, 0}, {0, 0, 0}, {30, 60, 15}, {1, 1, 1}},
                       Placement{"Grown", {1, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2.5f, 2.5f, 2.5f}},
                       Placement{"Squashed", {1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {0, 20, 0}, {3, 1, 0.4f}},
-                      Placement{"Sheared", {4, 1, 1}, {0, 0, 10}, {0.5f, 0, 0}, {0, 0, 45}, {1, 0.5f, 1}}),
-    [](const auto& param) { return std::string(param.param.name); });
+                      Placement{"Sheared", {4, 1, 1}, {0, 0, 10}, {0.5f, 0, 0}, {0, 0, 45}, {1, 0.5f, 1}}));

@@ -77,7 +77,7 @@ TEST_F(SphereBrushTest, ReachesOnlyActivePaintablesOnItsLayersAndIgnoresItsOwnSc
     hidden.object->SetActive(false);
     auto other = PaintScene::MakePaintable(PaintMeshes::Quad({4, 4}), 4, 4, Clear, "other layer");
     other.object->SetLayer(5);
-    brush->layerMask = ~(1u << 5);
+    brush->layerMask = ~Engine::LayerMask::Of(5);
     brushObject->GetTransform().SetLocalScale({10, 10, 10});
     MoveTo({0.5f, 0.5f, 0});
     runtime.Step(0.016f);
@@ -86,11 +86,11 @@ TEST_F(SphereBrushTest, ReachesOnlyActivePaintablesOnItsLayersAndIgnoresItsOwnSc
     EXPECT_EQ(other.paint->Texture()->GetPixel(0, 0), Clear);
 
     hidden.object->SetActive(true);
-    brush->layerMask = 1u << 5;
+    brush->layerMask = Engine::LayerMask::Of(5);
     runtime.Step(0.016f);
     EXPECT_EQ(hidden.paint->Texture()->GetPixel(0, 0), Clear);
     EXPECT_EQ(other.paint->Texture()->GetPixel(0, 0), Red);
-    brush->layerMask = ~0u;
+    brush->layerMask = Engine::LayerMask::Everything();
     runtime.Step(0.016f);
     EXPECT_EQ(hidden.paint->Texture()->GetPixel(0, 0), Red);
 }

@@ -21,6 +21,11 @@ struct QuadLayout
     int usedColumns; // columns 0..usedColumns-1 of every row are used
 };
 
+void PrintTo(const QuadLayout& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // An 8x4 texture under a quad of size 8x4, so with the full UV square texel (x, y) sits at
 // object (x + 0.5, y + 0.5).
 class QuadLayoutTest : public ::testing::TestWithParam<QuadLayout>
@@ -44,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Ends exactly on a texel edge: the next column only touches it.
                       QuadLayout{"HalfOnTexelEdge", {0, 0}, {0.5f, 1}, 4},
                       // Ends inside column 2, left of its centre: the column is a border.
-                      QuadLayout{"PartialColumn", {0, 0}, {0.3f, 1}, 3}),
-    [](const auto& param) { return std::string(param.param.name); });
+                      QuadLayout{"PartialColumn", {0, 0}, {0.3f, 1}, 3}));
 
 TEST(TexelSurface, InteriorTexelsTakeTheExactPointAndBorderTexelsTheNearest)
 {
@@ -159,6 +163,34 @@ TEST(TexelSurface, GridVisitsEveryTexelInsideAQueryBoxOnce)
             const bool inside =
                 glm::all(glm::greaterThanEqual(p, c - h)) && glm::all(glm::lessThanEqual(p, c + h));
             ASSERT_TRUE(!inside || unique.count(i)) << "query " << query << " missed entry " << i;
+        }
+    }
+}
+
+// Long thin meshes: the grid caps its cells per axis, and must still cover the whole length.
+TEST(TexelSurface, EveryPartOfALongThinMeshIsFoundNearItsPoints)
+{
+    struct Strip
+    {
+        Vector2 size;
+        int texture;
+    };
+    for (const Strip& strip : {Strip{{1.0f, 0.005f}, 512}, Strip{{0.6f, 0.02f}, 1024}})
+    {
+        const auto surface = TexelSurface::Bake(*PaintMeshes::Quad(strip.size), strip.texture, strip.texture);
+        ASSERT_GT(surface->UsedTexelCount(), 0u);
+        for (float along : {0.02f, 0.5f, 0.98f})
+        {
+            const Vector3 centre(strip.size.x * along, strip.size.y * 0.5f, 0.0f);
+            const Vector3 reach(0.01f);
+            int near = 0;
+            surface->ForEachNear(centre - reach, centre + reach,
+                                 [&](std::size_t i)
+                                 {
+                                     const Vector3 d = glm::abs(surface->Positions()[i] - centre);
+                                     near += d.x <= reach.x && d.y <= reach.y ? 1 : 0;
+                                 });
+            EXPECT_GT(near, 0) << strip.size.x << " x " << strip.size.y << " at " << along;
         }
     }
 }

@@ -289,3 +289,32 @@ TEST_F(ParticleTest, BillboardsFaceTheCameraAtWorldSizeFadeAndSortBackToFront)
         EXPECT_NEAR(mesh.colors[q * 4].a, 0.5f, 1e-4f); // halfway through its life
     }
 }
+
+TEST_F(ParticleTest, ABurstIsConfiguredBeforeItPlaysAndRemovesItselfWhenDone)
+{
+    auto* parent = SceneObject::Create("parent");
+    parent->GetTransform().SetPosition({5, 0, 0});
+    bool awakeBeforeConfigured = false;
+    ParticleSystem& burst = ParticleSystem::PlayBurst(
+        {1, 2, 3}, 12,
+        [&](ParticleSystem& system)
+        {
+            awakeBeforeConfigured = system.IsActiveAndEnabled();
+            system.main.startLifetime = 0.5f;
+            system.main.startSpeed = 0.0f;
+            system.shape.enabled = false;
+            system.main.simulationSpace = Engine::ParticleSimulationSpace::World;
+        },
+        &parent->GetTransform());
+    EXPECT_FALSE(awakeBeforeConfigured);
+    Engine::Ref<SceneObject> object(&burst.GetSceneObject());
+    EXPECT_EQ(object->GetTransform().Position(), Vector3(1, 2, 3));
+    runtime.Step(0.1f);
+    ASSERT_EQ(burst.ParticleCount(), 12);
+    EXPECT_EQ(burst.Particles()[0].lifetime, 0.5f);
+    EXPECT_EQ(burst.Particles()[0].position, Vector3(1, 2, 3));
+    runtime.Step(0.1f);
+    EXPECT_EQ(burst.ParticleCount(), 12) << "one burst, no rate";
+    Run(0.5f, 0.1f);
+    EXPECT_FALSE(object) << "the object goes once the last particle died";
+}

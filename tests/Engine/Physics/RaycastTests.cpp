@@ -1,8 +1,8 @@
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/LayerMask.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Support/LogCapture.h"
@@ -121,7 +121,7 @@ TEST_F(RaycastTest, LayerMaskSelectsCollidersByTheirObjectsLayer)
     EXPECT_EQ(HitName(Physics::Raycast(forward, 100.0f)), "near default");
     EXPECT_EQ(HitName(Physics::Raycast(forward, 100.0f, LayerMask::GetMask("Touchable"))), "far touchable");
     EXPECT_EQ(HitName(Physics::Raycast(forward, 100.0f, LayerMask::GetMask("Default"))), "near default");
-    EXPECT_EQ(HitName(Physics::Raycast(forward, 100.0f, 0)), "none");
+    EXPECT_EQ(HitName(Physics::Raycast(forward, 100.0f, LayerMask())), "none");
     // The far box's face at z = 2 is 12 units away.
     EXPECT_EQ(HitName(Physics::Raycast(forward, 11.9f, LayerMask::GetMask("Touchable"))), "none");
 }
@@ -234,11 +234,13 @@ TEST(LayerMaskTest, NamesMasksAndRegistration)
     EXPECT_EQ(LayerMask::RegisterLayer("PaintTarget"), paint);
     EXPECT_EQ(LayerMask::LayerToName(paint), "PaintTarget");
     LayerMask::RegisterLayer("Overlay", 31);
-    EXPECT_EQ(LayerMask::GetMask("Default", "Overlay"), static_cast<int>(1u | (1u << 31)));
-    EXPECT_EQ(LayerMask::MaskOf(paint), 1 << paint);
+    EXPECT_EQ(LayerMask::GetMask("Default", "Overlay").Bits(), 1u | (1u << 31));
+    EXPECT_TRUE(LayerMask::Everything().Contains(31));
+    EXPECT_FALSE(LayerMask::Everything().Contains(32));
+    EXPECT_EQ(LayerMask::Of(paint).Bits(), 1u << paint);
 
     TestSupport::LogCapture log;
-    EXPECT_EQ(LayerMask::GetMask("PaintTarget", "Missing"), 1 << paint);
+    EXPECT_EQ(LayerMask::GetMask("PaintTarget", "Missing"), LayerMask::Of(paint));
     EXPECT_TRUE(log.ContainsError("no layer named 'Missing'"));
 
     EXPECT_THROW(LayerMask::RegisterLayer("Other", 31), std::invalid_argument);

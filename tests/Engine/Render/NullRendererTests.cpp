@@ -121,7 +121,7 @@ TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshM
     SceneObject* overlayObject = SceneObject::Create("Overlay camera");
     Camera& overlay = overlayObject->AddComponent<Camera>();
     overlay.depth = 1.0f;
-    overlay.cullingMask = 1u << 3;
+    overlay.cullingMask = LayerMask::Of(3);
     camera_->depth = 2.0f;
 
     runtime_.Step(1.0f / 60.0f);
@@ -136,7 +136,7 @@ TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshM
     const auto all = mesh_->GetTriangles();
     twoPart->SetTriangles({all.begin(), all.begin() + 6}, 0);
     twoPart->SetTriangles({all.begin() + 6, all.end()}, 1);
-    overlay.cullingMask = 0;
+    overlay.cullingMask = LayerMask();
     SceneObject& multi = Add("multi", 5, Opaque());
     multi.GetComponent<MeshFilter>()->SetMesh(twoPart);
     auto glass = Transparent();

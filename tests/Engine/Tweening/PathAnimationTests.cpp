@@ -26,7 +26,7 @@ protected:
     PathAnimation& MakePath(bool autoPlay)
     {
         auto& path = object->AddComponent<PathAnimation>();
-        path.waypoints = {{1, 0, 0}, {1, 3, 0}};
+        path.options.waypoints = {{1, 0, 0}, {1, 3, 0}};
         path.duration = 4.0f;
         path.ease = Ease::Linear;
         path.autoPlay = autoPlay;
@@ -115,17 +115,34 @@ TEST_F(PathAnimationTest, LocalPathsMoveWithTheParentAndLookAheadFacesAlongThePa
     transform.SetParent(&parent->GetTransform(), false);
 
     auto& path = object->AddComponent<PathAnimation>();
-    path.waypoints = {{0, 0, 4}};
-    path.space = PathSpace::Local;
+    path.options.waypoints = {{0, 0, 4}};
+    path.options.space = PathSpace::Local;
     path.duration = 1.0f;
     path.ease = Ease::Linear;
-    path.lookAhead = 0.05f;
+    path.options.lookAhead = 0.05f;
     runtime.Step(0.5f);
     ExpectNear(transform.LocalPosition(), {0, 0, 2});
     ExpectNear(transform.Position(), {12, 0, 0}); // the parent's forward is world +x
     ExpectNear(transform.Forward(), {1, 0, 0});
     runtime.Step(0.5f); // at the end it keeps the last heading
     ExpectNear(transform.Forward(), {1, 0, 0});
+}
+
+TEST_F(PathAnimationTest, ALookAtTargetIsFacedAllAlongThePathUntilItIsGone)
+{
+    auto* focus = SceneObject::Create("focus");
+    focus->GetTransform().SetPosition({0, 0, 10});
+    PathOptions options;
+    options.waypoints = {{4, 0, 0}};
+    options.lookAhead = 0.05f; // the look-at target wins while it lives
+    options.lookAt = &focus->GetTransform();
+    Tweens::FollowPath(&transform, options, 1.0f).SetEase(Ease::Linear);
+    runtime.Step(0.5f);
+    ExpectNear(transform.Position(), {2, 0, 0});
+    ExpectNear(transform.Forward(), glm::normalize(Vector3(-2, 0, 10)));
+    Object::DestroyImmediate(focus);
+    runtime.Step(0.25f);
+    ExpectNear(transform.Forward(), {1, 0, 0}); // back to facing along the path
 }
 
 TEST_F(PathAnimationTest, ReplacedCompletionHandlersAreNotCalledAndDestructionStopsThePath)

@@ -20,18 +20,16 @@ protected:
     // The hint of a repair step: float up after a delay, linger, then hide.
     Sequence MakeHint(std::vector<std::string>& events)
     {
-        return Tweens::CreateSequence()
-            .SetDelay(1.2f)
-            .Append(Tweens::Move(&hint, hint.Position() + Vector3(0, 0.5f, 0), 1.0f)
-                        .SetEase(Ease::Linear)
-                        .OnComplete([&events] { events.push_back("moved"); }))
-            .AppendInterval(0.75f)
-            .OnComplete(
-                [this, &events]
-                {
-                    events.push_back("hidden");
-                    hintObject->SetActive(false);
-                });
+        auto move = Tweens::Move(&hint, hint.Position() + Vector3(0, 0.5f, 0), 1.0f).SetEase(Ease::Linear);
+        move.OnComplete().Add([&events] { events.push_back("moved"); });
+        auto sequence = Tweens::CreateSequence().SetDelay(1.2f).Append(move).AppendInterval(0.75f);
+        sequence.OnComplete().Add(
+            [this, &events]
+            {
+                events.push_back("hidden");
+                hintObject->SetActive(false);
+            });
+        return sequence;
     }
 
     Runtime runtime;
@@ -114,8 +112,12 @@ TEST_F(SequenceTest, ABigStepCompletesEveryPassedStepInTimelineOrder)
 {
     std::vector<int> order;
     auto sequence = Tweens::CreateSequence();
-    sequence.Insert(1.0f, Tweens::Move(&hint, {0, 0, 9}, 0.5f).OnComplete([&] { order.push_back(2); }));
-    sequence.Insert(0.0f, Tweens::Move(&hint, {0, 9, 0}, 0.5f).OnComplete([&] { order.push_back(1); }));
+    auto second = Tweens::Move(&hint, {0, 0, 9}, 0.5f);
+    second.OnComplete().Add([&] { order.push_back(2); });
+    auto first = Tweens::Move(&hint, {0, 9, 0}, 0.5f);
+    first.OnComplete().Add([&] { order.push_back(1); });
+    sequence.Insert(1.0f, second);
+    sequence.Insert(0.0f, first);
     runtime.Step(5.0f);
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_EQ(hint.Position(), Vector3(0, 0, 9)) << "the later step took its start from the earlier's end";

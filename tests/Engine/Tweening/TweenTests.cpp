@@ -52,7 +52,8 @@ protected:
 TEST_F(TweenTest, DefaultEaseGivesExactValuesAtKnownTimesAndCompletesOnce)
 {
     int completed = 0;
-    auto tween = Tweens::Move(&transform, {4, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
+    auto tween = Tweens::Move(&transform, {4, 0, 0}, 1.0f);
+    tween.OnComplete().Add([&] { ++completed; });
     EXPECT_EQ(transform.Position(), Vector3(0.0f)) << "nothing moves before the first update";
     Run(1);
     ExpectNear(transform.Position(), {4 * 0.4375f, 0, 0}); // OutQuad at a quarter
@@ -126,7 +127,7 @@ TEST_F(TweenTest, StartValueIsTakenWhenTheDelayRunsOut)
 TEST_F(TweenTest, ZeroDurationJumpsAtTheNextUpdate)
 {
     int completed = 0;
-    Tweens::Move(&transform, {3, 3, 3}, 0.0f).OnComplete([&] { ++completed; });
+    Tweens::Move(&transform, {3, 3, 3}, 0.0f).OnComplete().Add([&] { ++completed; });
     EXPECT_EQ(transform.Position(), Vector3(0.0f));
     Run(1);
     EXPECT_EQ(transform.Position(), Vector3(3, 3, 3));
@@ -139,8 +140,8 @@ TEST_F(TweenTest, KillCompletingAppliesTheEndAndCallsBackOnceKillWithoutKeepsThe
     {
         transform.SetPosition(Vector3(0.0f));
         int completed = 0;
-        auto tween =
-            Tweens::Move(&transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; });
+        auto tween = Tweens::Move(&transform, {8, 0, 0}, 1.0f).SetEase(Ease::Linear);
+        tween.OnComplete().Add([&] { ++completed; });
         Run(1);
         tween.Kill(complete);
         tween.Kill(complete);
@@ -161,7 +162,7 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens)
     int otherCompleted = 0;
     Tweens::Move(&transform, {1, 0, 0}, 1.0f);
     Tweens::Scale(&transform, 2.0f, 1.0f);
-    Tweens::Move(&other->GetTransform(), {0, 1, 0}, 1.0f).OnComplete([&] { ++otherCompleted; });
+    Tweens::Move(&other->GetTransform(), {0, 1, 0}, 1.0f).OnComplete().Add([&] { ++otherCompleted; });
     Run(1);
 
     EXPECT_EQ(Tweens::Kill(&transform, true), 2);
@@ -178,12 +179,13 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsQuietly)
     TestSupport::LogCapture log;
     int completed = 0;
     auto* image = &object->AddComponent<FillableImage>();
-    Tweens::Move(&transform, {1, 0, 0}, 1.0f).OnComplete([&] { ++completed; });
-    Tweens::Fill(Ref<FillableImage>(image), 1.0f, 1.0f).OnComplete([&] { ++completed; });
+    Tweens::Move(&transform, {1, 0, 0}, 1.0f).OnComplete().Add([&] { ++completed; });
+    Tweens::Fill(Ref<FillableImage>(image), 1.0f, 1.0f).OnComplete().Add([&] { ++completed; });
     float plain = 0.0f;
     Tweens::To([&] { return plain; }, [&](float v) { plain = v; }, 1.0f, 1.0f)
         .SetTarget(object)
-        .OnComplete([&] { ++completed; });
+        .OnComplete()
+        .Add([&] { ++completed; });
     Run(1);
     Object::Destroy(object);
     Run(5);
@@ -194,7 +196,8 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedStopsQuietly)
     auto* gone = SceneObject::Create("gone");
     Ref<Transform> dead(&gone->GetTransform());
     Object::DestroyImmediate(gone);
-    auto late = Tweens::Move(dead, {1, 1, 1}, 1.0f).OnComplete([&] { ++completed; });
+    auto late = Tweens::Move(dead, {1, 1, 1}, 1.0f);
+    late.OnComplete().Add([&] { ++completed; });
     late.Kill(true);
     Run(1);
     EXPECT_EQ(completed, 0);
@@ -252,11 +255,12 @@ TEST_F(TweenTest, CallbacksMayStartKillAndFailWithoutUpsettingTheOthers)
     auto* other = SceneObject::Create("other");
     bool followUpDone = false;
     Tweens::Move(&transform, {1, 0, 0}, 0.25f)
-        .OnComplete(
+        .OnComplete()
+        .Add(
             [&]
             {
                 Tweens::Kill(&other->GetTransform());
-                Tweens::Move(&transform, {2, 0, 0}, 0.25f).OnComplete([&] { followUpDone = true; });
+                Tweens::Move(&transform, {2, 0, 0}, 0.25f).OnComplete().Add([&] { followUpDone = true; });
                 throw std::runtime_error("callback failed");
             });
     Tweens::Move(&other->GetTransform(), {0, 5, 0}, 1.0f);

@@ -1,3 +1,5 @@
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/Mask.h"
@@ -7,6 +9,7 @@
 #include "Support/LogCapture.h"
 #include "UiFixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,14 @@ private:
 
     std::vector<std::string>& log_;
     bool use_;
+};
+
+// Destroys another component of its object when pressed.
+class SiblingDestroyer : public Component, public IPointerDownHandler
+{
+public:
+    Component* victim = nullptr;
+    void OnPointerDown(PointerEventData&) override { Object::DestroyImmediate(victim); }
 };
 
 using Calls = std::vector<std::string>;
@@ -149,7 +160,7 @@ TEST_F(EventSystemTest, AButtonClicksOnlyWhenPressedAndReleasedOverIt)
     auto& button = image.GetSceneObject().AddComponent<Button>();
     AddImage("Label", *image.GetSceneObject().GetRectTransform(), {0, 0}, {100, 50}); // on top, a child
     int clicks = 0;
-    button.onClick.Add([&clicks] { ++clicks; });
+    button.OnClick.Add([&clicks] { ++clicks; });
     const Vector2 inside{270, 480}, label{275, 482}, outside{270, 700};
 
     struct Case
@@ -249,7 +260,7 @@ TEST_F(EventSystemTest, ADragCancelsTheClickAndGoesToTheDragHandlers)
     Image& tile = AddImage("Tile", *list.GetSceneObject().GetRectTransform(), {0, 0}, {200, 200});
     auto& button = tile.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add([&clicks] { ++clicks; });
+    button.OnClick.Add([&clicks] { ++clicks; });
 
     Drag({270, 480}, {330, 480}, 3);
     EXPECT_EQ(clicks, 0);
@@ -269,7 +280,7 @@ TEST_F(EventSystemTest, AHandlerErrorIsLoggedAndRoutingGoesOn)
     Image& image = AddImage("Button", canvas, {0, 0}, {400, 200});
     auto& button = image.GetSceneObject().AddComponent<Button>();
     int clicks = 0;
-    button.onClick.Add(
+    button.OnClick.Add(
         [&clicks]
         {
             ++clicks;
@@ -281,4 +292,64 @@ TEST_F(EventSystemTest, AHandlerErrorIsLoggedAndRoutingGoesOn)
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(log.ContainsError("handler failed"));
     EXPECT_FALSE(button.IsPressed()) << "the up after the failing click still arrived";
+}
+
+TEST_F(EventSystemTest, CollidersTakeTheTouchesNoUiElementTakes)
+{
+    Canvas& canvas = MakeCanvas();
+    EventSystem& events = MakeEventSystem();
+    SceneObject* eye = SceneObject::Create("Eye");
+    eye->SetTag(Camera::MainCameraTag);
+    eye->AddComponent<Camera>();
+    SceneObject* box = SceneObject::Create("Box");
+    box->GetTransform().SetPosition({0, 0, 5});
+    box->AddComponent<BoxCollider>();
+    Calls log;
+    box->AddComponent<Recorder>(log);
+    Step();
+
+    Tap({270, 480});
+    EXPECT_EQ(log, (Calls{"Box:down", "Box:up", "Box:click"}));
+    EXPECT_FALSE(events.IsPointerOverGameObject(0)) << "a collider is not UI";
+
+    log.clear();
+    Drag({270, 480}, {272, 520}, 2);
+    EXPECT_EQ(log, (Calls{"Box:down", "Box:begin", "Box:drag", "Box:drag", "Box:up", "Box:end"}));
+
+    // The world point of the press comes with the event.
+    class Probe : public Component, public IPointerDownHandler
+    {
+    public:
+        std::optional<Vector3> at;
+        void OnPointerDown(PointerEventData& e) override { at = e.worldPosition; }
+    };
+    auto& probe = box->AddComponent<Probe>();
+    Tap({270, 480});
+    ASSERT_TRUE(probe.at.has_value());
+    EXPECT_NEAR(probe.at->z, 4.5f, 1e-4f);
+
+    // A collider off the mask takes nothing; UI in front takes the touch.
+    log.clear();
+    events.worldEventMask = LayerMask::Of(3);
+    Tap({270, 480});
+    EXPECT_TRUE(log.empty());
+    events.worldEventMask = LayerMask::Everything();
+    Image& panel = AddImage("Panel", canvas, {0, 0}, {400, 400});
+    panel.GetSceneObject().AddComponent<Recorder>(log);
+    Step();
+    Tap({270, 480});
+    EXPECT_EQ(log, (Calls{"Panel:down", "Panel:up", "Panel:click"}));
+}
+
+TEST_F(EventSystemTest, AHandlerThatDestroysASiblingHandlerSkipsIt)
+{
+    Canvas& canvas = MakeCanvas();
+    MakeEventSystem();
+    Calls log;
+    Image& image = AddImage("Target", canvas, {0, 0}, {400, 400});
+    auto& destroyer = image.GetSceneObject().AddComponent<SiblingDestroyer>();
+    destroyer.victim = &image.GetSceneObject().AddComponent<Recorder>(log);
+    image.GetSceneObject().AddComponent<Recorder>(log);
+    Tap({270, 480});
+    EXPECT_EQ(log, (Calls{"Target:down", "Target:up", "Target:click"})) << "only the survivor records";
 }

@@ -46,7 +46,7 @@ protected:
             page->AddComponent<Image>();
             scroll->AddPage(*page->GetRectTransform());
         }
-        scroll->onPageChanged.Add([this](int page) { changes.push_back(page); });
+        scroll->OnPageChanged.Add([this](int page) { changes.push_back(page); });
         Step();
     }
 

@@ -1,3 +1,4 @@
+#include "Engine/Core/Resources.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/GlyphAtlas.h"
 #include "Engine/UI/Text.h"
@@ -8,6 +9,9 @@
 #include "UiFixture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -247,7 +251,6 @@ TEST(FontFile, AMissingFontIsAClearError)
     catch (const std::runtime_error& e)
     {
         EXPECT_NE(std::string(e.what()).find("/no/such/font.ttf"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("fonts-dejavu-core"), std::string::npos);
     }
     EXPECT_THROW(Font::Load(COBBLER_SOURCE_DIR "/CMakeLists.txt"), std::runtime_error) << "not a font";
 
@@ -269,4 +272,41 @@ TEST(FontFile, AMissingFontIsAClearError)
     }
     Font::SetDefaultPath({});
     EXPECT_NE(Font::TryDefault(), nullptr);
+}
+
+// The advice of a font error fits where the path came from; a "fontPath" that is no text is an
+// error too, not a silent fall-back.
+TEST(FontFile, TheDefaultFontErrorNamesWhereThePathCameFrom)
+{
+    const std::filesystem::path previous = Resources::AssetsPath();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("cobbler-font-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "settings");
+    Resources::SetAssetsPath(folder);
+    const std::string settings = (folder / "settings" / "UiSettings.json").string();
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"fontPath": "/no/such/custom.ttf"})",
+         "UI font not found: '/no/such/custom.ttf' (named by \"fontPath\" in '" + settings + "')"},
+        {R"({"fontPath": 12})",
+         "\"fontPath\" in '" + settings + "' must be the path of a font file, not a number"},
+    };
+    for (const auto& [json, fragment] : cases)
+    {
+        std::ofstream(settings) << json;
+        Font::SetDefaultPath({}); // forgets the loaded font
+        std::string error;
+        try
+        {
+            (void)Font::Default();
+        }
+        catch (const std::exception& e)
+        {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(fragment), std::string::npos) << json << " gave: " << error;
+        EXPECT_EQ(error.find("fonts-dejavu-core"), std::string::npos) << "advice for another font: " << error;
+    }
+    Resources::SetAssetsPath(previous);
+    std::filesystem::remove_all(folder);
+    Font::SetDefaultPath({});
 }

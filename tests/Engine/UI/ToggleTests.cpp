@@ -20,7 +20,7 @@ protected:
             Image& check = AddImage("Check", *box.GetSceneObject().GetRectTransform(), {0, 0}, {100, 100});
             Toggle& toggle = box.GetSceneObject().AddComponent<Toggle>();
             toggle.SetCheckGraphic(&check);
-            toggle.onValueChanged.Add(
+            toggle.OnValueChanged.Add(
                 [this, i](bool on) { log.push_back(std::string(on ? "+" : "-").append(std::to_string(i))); });
             toggles.push_back(&toggle);
         }

@@ -1,13 +1,18 @@
 #include "Engine/IO/AtomicFile.h"
+#include "Engine/IO/FileError.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/SaveSystem/SampleRecord.h"
+#include "QuorvelCommon/SaveSystem/SaveError.h"
 #include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
 #include "QuorvelCommon/UserProfile/UserInventory.h"
+#include "Support/FileFaults.h"
 #include "Support/LogCapture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -247,15 +252,18 @@ TEST_F(DataContainerTest, ContractErrorsNameTheFullClass)
 
 TEST_F(DataContainerTest, UnreadableFilesAreKeptAsideAndReplacedWithDefaults)
 {
-    const char* contents[] = {
+    using namespace std::string_literals;
+    const std::string contents[] = {
         "",
         "{\n  \"$type\": \"QuorvelCommon.UserProfile.UserData, QuorvelCommon\",\n  \"Na",
         "\x7f\x45\x4c\x46 binary",
         "[1, 2]",
         "{\"Name\": 42}",
         "{\"EquippedItemIds\": {\"slot\": 5}, \"Level\": 3}",
+        "{\"Junk\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"Level\": 3}",
+        "{\"Level\": 3}\0{\"Level\": 4}"s,
     };
-    for (const char* content : contents)
+    for (const std::string& content : contents)
     {
         TempFolder folder;
         const fs::path saves = folder.Path() / "Saves";
@@ -331,32 +339,152 @@ TEST_F(DataContainerTest, ASaveInterruptedBeforeTheRenameLeavesThePreviousFileWh
     container->GetData<UserInventory>().AddItem("coins", 50);
     container->GetData<UserData>().SetLevel(99);
     writes_.failOn = "UserInventory.sav";
-    EXPECT_THROW(container->Save(), std::runtime_error);
+    EXPECT_THROW(container->Save(), QuorvelCommon::SaveSystem::SaveError);
 
     EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), Golden("UserInventory.populated.sav"));
-    // The failure ended that save: the record after it was not written either.
-    EXPECT_EQ(ReadFile(Saves() / "UserData.sav"), Golden("UserData.populated.sav"));
+    // One failing record does not cost the next one its progress.
+    EXPECT_NE(ReadFile(Saves() / "UserData.sav").find("\"Level\": 99"), std::string::npos);
     // Memory is unchanged, and the next save writes everything.
     EXPECT_EQ(container->GetData<UserInventory>().GetItemCount("coins"), 150);
     writes_.failOn.clear();
     container->Save();
-    EXPECT_NE(ReadFile(Saves() / "UserData.sav").find("\"Level\": 99"), std::string::npos);
+    EXPECT_NE(ReadFile(Saves() / "UserInventory.sav").find("\"coins\": 150.0"), std::string::npos);
 
     auto reloaded = MakeProfile();
     EXPECT_EQ(reloaded->GetData<UserInventory>().GetItemCount("coins"), 150);
 }
 
-TEST_F(DataContainerTest, ALeftOverTemporaryFileFromACrashIsHarmless)
+TEST_F(DataContainerTest, LeftOverTemporaryFilesAreRemovedAndAPlantedLinkIsNeverFollowed)
 {
     MakeProfile();
     WriteFile(Saves() / "UserData.sav.tmp", "{\"Lev");
+    WriteFile(Saves() / "UserData.sav.tmp-crashed1", "{\"Lev");
+    const fs::path victim = folder_.Path() / "victim.txt";
+    WriteFile(victim, "not a save");
+    fs::create_symlink(victim, Saves() / "UserInventory.sav.tmp");
 
     auto container = MakeProfile();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Saves() / "UserData.sav.tmp")));
+    EXPECT_FALSE(fs::exists(Saves() / "UserData.sav.tmp-crashed1"));
+    fs::create_symlink(victim, Saves() / "UserInventory.sav.tmp");
     container->GetData<UserData>().SetLevel(2);
     container->Save();
 
     EXPECT_NE(ReadFile(Saves() / "UserData.sav").find("\"Level\": 2"), std::string::npos);
+    EXPECT_EQ(ReadFile(victim), "not a save");
     EXPECT_TRUE(QuarantinedFiles("UserData.sav").empty());
+}
+
+// A fault of one file step, and the reason the error must give for it.
+struct FaultCase
+{
+    Engine::IO::FileStep step;
+    int error;
+    const char* reason;
+};
+
+// A file that cannot be read for the moment is no corrupt file: it stays where it is, the error names
+// it and the reason, and the record stays out so that no save writes over it.
+TEST_F(DataContainerTest, AFileThatCannotBeReadNowIsLeftInPlaceAndNotWrittenOver)
+{
+    using Engine::IO::FileStep;
+    const FaultCase cases[] = {
+        {FileStep::Open, EACCES, "Permission denied"},
+        {FileStep::Open, EMFILE, "Too many open files"},
+        {FileStep::Read, EIO, "Input/output error"},
+        {FileStep::ReadEnd, 1, "read 0 of its"},
+    };
+    {
+        auto container = MakeProfile();
+        Populate(*container);
+        container->Save();
+    }
+    const std::string before = ReadFile(Saves() / "UserInventory.sav");
+    for (const auto& c : cases)
+    {
+        auto container = MakeContainer();
+        {
+            TestSupport::FileFaults fault(c.step, c.error, "UserInventory.sav");
+            try
+            {
+                container->RegisterSaveable(std::make_unique<UserInventory>());
+                ADD_FAILURE() << c.reason << ": the registration went through";
+            }
+            catch (const Engine::IO::FileError& error)
+            {
+                const std::string message = error.what();
+                EXPECT_NE(message.find((Saves() / "UserInventory.sav").string()), std::string::npos)
+                    << message;
+                EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            }
+        }
+        EXPECT_THROW(container->GetData<UserInventory>(), std::logic_error);
+        container->RegisterSaveable(std::make_unique<UserData>());
+        container->Save();
+        EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), before) << c.reason;
+        EXPECT_TRUE(QuarantinedFiles("UserInventory.sav").empty()) << c.reason;
+    }
+}
+
+// Read-only folder, full disk, failed flush: every record that failed is named with its reason, the
+// previous files stay whole and no temporary is left behind.
+TEST_F(DataContainerTest, AFailedSaveNamesEveryFailedFileAndKeepsThePreviousOnes)
+{
+    using Engine::IO::FileStep;
+    const FaultCase cases[] = {
+        {FileStep::Open, EROFS, "Read-only file system"},
+        {FileStep::Write, ENOSPC, "No space left on device"},
+        {FileStep::Flush, EIO, "Input/output error"},
+        {FileStep::Close, EIO, "Input/output error"},
+        {FileStep::Rename, EACCES, "Permission denied"},
+    };
+    auto container = MakeProfile();
+    Populate(*container);
+    container->Save();
+    container->GetData<UserData>().SetLevel(99);
+    for (const auto& c : cases)
+    {
+        TestSupport::FileFaults fault(c.step, c.error);
+        try
+        {
+            container->Save();
+            ADD_FAILURE() << c.reason << ": the save reported success";
+        }
+        catch (const QuorvelCommon::SaveSystem::SaveError& error)
+        {
+            const std::string message = error.what();
+            for (const char* file : {"UserInventory.sav", "UserData.sav"})
+                EXPECT_NE(message.find((Saves() / file).string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+        EXPECT_EQ(ReadFile(Saves() / "UserInventory.sav"), Golden("UserInventory.populated.sav")) << c.reason;
+        EXPECT_EQ(ReadFile(Saves() / "UserData.sav"), Golden("UserData.populated.sav")) << c.reason;
+        EXPECT_EQ(std::distance(fs::directory_iterator(Saves()), fs::directory_iterator()), 2) << c.reason;
+        EXPECT_FALSE(container->LastSaveSucceeded());
+    }
+    container->Save();
+    EXPECT_TRUE(container->LastSaveSucceeded());
+}
+
+TEST_F(DataContainerTest, ACorruptFileOnAFullDiskIsReportedAsItHappened)
+{
+    WriteFile(Saves() / "UserData.sav", "{\"Lev");
+    TestSupport::LogCapture log;
+    TestSupport::FileFaults fault(Engine::IO::FileStep::Write, ENOSPC, "UserData.sav");
+    auto container = MakeContainer();
+    try
+    {
+        container->RegisterSaveable(std::make_unique<UserData>());
+        ADD_FAILURE() << "the registration went through without a file";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("no new file could be written"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_FALSE(log.Contains("wrote a new file"));
+    ASSERT_EQ(QuarantinedFiles("UserData.sav").size(), 1u);
+    EXPECT_EQ(ReadFile(QuarantinedFiles("UserData.sav")[0]), "{\"Lev");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -15,6 +16,7 @@ using QuorvelCommon::SaveSystem::RecordFormatError;
 using QuorvelCommon::SaveSystem::RecordTextWriter;
 using QuorvelCommonTests::SampleProgress;
 using QuorvelCommonTests::SampleRecord;
+using testing::HasSubstr;
 
 struct DoubleCase
 {
@@ -31,9 +33,18 @@ TEST(RecordTextWriter, DoublesAreShortestAndAlwaysHaveADecimalPoint)
         {-3, "-3.0"},
         {0.1, "0.1"},
         {2.5, "2.5"},
-        {1e20, "1.0e+20"},
-        {1.5e-7, "1.5e-07"},
+        {100000, "100000.0"},
+        {0.0001, "0.0001"},
+        {0.00012345, "0.00012345"},
+        {1e-5, "1E-05"},
+        {1.5e-7, "1.5E-07"},
         {123456789012.0, "123456789012.0"},
+        {123456789012345.67, "123456789012345.67"},
+        {1e14, "100000000000000.0"},
+        {1e15, "1E+15"},
+        {-2.5e20, "-2.5E+20"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},
         {std::numeric_limits<double>::quiet_NaN(), "\"NaN\""},
         {std::numeric_limits<double>::infinity(), "\"Infinity\""},
         {-std::numeric_limits<double>::infinity(), "\"-Infinity\""},
@@ -147,14 +158,43 @@ TEST(RecordFormat, ARepeatedNameKeepsItsFirstPositionAndItsLastValue)
     EXPECT_EQ(record.progress.At(5).Value, 3);
 }
 
-TEST(RecordFormat, DeepNestingInAnUnknownMemberIsReadWithoutRecursion)
+TEST(RecordFormat, NestingBeyondTheLimitIsRejectedWithoutRecursion)
 {
-    const std::string deep(50000, '[');
+    const auto nested = [](std::size_t depth)
+    { return "{\"junk\": " + std::string(depth, '[') + std::string(depth, ']') + ", \"count\": 4}"; };
     SampleRecord record;
     record.InitDefaultData();
-    record.PopulateFrom("{\"count\": 4, \"junk\": " + deep + std::string(deep.size(), ']') + "}");
+    record.PopulateFrom(nested(100));
     EXPECT_EQ(record.count, 4);
-    EXPECT_THROW(record.PopulateFrom("{\"junk\": " + deep + "}"), RecordFormatError);
+    // A deep value followed by another member once overflowed the stack while the members grew.
+    try
+    {
+        record.PopulateFrom(nested(100000));
+        ADD_FAILURE() << "a file nested 100000 levels deep was accepted";
+    }
+    catch (const RecordFormatError& error)
+    {
+        EXPECT_THAT(error.what(), HasSubstr("nested deeper than"));
+    }
+}
+
+TEST(RecordFormat, ANulByteAnywhereRejectsTheFile)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"count\": 1}\0garbage"s, "{\"count\": 1\0, \"text\": \"x\"}"s})
+    {
+        SampleRecord record;
+        EXPECT_THROW(record.PopulateFrom(text), RecordFormatError);
+    }
+}
+
+TEST(RecordFormat, DoublesInTheOlderExponentFormStillRead)
+{
+    SampleRecord record;
+    record.PopulateFrom(R"({"ratio": 1.0e+05})");
+    EXPECT_EQ(record.ratio, 100000.0);
+    record.PopulateFrom(R"({"ratio": 1.5e-07})");
+    EXPECT_EQ(record.ratio, 1.5e-7);
 }
 
 TEST(RecordFormat, ScalarsRoundTripExactly)

@@ -135,8 +135,15 @@ TEST(ConvexerTests, MatchesTheWrittenSearchExactly)
 {
     auto clouds = SpecialClouds();
     for (unsigned seed = 1; seed <= 8; ++seed)
-        clouds.emplace_back("random cloud " + std::to_string(seed),
-                            GeometryTestClouds::CubeCloud(10 + 12 * static_cast<int>(seed), seed));
+    {
+        const int count = 10 + 12 * static_cast<int>(seed);
+        const std::string suffix = " " + std::to_string(count);
+        clouds.emplace_back("random cloud" + suffix, GeometryTestClouds::CubeCloud(count, seed));
+        // The clouds meshes give: every point on the shell, flat faces, collinear runs.
+        clouds.emplace_back("sphere surface" + suffix, GeometryTestClouds::SphereSurface(count, seed));
+        clouds.emplace_back("lofted rings" + suffix, GeometryTestClouds::LoftedRings(count));
+        clouds.emplace_back("extruded sole" + suffix, GeometryTestClouds::ExtrudedSole(count));
+    }
     for (auto& [name, cloud] : clouds)
     {
         Convexer::MergeCloseVertices(cloud);

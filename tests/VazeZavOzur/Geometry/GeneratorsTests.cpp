@@ -43,6 +43,8 @@ TEST_F(GeneratorsTest, PlaneGridAndNaming)
         const char* name;
     };
     const Case cases[] = {
+        // The name rounds midpoints away from zero.
+        {{0.25f, 2.25f}, {-0.125f, 0.125f}, {1.125f, 0.125f, -0.875f, -1.125f}, "Plane 0.3x2.3"},
         {{2, 1}, {-1, 0, 1}, {0.5f, -0.5f}, "Plane 2.0x1.0"},
         // The last cell is clamped to the edge, half as wide.
         {{2.5f, 1}, {-1.25f, -0.25f, 0.75f, 1.25f}, {0.5f, -0.5f}, "Plane 2.5x1.0"},
@@ -113,7 +115,7 @@ TEST_F(GeneratorsTest, FlatEdgeKeepsTheBorderInPlace)
     }
 }
 
-TEST_F(GeneratorsTest, ZeroSizesAreTreatedAsOne)
+TEST_F(GeneratorsTest, ZeroSizes)
 {
     auto& plane = object->AddComponent<PlaneGenerator>();
     plane.size = {0, 0};
@@ -123,11 +125,22 @@ TEST_F(GeneratorsTest, ZeroSizesAreTreatedAsOne)
     EXPECT_EQ(plane.segmentSize, Engine::Vector2(1, 1));
     EXPECT_EQ(filter->GetMesh()->vertices.size(), 4u);
 
+    // A plane of no depth is one row of vertices without triangles.
     plane.size = {2, 0};
+    plane.Generate();
+    {
+        const auto& mesh = *filter->GetMesh();
+        EXPECT_EQ(mesh.name, "Plane 2.0x0.0");
+        EXPECT_EQ(mesh.vertices, (std::vector<Vector3>{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}}));
+        EXPECT_TRUE(mesh.GetTriangles(0).empty());
+        EXPECT_EQ(mesh.uv[0][2], Vector4(1, 0, 0, 0));
+    }
+
+    // A segment size of 0 on one axis would divide by zero: it is treated as 1.
+    plane.size = {2, 1};
     plane.segmentSize = {0, 0.5f};
     TestSupport::LogCapture log;
     plane.Generate();
-    EXPECT_TRUE(log.ContainsError("a depth of 0 is treated as 1"));
     EXPECT_TRUE(log.ContainsError("a segment width of 0 is treated as 1"));
     const auto& mesh = *filter->GetMesh();
     EXPECT_EQ(mesh.vertices.size(), 3u * 3u);
@@ -159,13 +172,13 @@ TEST_F(GeneratorsTest, FlameRingPlacesQuadsThroughUvSetOne)
     // The zero depth scale flattens every normal.
     EXPECT_EQ(mesh.normals[0], Vector3(0.0f));
 
-    fire.segments = 0;
-    TestSupport::LogCapture log;
-    fire.OnValidate();
-    EXPECT_EQ(filter->GetMesh()->vertices.size(), 4u);
-    fire.segments = -2;
-    fire.OnValidate();
-    EXPECT_TRUE(filter->GetMesh()->vertices.empty());
+    for (int segments : {0, -2})
+    {
+        fire.segments = segments;
+        fire.OnValidate();
+        EXPECT_TRUE(filter->GetMesh()->vertices.empty()) << segments;
+        EXPECT_TRUE(filter->GetMesh()->GetTriangles(0).empty()) << segments;
+    }
 }
 
 TEST(EvenSphereDistributionTests, SpiralFromPoleToPole)

@@ -62,7 +62,8 @@ TEST_F(GeometryTestComponentsTest, ConvexerTestShowsTheHullOfScatteredCopies)
                                         });
     auto* object = Engine::SceneObject::Create("hull");
     auto& filter = object->AddComponent<Engine::MeshFilter>();
-    auto& test = object->AddComponent<VazeZavOzur::Geometry::Utils::ConvexerTest>();
+    Engine::Di::DiContainer container("tech art");
+    auto& test = container.InstantiateComponent<VazeZavOzur::Geometry::Utils::ConvexerTest>(*object);
     test.filter = &filter;
     test.count = 4;
     test.cube = "cube";

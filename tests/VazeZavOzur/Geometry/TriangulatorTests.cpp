@@ -71,13 +71,35 @@ TEST(TriangulatorTests, MatchesTheWrittenPassesOnRandomClockwiseOutlines)
     for (unsigned seed = 1; seed <= 60; ++seed)
     {
         const int count = 3 + static_cast<int>(seed * 37 % 400);
-        const auto outline = GeometryTestClouds::ClockwiseStar(count, seed, seed % 2 ? 0.3f : 0.9f);
-        const auto expected = TechArtReference::TriangulateReference(outline);
-        const auto actual = Triangulator::Execute(outline);
-        ASSERT_EQ(actual, expected) << "seed " << seed << ", " << count << " points";
-        // A simple outline of n points triangulates into n - 2 triangles unless collinear points drop out.
-        EXPECT_LE(actual.size(), 3u * (count - 2)) << "seed " << seed;
+        const std::pair<const char*, std::vector<Vector3>> outlines[] = {
+            {"star", GeometryTestClouds::ClockwiseStar(count, seed, seed % 2 ? 0.3f : 0.9f)},
+            {"convex", GeometryTestClouds::ClockwiseConvex(count, seed)},
+            {"sole", GeometryTestClouds::ClockwiseSole(count)},
+        };
+        for (const auto& [kind, outline] : outlines)
+        {
+            const auto expected = TechArtReference::TriangulateReference(outline);
+            const auto actual = Triangulator::Execute(outline);
+            ASSERT_EQ(actual, expected) << kind << ", seed " << seed << ", " << count << " points";
+            // A simple outline of n points gives n - 2 triangles unless collinear points drop out.
+            EXPECT_LE(actual.size(), 3u * (count - 2)) << kind << ", seed " << seed;
+        }
     }
+    // Long outlines, where passes clip long fans of thin triangles.
+    for (const auto& outline :
+         {GeometryTestClouds::ClockwiseConvex(5000, 3), GeometryTestClouds::ClockwiseSole(5000),
+          GeometryTestClouds::ClockwiseStar(3000, 3)})
+        EXPECT_EQ(Triangulator::Execute(outline), TechArtReference::TriangulateReference(outline));
+}
+
+// A vertex exactly on a diagonal stalls the written passes on an outline that is valid: (7, 5) lies on the
+// diagonal from (5, 1) to (8, 7).
+TEST(TriangulatorTests, AVertexOnADiagonalStallsWithAnErrorThatSaysSo)
+{
+    const std::vector<Vector3> outline = {{8, 7, 0}, {8, 1, 0}, {5, 1, 0}, {1, 3, 0}, {7, 5, 0}};
+    TestSupport::LogCapture log;
+    EXPECT_TRUE(Triangulator::Execute(outline).empty());
+    EXPECT_TRUE(log.ContainsError("a vertex lies exactly on a diagonal"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "Cobbler/Core/Controllers/AppController.h"
 
+#include "Cobbler/Analytics/GameAnalytics.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 
 namespace Core::Controllers
 {
 
 AppController::AppController(MonoEventsBroadcaster& monoEventsBroadcaster,
-                             QuorvelCommon::SaveSystem::DataContainer& dataContainer)
-    : monoEventsBroadcaster_(&monoEventsBroadcaster), dataContainer_(dataContainer)
+                             QuorvelCommon::SaveSystem::DataContainer& dataContainer,
+                             Analytics::GameAnalytics& gameAnalytics)
+    : monoEventsBroadcaster_(&monoEventsBroadcaster), dataContainer_(dataContainer),
+      gameAnalytics_(gameAnalytics)
 {
 }
 
@@ -15,6 +18,8 @@ void AppController::Initialize()
 {
     if (auto* broadcaster = monoEventsBroadcaster_.Get())
         broadcaster->ApplicationFocus.Add(this, &AppController::OnApplicationFocus);
+    gameAnalytics_.Init();
+    gameAnalytics_.TrackInstall();
 }
 
 void AppController::Dispose()

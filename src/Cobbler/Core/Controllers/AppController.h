@@ -10,18 +10,24 @@ namespace QuorvelCommon::SaveSystem
 {
 class DataContainer;
 }
+namespace Analytics
+{
+class GameAnalytics;
+}
 
 namespace Core::Controllers
 {
 
-// Writes the player's data whenever the application loses focus, and once more when the application
-// container is torn down.
+// Starts analytics (and the install event), writes the player's data whenever the application loses
+// focus, and once more when the application container is torn down.
 class AppController : public Engine::Di::IInitializable, public Engine::Di::IDisposable
 {
 public:
-    using Dependencies = Engine::Di::Ctor<MonoEventsBroadcaster&, QuorvelCommon::SaveSystem::DataContainer&>;
+    using Dependencies = Engine::Di::Ctor<MonoEventsBroadcaster&, QuorvelCommon::SaveSystem::DataContainer&,
+                                          Analytics::GameAnalytics&>;
     AppController(MonoEventsBroadcaster& monoEventsBroadcaster,
-                  QuorvelCommon::SaveSystem::DataContainer& dataContainer);
+                  QuorvelCommon::SaveSystem::DataContainer& dataContainer,
+                  Analytics::GameAnalytics& gameAnalytics);
 
     void Initialize() override;
     void Dispose() override;
@@ -32,6 +38,7 @@ private:
     // The broadcaster's object may be gone already when the container is torn down.
     Engine::Ref<MonoEventsBroadcaster> monoEventsBroadcaster_;
     QuorvelCommon::SaveSystem::DataContainer& dataContainer_;
+    Analytics::GameAnalytics& gameAnalytics_;
 };
 
 } // namespace Core::Controllers

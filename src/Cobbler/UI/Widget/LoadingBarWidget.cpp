@@ -18,14 +18,14 @@ void LoadingBarWidget::UpdateProgress(float fillAmount)
     // running, but the newer one writes the value last, so the bar follows the newer target.
     Engine::Tweening::Tweens::Kill(this);
     Engine::Ref<LoadingBarWidget> self(this);
-    Engine::Tweening::Tweens::Fill(loadingFillImage_, fillAmount, fillingAnimationDuration_)
-        .SetEase(Engine::Tweening::Ease::InCubic)
-        .OnComplete(
-            [self, fillAmount]
-            {
-                if (fillAmount >= 1.0f && self)
-                    self->OnProgressBarFilled.Raise();
-            });
+    auto fill = Engine::Tweening::Tweens::Fill(loadingFillImage_, fillAmount, fillingAnimationDuration_)
+                    .SetEase(Engine::Tweening::Ease::InCubic);
+    fill.OnComplete().Add(
+        [self, fillAmount]
+        {
+            if (fillAmount >= 1.0f && self)
+                self->OnProgressBarFilled.Raise();
+        });
 }
 
 } // namespace UI::Widget

@@ -25,7 +25,8 @@ void SchedulerWait::await_suspend(std::coroutine_handle<> waiting)
 
 void SchedulerWait::await_resume() const
 {
-    token_.ThrowIfCancellationRequested();
+    if (IsCanceled())
+        throw TaskCanceled();
 }
 
 bool SchedulerWait::IsDue(double frame, double realtime, double gameTime) const

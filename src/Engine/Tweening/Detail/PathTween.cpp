@@ -11,10 +11,8 @@ namespace
 constexpr float MinDirectionLength = 1e-6f;
 } // namespace
 
-PathTween::PathTween(Transform* transform, std::vector<Vector3> waypoints, PathType type, bool local,
-                     std::optional<float> lookAhead)
-    : transform_(transform), waypoints_(std::move(waypoints)), type_(type), local_(local),
-      lookAhead_(lookAhead)
+PathTween::PathTween(Transform* transform, PathOptions options)
+    : transform_(transform), options_(std::move(options)), local_(options_.space == PathSpace::Local)
 {
     SetTarget(transform);
 }
@@ -22,10 +20,10 @@ PathTween::PathTween(Transform* transform, std::vector<Vector3> waypoints, PathT
 void PathTween::Begin()
 {
     std::vector<Vector3> points;
-    points.reserve(waypoints_.size() + 1);
+    points.reserve(options_.waypoints.size() + 1);
     points.push_back(local_ ? transform_->LocalPosition() : transform_->Position());
-    points.insert(points.end(), waypoints_.begin(), waypoints_.end());
-    path_.emplace(std::move(points), type_);
+    points.insert(points.end(), options_.waypoints.begin(), options_.waypoints.end());
+    path_.emplace(std::move(points), options_.type);
 }
 
 void PathTween::Apply(float eased)
@@ -36,10 +34,17 @@ void PathTween::Apply(float eased)
         transform_->SetLocalPosition(position);
     else
         transform_->SetPosition(position);
-    if (!lookAhead_)
+    if (Transform* lookAt = options_.lookAt.Get())
+    {
+        const Vector3 direction = lookAt->Position() - transform_->Position();
+        if (glm::length(direction) >= MinDirectionLength)
+            transform_->SetRotation(Transform::LookRotation(glm::normalize(direction)));
+        return;
+    }
+    if (!options_.lookAhead)
         return;
     // Face the point a little ahead; at the very end, keep the last heading.
-    const float step = std::max(*lookAhead_, 0.0001f);
+    const float step = std::max(*options_.lookAhead, 0.0001f);
     Vector3 direction = path_->PointAt(std::min(fraction + step, 1.0f)) - position;
     if (glm::length(direction) < MinDirectionLength)
         direction = position - path_->PointAt(std::max(fraction - step, 0.0f));

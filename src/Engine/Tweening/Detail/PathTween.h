@@ -5,7 +5,6 @@
 #include "Engine/Tweening/Path.h"
 
 #include <optional>
-#include <vector>
 
 namespace Engine
 {
@@ -16,12 +15,12 @@ namespace Engine::Tweening::Detail
 {
 
 // Moves a transform along a path that starts where the transform stands when the tween begins
-// and runs through the waypoints. Optionally turns it to face a point a little further on.
+// and runs through the waypoints. Optionally turns it to face a point a little further on, or a
+// look-at target.
 class PathTween final : public TweenCore
 {
 public:
-    PathTween(Transform* transform, std::vector<Vector3> waypoints, PathType type, bool local,
-              std::optional<float> lookAhead);
+    PathTween(Transform* transform, PathOptions options);
 
 protected:
     void Begin() override;
@@ -29,10 +28,8 @@ protected:
 
 private:
     Transform* transform_;
-    std::vector<Vector3> waypoints_;
-    PathType type_;
+    PathOptions options_;
     bool local_;
-    std::optional<float> lookAhead_;
     std::optional<Path> path_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace Engine::Tweening::Detail
 {
@@ -21,13 +22,13 @@ void TweenCore::SetTarget(const Object* target)
     guarded_ = true;
 }
 
-void TweenCore::Invoke(const std::function<void()>& callback)
+void TweenCore::Invoke(const Event<>& callback)
 {
-    if (!callback)
+    if (callback.Empty())
         return;
     try
     {
-        callback();
+        callback.Raise();
     }
     catch (const std::exception& e)
     {
@@ -39,11 +40,29 @@ void TweenCore::Invoke(const std::function<void()>& callback)
     }
 }
 
+void TweenCore::MarkKilled()
+{
+    if (killed_)
+        return;
+    killed_ = true;
+    if (!completed_)
+        RaiseEnded(false);
+}
+
+void TweenCore::RaiseEnded(bool completed)
+{
+    if (ended.Empty())
+        return;
+    // Once: a replayed tween is awaited afresh.
+    Event<bool> watchers = std::exchange(ended, {});
+    watchers.Raise(completed);
+}
+
 bool TweenCore::Render()
 {
     if (!IsTargetAlive())
     {
-        killed_ = true;
+        MarkKilled();
         return false;
     }
     if (elapsed_ < delay && !started_)
@@ -69,6 +88,7 @@ void TweenCore::Finish()
     if (autoKill && !nested_)
         killed_ = true;
     Invoke(onComplete);
+    RaiseEnded(true);
 }
 
 void TweenCore::Advance(float dt)
@@ -77,7 +97,7 @@ void TweenCore::Advance(float dt)
         return;
     if (!IsTargetAlive())
     {
-        killed_ = true;
+        MarkKilled();
         return;
     }
     if (!playing_)
@@ -123,9 +143,10 @@ void TweenCore::Kill(bool complete)
         {
             completed_ = true;
             Invoke(onComplete);
+            RaiseEnded(true);
         }
     }
-    killed_ = true;
+    MarkKilled();
 }
 
 void TweenCore::Play()

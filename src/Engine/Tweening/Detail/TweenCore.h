@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tweening/Ease.h"
@@ -23,8 +24,11 @@ public:
     bool fixedStep = false;
     // Finished timelines are dropped unless they are kept for replaying.
     bool autoKill = true;
-    std::function<void()> onComplete;
-    std::function<void()> onRewind;
+    Event<> onComplete;
+    Event<> onRewind;
+    // Raised once when the timeline ends: true when it completed, false when it was killed or its
+    // target died first. Awaiting a tween rides on this.
+    Event<bool> ended;
 
     // Sets the kill key and ties the timeline's life to the object: once it is destroyed, the
     // timeline dies without calling anything.
@@ -63,12 +67,14 @@ protected:
     virtual void Apply(float /*eased*/) {}
     virtual void ResetPlayback();
 
-    void Die() { killed_ = true; }
-    static void Invoke(const std::function<void()>& callback);
+    void Die() { MarkKilled(); }
+    static void Invoke(const Event<>& callback);
 
 private:
     bool Render();
     void Finish();
+    void MarkKilled();
+    void RaiseEnded(bool completed);
 
     const Object* target_ = nullptr;
     Ref<Object> guard_;

@@ -8,8 +8,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollRect.h"
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace QuorvelCommon::Common::Extensions
@@ -30,9 +28,7 @@ Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string 
         throw std::runtime_error("Not found clip : " + clipName +
                                  " in animator : " + animator.GetSceneObject().Name());
     // The length is multiplied by the speed, as callers' timings expect.
-    const float milliseconds = clip->Length() * animator.Speed() * 1000.0f;
-    constexpr float longest = static_cast<float>(std::numeric_limits<int>::max() / 2);
-    co_await Engine::Async::Delay(static_cast<int>(std::min(milliseconds, longest)));
+    co_await Engine::Async::Delay(clip->Length() * animator.Speed());
 }
 
 void SetActive(Engine::Transform& transform, bool active)

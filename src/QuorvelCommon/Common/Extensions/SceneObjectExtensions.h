@@ -22,6 +22,7 @@ namespace QuorvelCommon::Common::Extensions
 // Plays the state clipName from its start and completes after the clip's length times the animator's
 // speed (real time). Fails, through the task, with "Not found clip : <name> in animator : <object>"
 // when the animator's controller has no clip of that name; the animator was told to play it anyway.
+// The wait is capped at about 12 days (INT_MAX / 2 ms), so a huge length or speed cannot overflow it.
 Engine::Async::Task<void> PlayAwaitable(Engine::Animator& animator, std::string clipName);
 
 // Activates or deactivates the scene object that owns the transform.

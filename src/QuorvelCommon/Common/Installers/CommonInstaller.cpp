@@ -21,8 +21,7 @@ void CommonInstaller::InstallBindings(Engine::Di::DiContainer& container)
                 owner.Inject(controller);
                 return &controller;
             })
-        .AsSingle()
-        .NonLazy();
+        .AsSingle();
 }
 
 } // namespace QuorvelCommon::Common::Installers

@@ -62,19 +62,13 @@ void GasFireGenerator::UpdateMesh()
         Engine::Log::Error("GasFireGenerator on '" + GetSceneObject().Name() + "' has no mesh filter");
         return;
     }
-    int count = segments;
-    if (count == 0)
-    {
-        Engine::Log::Error("GasFireGenerator: a segment count of 0 is treated as 1");
-        count = 1;
-    }
     const Data::SimpleMesh quad = Segment();
     const Vector3 scale(size.x, size.y, 0.0f);
     Data::SimpleMesh mesh("");
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < segments; ++i)
     {
         const float angle =
-            static_cast<float>(i) / static_cast<float>(count) * 360.0f * Engine::Math::Deg2Rad;
+            static_cast<float>(i) / static_cast<float>(segments) * 360.0f * Engine::Math::Deg2Rad;
         const Vector3 position = Vector3(std::sin(angle), 0.0f, std::cos(angle)) * radius;
         const Engine::Matrix4x4 matrix = glm::scale(glm::translate(Engine::Matrix4x4(1.0f), position), scale);
         AddSegment(mesh, quad, matrix, scale);

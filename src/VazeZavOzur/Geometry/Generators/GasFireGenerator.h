@@ -33,8 +33,7 @@ public:
     void Reset();
     // The editor's reaction to edited settings.
     void OnValidate() { UpdateMesh(); }
-    // Builds the ring into meshFilter. A segment count of 0 is treated as 1 (with an error); negative
-    // counts give an empty mesh.
+    // Builds the ring into meshFilter; a segment count of 0 or less gives an empty mesh.
     void UpdateMesh();
 
     // The unit quad: base on y = 0, one unit tall, facing +z.

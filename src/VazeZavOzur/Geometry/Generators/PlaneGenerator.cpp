@@ -1,6 +1,7 @@
 #include "VazeZavOzur/Geometry/Generators/PlaneGenerator.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NumberFormat.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Render/MeshFilter.h"
 #include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace VazeZavOzur::Geometry::Generators
 {
@@ -19,12 +19,19 @@ using Engine::Vector3;
 
 namespace
 {
-float NonZero(float v, const char* what)
+// A segment size of 0 would divide by zero in the cell count.
+float NonZeroSegment(float v, const char* what)
 {
     if (v != 0.0f)
         return v;
     Engine::Log::Error(std::string("PlaneGenerator: a ") + what + " of 0 is treated as 1");
     return 1.0f;
+}
+
+// A plane of no extent on one axis keeps its single row or column at UV 0 rather than 0 / 0.
+float Fraction(float v, float extent)
+{
+    return extent != 0.0f ? v / extent : 0.0f;
 }
 } // namespace
 
@@ -53,15 +60,14 @@ void PlaneGenerator::Generate()
         Engine::Log::Error("PlaneGenerator on '" + GetSceneObject().Name() + "' has no mesh filter");
         return;
     }
-    const Vector2 plane(NonZero(size.x, "width"), NonZero(size.y, "depth"));
-    const Vector2 cell(NonZero(segmentSize.x, "segment width"), NonZero(segmentSize.y, "segment depth"));
+    const Vector2 plane = size;
+    const Vector2 cell(NonZeroSegment(segmentSize.x, "segment width"),
+                       NonZeroSegment(segmentSize.y, "segment depth"));
     const int nx = static_cast<int>(std::ceil(plane.x / cell.x));
     const int nz = static_cast<int>(std::ceil(plane.y / cell.y));
 
-    char name[64];
-    std::snprintf(name, sizeof name, "Plane %.1fx%.1f", static_cast<double>(plane.x),
-                  static_cast<double>(plane.y));
-    Data::SimpleMesh mesh(name);
+    Data::SimpleMesh mesh("Plane " + Engine::NumberFormat::Fixed(plane.x, 1) + "x" +
+                          Engine::NumberFormat::Fixed(plane.y, 1));
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Engine::Vector4> uvs;
@@ -80,7 +86,7 @@ void PlaneGenerator::Generate()
             }
             vertices.emplace_back(x - plane.x / 2.0f, 0.0f, -z + plane.y / 2.0f);
             normals.emplace_back(0.0f, 1.0f, 0.0f);
-            uvs.emplace_back(x / plane.x, z / plane.y, 0.0f, 0.0f);
+            uvs.emplace_back(Fraction(x, plane.x), Fraction(z, plane.y), 0.0f, 0.0f);
         }
     }
     std::vector<int> triangles;

@@ -22,8 +22,9 @@ public:
     // The editor's reaction to edited settings: a size or segment size of exactly (0, 0) becomes (1, 1),
     // then the mesh is rebuilt.
     void OnValidate();
-    // Builds the plane and gives it to the object's mesh filter. A zero size or segment size on one axis
-    // is treated as 1 on that axis (with an error), so no cell count or UV divides by zero.
+    // Builds the plane and gives it to the object's mesh filter. A zero segment size on one axis is treated
+    // as 1 on that axis (with an error), so no cell count divides by zero; a zero size on one axis gives a
+    // single row or column of vertices, without triangles, at UV 0 on that axis.
     void Generate();
     // Perlin noise at (offset + scale x, offset + scale z), or a uniform random value; both in 0..1.
     float GetRandomValue(float x, float z) const;

@@ -52,14 +52,33 @@ std::vector<int> Triangulator::ExecuteRecursively(const std::vector<Vector3>& ve
     for (;;)
     {
         const int n = static_cast<int>(polygon.size());
-        const VertexGrid grid(polygon);
+        // A simple outline has a reflex vertex inside any corner triangle that has a vertex inside, and
+        // clipping only narrows the corners that are left; points clipped earlier in the pass lie outside
+        // what is left. So only the points not convex at the start of the pass need testing, and those
+        // dropped as collinear during it, which lie on the outline's edge (tested for rounding's sake).
+        std::vector<int> reflex;
+        for (int k = 0; k < n; ++k)
+            if (Orientation(polygon[(k + n - 1) % n], polygon[k], polygon[(k + 1) % n]) != 1)
+                reflex.push_back(k);
+        const VertexGrid grid(polygon, reflex);
+        std::vector<int> dropped;
+        auto containsDropped = [&](int i0, int i1, int i2)
+        {
+            for (int i : dropped)
+                if (i != i0 && i != i1 && i != i2 && Orientation(polygon[i0], polygon[i1], polygon[i]) == 1 &&
+                    Orientation(polygon[i1], polygon[i2], polygon[i]) == 1 &&
+                    Orientation(polygon[i2], polygon[i0], polygon[i]) == 1)
+                    return true;
+            return false;
+        };
         std::vector<int> kept{0};
         int prev = 0;
         for (int cur = 1; cur < n; ++cur)
         {
             const int next = (cur + 1) % n;
             const int orientation = Orientation(polygon[prev], polygon[cur], polygon[next]);
-            if (orientation == 1 && !grid.ContainsVertex(prev, cur, next))
+            if (orientation == 1 && !grid.ContainsVertex(prev, cur, next) &&
+                !containsDropped(prev, cur, next))
             {
                 result.push_back(original[prev]);
                 result.push_back(original[cur]);
@@ -70,6 +89,8 @@ std::vector<int> Triangulator::ExecuteRecursively(const std::vector<Vector3>& ve
                 kept.push_back(cur);
                 prev = cur;
             }
+            else
+                dropped.push_back(cur);
         }
         if (kept.size() < 3)
             return result;
@@ -77,7 +98,8 @@ std::vector<int> Triangulator::ExecuteRecursively(const std::vector<Vector3>& ve
         {
             Engine::Log::Error("Triangulator: a pass over " + std::to_string(n) +
                                " points clipped and dropped nothing; the outline is counter-clockwise or "
-                               "self-intersecting (it must run clockwise in the XY plane)");
+                               "self-intersecting (it must run clockwise in the XY plane), or a vertex lies "
+                               "exactly on a diagonal the passes would clip along");
             return {};
         }
         std::vector<Vector3> next(kept.size());

@@ -14,8 +14,11 @@ class Triangulator
 {
 public:
     // Triangle indices into `vertices`, in the order the passes clip them. An outline that no pass can
-    // reduce (counter-clockwise or self-intersecting) gives an empty result and an error in the log, as do
-    // fewer than two points and non-finite coordinates.
+    // reduce (counter-clockwise, self-intersecting, or with a vertex exactly on a diagonal that every pass
+    // tries, such as (8,7) (8,1) (5,1) (1,3) (7,5)) gives an empty result and an error in the log, as do
+    // fewer than two points and non-finite coordinates. On simple outlines the inside tests look only at
+    // the vertices that are not convex (a vertex inside a corner means a reflex one inside it), which
+    // gives the written passes' result.
     static std::vector<int> Execute(const std::vector<Engine::Vector3>& vertices);
     static std::vector<int> Execute(const std::vector<Engine::Vector2>& vertices);
     // The same as Execute; passes run in a loop, so long outlines cannot exhaust the stack.

@@ -24,44 +24,48 @@ int VertexGrid::Axis::Cell(float v) const
     return std::clamp(static_cast<int>((v - min) * cellsPerUnit), 0, cells - 1);
 }
 
-void VertexGrid::Layout::Build(const std::vector<Engine::Vector3>& points, bool alongX)
+void VertexGrid::Layout::Build(const std::vector<Engine::Vector3>& points, const std::vector<int>& members,
+                               bool alongX)
 {
     const std::size_t cellCount =
         static_cast<std::size_t>(along.cells) * static_cast<std::size_t>(across.cells);
     cellStart.assign(cellCount + 1, 0);
-    std::vector<int> cellOf(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
+    std::vector<int> cellOf(members.size());
+    for (std::size_t m = 0; m < members.size(); ++m)
     {
-        const float a = alongX ? points[i].x : points[i].y;
-        const float b = alongX ? points[i].y : points[i].x;
-        cellOf[i] = along.Cell(a) + across.Cell(b) * along.cells;
-        ++cellStart[cellOf[i] + 1];
+        const Engine::Vector3& p = points[static_cast<std::size_t>(members[m])];
+        cellOf[m] = along.Cell(alongX ? p.x : p.y) + across.Cell(alongX ? p.y : p.x) * along.cells;
+        ++cellStart[cellOf[m] + 1];
     }
     for (std::size_t c = 0; c < cellCount; ++c)
         cellStart[c + 1] += cellStart[c];
-    items.resize(points.size());
+    items.resize(members.size());
     std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
-    for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t m = 0; m < members.size(); ++m)
     {
-        const float a = alongX ? points[i].x : points[i].y;
-        const float b = alongX ? points[i].y : points[i].x;
-        items[fill[cellOf[i]]++] = {a, b, static_cast<int>(i)};
+        const Engine::Vector3& p = points[static_cast<std::size_t>(members[m])];
+        items[fill[cellOf[m]]++] = {alongX ? p.x : p.y, alongX ? p.y : p.x, members[m]};
     }
 }
 
-VertexGrid::VertexGrid(const std::vector<Engine::Vector3>& points) : points_(points)
+VertexGrid::VertexGrid(const std::vector<Engine::Vector3>& points, const std::vector<int>& members)
+    : points_(points)
 {
-    const int count = static_cast<int>(points.size());
+    for (const auto& p : points)
+        magnitude_ = std::max({magnitude_, std::abs(p.x), std::abs(p.y)});
+    const int count = static_cast<int>(members.size());
     Axis x;
     Axis y;
     if (count > 0)
     {
-        float maxX = points[0].x;
-        float maxY = points[0].y;
+        const Engine::Vector3& first = points[static_cast<std::size_t>(members[0])];
+        float maxX = first.x;
+        float maxY = first.y;
         x.min = maxX;
         y.min = maxY;
-        for (const auto& p : points)
+        for (int m : members)
         {
+            const Engine::Vector3& p = points[static_cast<std::size_t>(m)];
             x.min = std::min(x.min, p.x);
             y.min = std::min(y.min, p.y);
             maxX = std::max(maxX, p.x);
@@ -84,18 +88,20 @@ VertexGrid::VertexGrid(const std::vector<Engine::Vector3>& points) : points_(poi
         y.cells = std::clamp(y.cells, 1, kMaxCellsPerAxis);
         x.cellsPerUnit = width > 0.0f ? x.cells / width : 0.0f;
         y.cellsPerUnit = height > 0.0f ? y.cells / height : 0.0f;
-        magnitude_ = std::max({std::abs(x.min), std::abs(maxX), std::abs(y.min), std::abs(maxY)});
     }
+    empty_ = count == 0;
     rows_.along = x;
     rows_.across = y;
-    rows_.Build(points, true);
+    rows_.Build(points, members, true);
     columns_.along = y;
     columns_.across = x;
-    columns_.Build(points, false);
+    columns_.Build(points, members, false);
 }
 
 bool VertexGrid::ContainsVertex(int i0, int i1, int i2) const
 {
+    if (empty_)
+        return false;
     const Engine::Vector3& a = points_[i0];
     const Engine::Vector3& b = points_[i1];
     const Engine::Vector3& c = points_[i2];

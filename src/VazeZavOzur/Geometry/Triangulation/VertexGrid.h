@@ -7,13 +7,14 @@
 namespace VazeZavOzur::Geometry::Triangulation
 {
 
-// Uniform grid over a polygon's points that answers Triangulator::ContainsVertex by testing only the
-// points in the cells under a triangle. The points are kept twice, ordered by rows and by columns, so a
-// triangle is walked in strips across its shorter side, each strip one contiguous run of points.
+// Uniform grid over some of a polygon's points (`members`, indices into `points`) that answers
+// Triangulator::ContainsVertex for them by testing only the members in the cells under a triangle. The
+// members are kept twice, ordered by rows and by columns, so a triangle is walked in strips across its
+// shorter side, each strip one contiguous run of points.
 class VertexGrid
 {
 public:
-    explicit VertexGrid(const std::vector<Engine::Vector3>& points);
+    VertexGrid(const std::vector<Engine::Vector3>& points, const std::vector<int>& members);
 
     bool ContainsVertex(int i0, int i1, int i2) const;
 
@@ -43,13 +44,14 @@ private:
         };
         std::vector<Item> items;
 
-        void Build(const std::vector<Engine::Vector3>& points, bool alongX);
+        void Build(const std::vector<Engine::Vector3>& points, const std::vector<int>& members, bool alongX);
     };
 
     bool Walk(const Layout& layout, bool alongX, int i0, int i1, int i2) const;
 
     const std::vector<Engine::Vector3>& points_;
     float magnitude_ = 0.0f;
+    bool empty_ = true;
     Layout rows_;    // strips are rows: along x
     Layout columns_; // strips are columns: along y
 };

@@ -6,6 +6,8 @@
 #include "VazeZavOzur/Extensions/Math/VectorMath.h"
 #include "VazeZavOzur/Geometry/Data/SimpleMesh.h"
 #include "VazeZavOzur/Geometry/Utils/ShellCandidateFilter.h"
+#include "VazeZavOzur/Geometry/Utils/ShellHull.h"
+#include "VazeZavOzur/Geometry/Utils/ShellTriangleSearch.h"
 
 #include <bit>
 #include <cmath>
@@ -20,7 +22,6 @@ using Engine::Vector3;
 
 namespace
 {
-constexpr float kShellTolerance = 0.001f;
 
 std::uint32_t Bits(float v)
 {
@@ -109,6 +110,10 @@ std::vector<Vector3>& Convexer::MergeCloseVertices(std::vector<Vector3>& vertice
 
 std::vector<Convexer::Triangle> Convexer::ShellTriangles(const std::vector<Vector3>& vertices)
 {
+    ShellHull hull;
+    if (hull.Build(vertices))
+        return ShellTriangleSearch(vertices, hull).Run();
+
     const int n = static_cast<int>(vertices.size());
     std::vector<Triangle> triangles;
     std::vector<bool> complete(vertices.size(), false);
@@ -168,7 +173,7 @@ bool Convexer::TriangleOnShell(const std::vector<Vector3>& vertices, int a, int 
         const int i = order ? (*order)[k] : k;
         if (i == a || i == b || i == c)
             continue;
-        if (glm::dot(vertices[i] - p, normal) > kShellTolerance)
+        if (AboveShell(vertices[i], p, normal))
             return false;
     }
     return true;

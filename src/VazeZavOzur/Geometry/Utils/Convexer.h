@@ -33,12 +33,20 @@ public:
     static std::vector<Engine::Vector3>& MergeCloseVertices(std::vector<Engine::Vector3>& vertices);
 
     // Every shell triangle in search order: for a = 0, 1, ... the triangles (a, b, c) in (b, c) order with b
-    // and c not yet complete, a becoming complete once it has any. Only triples that can pass are tested.
+    // and c not yet complete, a becoming complete once it has any. Only triples that can pass are tested:
+    // those near the hull's planes (ShellTriangleSearch), or for flat and straight clouds, where there is
+    // no hull, those near the boundary of sampled extremes (ShellCandidateFilter).
     static std::vector<Triangle> ShellTriangles(const std::vector<Engine::Vector3>& vertices);
     // The shell triangles through a whose other points are not complete, testing every pair.
     static std::vector<Triangle> LookForTrianglesOnShell(const std::vector<Engine::Vector3>& vertices, int a,
                                                          const std::vector<bool>& complete);
     static bool TriangleOnShell(const std::vector<Engine::Vector3>& vertices, int a, int b, int c);
+    // The shell test's step: whether `point` lies more than 0.001 above the plane through p along normal.
+    static bool AboveShell(const Engine::Vector3& point, const Engine::Vector3& p,
+                           const Engine::Vector3& normal)
+    {
+        return glm::dot(point - p, normal) > 0.001f;
+    }
     // normalize(q - p) x normalize(r - p): not normalized again, its length is the sine of the angle at p.
     static Engine::Vector3 ShellNormal(const Engine::Vector3& p, const Engine::Vector3& q,
                                        const Engine::Vector3& r);

@@ -17,6 +17,11 @@ using Extensions::Math::Random;
 
 void ConvexerTest::Generate()
 {
+    if (!container_)
+    {
+        Engine::Log::Error("ConvexerTest: not injected, so it cannot instantiate templates");
+        return;
+    }
     if (!filter)
     {
         Engine::Log::Error("ConvexerTest: no mesh filter to show the hull in");
@@ -31,7 +36,7 @@ void ConvexerTest::Generate()
     std::vector<Engine::MeshFilter*> filters;
     for (int i = 0; i < count; ++i)
     {
-        Engine::SceneObject* copy = Engine::Resources::Instantiate(cube);
+        Engine::SceneObject* copy = container_->InstantiatePrefabResource(cube);
         Engine::Transform& transform = copy->GetTransform();
         transform.SetPosition({Random::Range(-1, 1), Random::Range(-1, 1), Random::Range(-1, 1)});
         transform.SetEulerAngles({Random::Range(0, 360), Random::Range(0, 360), Random::Range(0, 360)});

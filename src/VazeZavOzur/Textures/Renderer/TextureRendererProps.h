@@ -3,6 +3,7 @@
 #include "Engine/Core/Math.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 namespace VazeZavOzur::Textures::Renderer
 {
@@ -12,6 +13,10 @@ namespace VazeZavOzur::Textures::Renderer
 class TextureRendererProps
 {
 public:
+    // The asset under assets/settings and the editor's create-menu entry for it.
+    static constexpr const char* AssetName = "TextureRendererProps";
+    static constexpr const char* MenuName = "Quorvel/Tech Art/Texture Renderer Props";
+
     using Blend = std::function<Engine::Color(const Engine::Color& target, const Engine::Color& stamp,
                                               const Engine::Color& tint)>;
 
@@ -20,5 +25,8 @@ public:
     static Engine::Color AlphaOver(const Engine::Color& target, const Engine::Color& stamp,
                                    const Engine::Color& tint);
 };
+
+// "BlitTexture" names the stamping program ("AlphaOver"); an unknown name throws, naming it.
+void from_json(const nlohmann::ordered_json& json, TextureRendererProps& props);
 
 } // namespace VazeZavOzur::Textures::Renderer

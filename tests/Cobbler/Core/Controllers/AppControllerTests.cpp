@@ -1,11 +1,16 @@
+#include "Cobbler/Analytics/GameAnalytics.h"
+#include "Cobbler/Analytics/RecordingNetwork.h"
 #include "Cobbler/Core/Controllers/AppController.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/BindBuilders.h"
 #include "Engine/IO/AtomicFile.h"
+#include "QuorvelCommon/Common/Installers/CommonInstaller.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/TempFolder.h"
 #include "QuorvelCommon/UserProfile/UserData.h"
+#include "Sdk/Analytics/AppsFlyer.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -34,7 +39,12 @@ protected:
         container_.Bind<DataContainer>().FromInstance(std::make_shared<DataContainer>(folder_.Path()));
         container_.Resolve<DataContainer>()->RegisterSaveable(
             std::make_unique<QuorvelCommon::UserProfile::UserData>());
+        container_.Bind<Analytics::IAnalyticsService>().FromInstance(analytics_);
+        container_.Bind<Sdk::Analytics::AppsFlyer>().AsSingle();
+        container_.Bind<Analytics::GameAnalytics>().AsSingle();
         container_.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
+        // As in the game: the common installer binds its own saving controller beside this one.
+        QuorvelCommon::Common::Installers::CommonInstaller::Install(container_);
         container_.Start();
         saves_.clear();
     }
@@ -44,11 +54,22 @@ protected:
     QuorvelCommonTests::TempFolder folder_;
     std::vector<std::string> saves_;
     MonoEventsBroadcaster* broadcaster_ = nullptr;
+    std::shared_ptr<CobblerTests::RecordingNetwork> analytics_ =
+        std::make_shared<CobblerTests::RecordingNetwork>();
     Di::DiContainer container_{"Application"};
 };
 
+TEST_F(AppControllerTest, InitializeStartsAnalytics)
+{
+    EXPECT_EQ(analytics_->inits, 1);
+}
+
+// Each focus loss and the tear-down save once: the common controller is made only when asked for.
 TEST_F(AppControllerTest, SavesOnEveryFocusLossAndNeverOnRegain)
 {
+    Engine::Application::NotifyFocus(false);
+    EXPECT_EQ(saves_, (std::vector<std::string>{"UserData.sav"}));
+    saves_.clear();
     broadcaster_->ApplicationFocus.Raise(true);
     EXPECT_TRUE(saves_.empty());
     broadcaster_->ApplicationFocus.Raise(false);

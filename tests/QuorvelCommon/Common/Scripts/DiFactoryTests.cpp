@@ -1,3 +1,4 @@
+#include "Engine/Di/BindBuilders.h"
 #include "QuorvelCommon/Common/Scripts/Factories/DiFactory.h"
 
 #include <gtest/gtest.h>

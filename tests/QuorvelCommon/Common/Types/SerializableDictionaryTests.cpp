@@ -25,6 +25,11 @@ struct OrderCase
     std::vector<std::string> expected;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class EnumerationOrder : public testing::TestWithParam<OrderCase>
 {
 };
@@ -88,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnumerationOrder,
                                                        d.Add("x", "1");
                                                        d.Add("y", "2");
                                                    },
-                                                   {"x", "y"}}),
-                         [](const testing::TestParamInfo<OrderCase>& param) { return param.param.name; });
+                                                   {"x", "y"}}));
 
 TEST(SerializableDictionary, MissingKeysAndDuplicates)
 {

@@ -166,8 +166,13 @@ TEST_F(AreaBatcherTest, SourcesThatCannotBeMergedAreLeftOutWithAnError)
     AddSource("giant", {-2, 0, -2}, Strip(70000), {stone});
     auto* keeper = AddSource("pebble", {-2, 0, -2}, Strip(10), {stone});
     auto* bare = AddSource("bare", {-2, 0, -2}, Strip(10), {nullptr});
+    auto* unseen = Engine::SceneObject::Create("unseen", &root->GetTransform());
+    unseen->GetTransform().SetPosition({-2, 0, -2});
+    unseen->AddComponent<Engine::MeshFilter>(Strip(10));
     TestSupport::LogCapture log;
     batcher->Batch();
+    EXPECT_TRUE(log.ContainsError("'unseen' has a mesh filter but no mesh renderer"));
+    EXPECT_TRUE(unseen->IsActiveSelf());
     EXPECT_TRUE(log.ContainsError("'giant' has 70000 vertices"));
     EXPECT_TRUE(log.ContainsError("bare has no material!"));
     const auto patches = PatchObjects();

@@ -64,11 +64,15 @@ void AreaBatcher::Init()
     {
         if (patchParent && filter->GetTransform().GetParent() == patchParent)
             continue;
-        if (auto* renderer = filter->GetSceneObject().GetComponent<Engine::MeshRenderer>())
+        auto* renderer = filter->GetSceneObject().GetComponent<Engine::MeshRenderer>();
+        if (!renderer)
         {
-            filters.push_back(filter);
-            renderers.push_back(renderer);
+            Engine::Log::Error("AreaBatcher: '" + filter->GetSceneObject().Name() +
+                               "' has a mesh filter but no mesh renderer and is left out");
+            continue;
         }
+        filters.push_back(filter);
+        renderers.push_back(renderer);
     }
 
     const glm::ivec3 counts = segmentCounts;

@@ -1,0 +1,83 @@
+#include "Content/Templates/ToolKit.h"
+
+#include "Cobbler/Game/Painting/SprayPaintController.h"
+#include "Content/Models/StandInModels.h"
+#include "Content/Painting/GameLayers.h"
+#include "Content/Painting/SprayNozzle.h"
+#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/TemplateKit.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/Primitives.h"
+#include "Engine/Paint/SphereBrush.h"
+#include "Engine/Particles/ParticleSystem.h"
+
+namespace Content
+{
+
+ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
+{
+    Tool tool;
+    tool.tool = &TemplateKit::MeshObject(spec.name, &parent, spec.mesh, TemplateKit::Material(spec.name, spec.bodyColor));
+    auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
+    auto& cap = TemplateKit::MeshObject("Cap", &tool.tool->GetTransform(), Engine::Primitives::Sphere(0.5f, 16, 8),
+                                        TemplateKit::Material("Cap", {0.2f, 0.21f, 0.25f, 1.0f}));
+    cap.GetTransform().SetLocalPosition({0.0f, 0.24f, 0.0f});
+    cap.GetTransform().SetLocalScale(Engine::Vector3(0.12f));
+
+    auto* cloudObject = Engine::SceneObject::Create("Cloud", &tool.tool->GetTransform());
+    cloudObject->GetTransform().SetLocalPosition({0.0f, 0.28f, 0.0f});
+    auto& cloud = cloudObject->AddComponent<Engine::ParticleSystem>();
+    cloud.main.playOnAwake = false;
+    cloud.main.startLifetime = {0.25f, 0.35f};
+    cloud.main.startSpeed = {6.5f, 8.0f};
+    cloud.main.startSize = {0.08f, 0.2f};
+    cloud.main.startColor = Engine::MinMaxColor(spec.cloudColor);
+    cloud.main.simulationSpace = Engine::ParticleSimulationSpace::World;
+    cloud.main.maxParticles = 300;
+    cloud.emission.rateOverTime = 160.0f;
+    cloud.shape.angle = 9.0f;
+    cloud.shape.radius = 0.03f;
+    cloud.colorOverLifetime.enabled = true;
+    cloud.sizeOverLifetime.enabled = true;
+    controller.particleSystem = &cloud;
+
+    tool.nozzle = &TemplateKit::Point(std::string(spec.name) + "Nozzle", &parent, Engine::Vector3(0.0f));
+    auto* brushObject = Engine::SceneObject::Create("Brush", &tool.nozzle->GetTransform());
+    auto& brush = brushObject->AddComponent<Engine::Paint::SphereBrush>(spec.radius, spec.brushColor, spec.mode);
+    brush.strength = spec.strength;
+    brush.hardness = 0.45f;
+    brush.sweep = true;
+    brush.layerMask = Engine::LayerMask::Of(GameLayers::Of(spec.layer));
+    brushObject->SetActive(false);
+    controller.paintSphere = &brush;
+
+    auto& nozzle = tool.nozzle->AddComponent<SprayNozzle>();
+    nozzle.brush = &brush;
+    nozzle.cloud = &cloud;
+    nozzle.bodyMask = brush.layerMask;
+
+    tool.tool->SetActive(false);
+    tool.nozzle->SetActive(false);
+    return tool;
+}
+
+ToolKit::Spec ToolKit::Sponge()
+{
+    return {"Sponge",        Models::SpongeMesh(), {0.98f, 0.82f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.85f},
+            ShoeLook::FoamColor, Engine::Paint::BlendMode::PaintColor, 0.3f, 0.3f, GameLayers::FoamBody};
+}
+
+ToolKit::Spec ToolKit::Hose()
+{
+    return {"Hose", Models::NozzleMesh(), {0.3f, 0.62f, 0.9f, 1.0f}, {0.6f, 0.85f, 1.0f, 0.8f}, {0.6f, 0.85f, 1.0f, 1.0f},
+            Engine::Paint::BlendMode::EraseAlpha, 0.36f, 0.4f, GameLayers::WaterBody};
+}
+
+ToolKit::Spec ToolKit::SprayCan()
+{
+    return {"SprayCan", Models::SprayCanMesh(), ShoeLook::SprayColor, ShoeLook::SprayColor, ShoeLook::SprayColor,
+            Engine::Paint::BlendMode::PaintColor, 0.3f, 0.55f, GameLayers::PaintBody};
+}
+
+} // namespace Content

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Paint/BrushStroke.h"
+
+#include <memory>
+
+namespace Engine
+{
+class Mesh;
+class SceneObject;
+class Transform;
+} // namespace Engine
+
+namespace Content
+{
+
+// The colouring tools of the foam, water and paint data objects: the tool that follows the
+// finger (its SprayPaintController) and the nozzle that aims the tool's brush at the body.
+struct ToolKit
+{
+    struct Spec
+    {
+        const char* name;
+        std::shared_ptr<Engine::Mesh> mesh;
+        Engine::Color bodyColor;
+        Engine::Color cloudColor;
+        Engine::Color brushColor;
+        Engine::Paint::BlendMode mode;
+        float radius;
+        float strength;
+        const char* layer; // the body the brush paints
+    };
+
+    struct Tool
+    {
+        Engine::SceneObject* tool = nullptr;   // shown with the stage; follows the finger
+        Engine::SceneObject* nozzle = nullptr; // shown with the stage; aims the brush
+    };
+
+    // Both hidden until their step shows them.
+    static Tool Build(Engine::Transform& parent, const Spec& spec);
+
+    static Spec Sponge();
+    static Spec Hose();
+    static Spec SprayCan();
+};
+
+} // namespace Content

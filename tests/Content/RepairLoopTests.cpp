@@ -1,0 +1,224 @@
+#include "Cobbler/Core/Signals/ShowTipSignal.h"
+#include "Cobbler/FixSegments/FixSegment.h"
+#include "Cobbler/FixStates/FixState.h"
+#include "Cobbler/Game/Level/LevelController.h"
+#include "Cobbler/Game/Painting/SprayingProgressProvider.h"
+#include "Cobbler/Game/Units/BalenciagaView.h"
+#include "Cobbler/Game/Units/NikeAirView.h"
+#include "Cobbler/Installers/SettingsInstaller.h"
+#include "Cobbler/Installers/SignalInstaller.h"
+#include "Content/ContentRegistry.h"
+#include "Content/Scenes/GameScene.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/TypeName.h"
+#include "Engine/Di/DiContainer.h"
+#include "Engine/Di/ProjectContext.h"
+#include "Engine/Di/SignalBus.h"
+#include "Engine/UI/EventSystem.h"
+#include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Game::Level::LevelController;
+constexpr float Dt = 1.0f / 60.0f;
+
+std::string Short(const std::string& name)
+{
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+template <class T> std::string ClassOf(const T* object)
+{
+    return object ? Short(Engine::TypeName(typeid(*object))) : std::string("none");
+}
+
+// The real Game scene and its content, with the application bindings the loop needs.
+class RepairLoopTest : public ::testing::Test
+{
+protected:
+    RepairLoopTest()
+    {
+        Engine::Screen::SetSize(540, 960);
+        Content::RegisterContent();
+        project.AddInstaller([](Engine::Di::DiContainer& c) { Installers::SignalInstaller::Install(c); });
+        project.AddInstaller([](Engine::Di::DiContainer& c)
+                             { QuorvelCommon::Common::Installers::VibrationInstaller::Install(c); });
+        project.AddInstaller([](Engine::Di::DiContainer& c) { Installers::SettingsInstaller::Install(c); });
+        project.Build();
+        Engine::SceneManager::Instance().LoadScene(Content::GameScene::Name);
+        for (int i = 0; i < 10 && !project.SceneContainer(Content::GameScene::Name); ++i)
+            runtime.Step(Dt);
+        auto container = project.SceneContainer(Content::GameScene::Name);
+        level = container->Resolve<LevelController>().get();
+        Engine::SceneObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+        container->Resolve<Engine::Di::SignalBus>()->Subscribe<Core::Signals::ShowTipSignal>(
+            [this](const Core::Signals::ShowTipSignal& tip)
+            { tips.push_back((tip.Show ? "+" : "-") + tip.Message); });
+        level->GameRestartedAction.Add([this] { ++restarts; });
+    }
+    ~RepairLoopTest() override { project.Dispose(); }
+
+    std::string Stage() const { return ClassOf(level->CurrentState()); }
+    std::string Step() const
+    {
+        return level->CurrentState() ? ClassOf(level->CurrentState()->CurrentSegment()) : "none";
+    }
+    Game::Units::ShoeView* Shoe() const { return level->CurrentGameData().ShoeController->View(); }
+    std::vector<std::string> Stages() const
+    {
+        std::vector<std::string> names;
+        for (const auto& state : level->CurrentGameData().ShoeStates)
+            names.push_back(ClassOf(state.get()));
+        return names;
+    }
+    // Completes the current stage through its completion handler, as its last step would.
+    void CompleteStage() { level->CurrentState()->OnCompleteState.Raise(); }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            runtime.Step(Dt);
+    }
+    template <class F> float SecondsUntil(F done, float limit = 20.0f)
+    {
+        const float start = Engine::Time::TimeSinceStart();
+        while (!done() && Engine::Time::TimeSinceStart() - start < limit)
+            runtime.Step(Dt);
+        return Engine::Time::TimeSinceStart() - start;
+    }
+    void Tap(Engine::Vector2 at)
+    {
+        Engine::Input::QueueTouchDown(3, at);
+        runtime.Step(Dt);
+        Engine::Input::QueueTouchUp(3, at);
+        runtime.Step(Dt);
+    }
+
+    Engine::Runtime runtime;
+    Engine::Di::ProjectContext project;
+    LevelController* level = nullptr;
+    std::vector<std::string> tips;
+    int restarts = 0;
+};
+
+TEST_F(RepairLoopTest, NoStepRunsBetweenInitAndStartLevel)
+{
+    level->Init();
+    Frames(90);
+    EXPECT_EQ(Stage(), "StitchState");
+    EXPECT_EQ(Step(), "none");
+    level->StartLevel();
+    // The first step sets its flag in Init, but ends only in the next late tick.
+    EXPECT_EQ(Step(), "ShoeStartPos");
+    Frames(1);
+    EXPECT_EQ(Step(), "FocusOnBreakage");
+}
+
+TEST_F(RepairLoopTest, ModelsAlternateWithTheirStagesAndDataObjects)
+{
+    level->Init();
+    const std::vector<std::string> first{"StitchState", "FoamState", "WaterState", "PaintState"};
+    const std::vector<std::string> second{"GlueState", "PaintState"};
+    for (int shoe = 1; shoe <= 3; ++shoe)
+    {
+        const bool odd = shoe % 2 == 1;
+        ASSERT_EQ(Stages(), odd ? first : second) << "shoe " << shoe;
+        EXPECT_EQ(level->CurrentGameData().ShoeDatas.size(), odd ? 5u : 4u);
+        EXPECT_EQ(dynamic_cast<Game::Units::BalenciagaView*>(Shoe()) != nullptr, odd);
+        EXPECT_EQ(dynamic_cast<Game::Units::NikeAirView*>(Shoe()) != nullptr, !odd);
+
+        std::vector<Engine::Ref<Engine::SceneObject>> old{&Shoe()->GetSceneObject()};
+        for (auto* data : level->CurrentGameData().ShoeDatas)
+            old.emplace_back(&dynamic_cast<Engine::Component*>(data)->GetSceneObject());
+        bool checkedAtRestart = false;
+        const auto token = level->GameRestartedAction.Add(
+            [&]
+            {
+                // Raised after the spawn: the new shoe is there, the old objects are on their way.
+                EXPECT_NE(&Shoe()->GetSceneObject(), old.front().Get());
+                for (const auto& object : old)
+                    EXPECT_TRUE(object->IsDestroyPending());
+                checkedAtRestart = true;
+            });
+        const int before = restarts;
+        for (std::size_t stage = 0; stage < (odd ? first : second).size(); ++stage)
+        {
+            EXPECT_EQ(restarts, before);
+            CompleteStage();
+        }
+        level->GameRestartedAction.Remove(token);
+        EXPECT_EQ(restarts, before + 1);
+        EXPECT_TRUE(checkedAtRestart);
+        Frames(1);
+        for (const auto& object : old)
+            EXPECT_FALSE(object) << "a data object or the shoe survived its shoe";
+    }
+}
+
+TEST_F(RepairLoopTest, TheFirstModelsHandlerOnTheSecondModelSpawnsTheSecondAgain)
+{
+    level->Init();
+    for (int i = 0; i < 4; ++i)
+        CompleteStage();
+    ASSERT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
+    level->RestartLevelBalenciaga();
+    EXPECT_EQ(Stage(), "PaintState");
+    level->RestartLevelBalenciaga();
+    EXPECT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
+    EXPECT_EQ(Stages(), (std::vector<std::string>{"GlueState", "PaintState"}));
+}
+
+TEST_F(RepairLoopTest, ASecondStartLevelRestartsTheStage)
+{
+    level->Init();
+    level->StartLevel();
+    Frames(5);
+    ASSERT_EQ(Step(), "FocusOnBreakage");
+    level->StartLevel();
+    EXPECT_EQ(Stage(), "StitchState");
+    EXPECT_EQ(Step(), "ShoeStartPos");
+}
+
+TEST_F(RepairLoopTest, FinishingWaitsTwoSecondsAfterTheCameraAndIgnoresEarlyTaps)
+{
+    level->Init();
+    for (int i = 0; i < 3; ++i)
+        CompleteStage();
+    ASSERT_EQ(Stage(), "PaintState");
+    level->StartLevel();
+    Frames(2);
+    ASSERT_EQ(Step(), "PaintShoeWithSpray");
+    // The meter's goal ends the spraying in the next late tick.
+    Shoe()
+        ->GetSprayProgress(Game::Units::ShoeController::ShoeState::Paint)
+        .OnPaintingFinish.Raise(Game::Painting::PaintingTargetType::Increase);
+    Frames(1);
+    ASSERT_EQ(Step(), "ShoeFinishCleaning");
+    EXPECT_EQ(tips.back(), "+Perfect!");
+    // 1.5 s of camera flight, then 2 s counted from its end.
+    const float waited = SecondsUntil([this] { return Step() != "ShoeFinishCleaning"; });
+    EXPECT_NEAR(waited, 3.5f, 0.05f);
+    ASSERT_EQ(Step(), "TapToRestart");
+    EXPECT_EQ(tips.back(), "+Tap to continue");
+
+    const Engine::Vector2 centre(270.0f, 480.0f);
+    Tap(centre); // before the 0.5 s camera tween has ended
+    Frames(10);
+    EXPECT_EQ(Step(), "TapToRestart");
+    EXPECT_EQ(restarts, 0);
+    Frames(30);
+    Tap(centre);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(tips.back(), "-");
+    EXPECT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
+}
+} // namespace
