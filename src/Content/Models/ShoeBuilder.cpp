@@ -423,24 +423,26 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildSole(Vector3 pivot) const
     return mesh.Finish();
 }
 
+Color ShoeBuilder::UpperTone(float s, float a) const
+{
+    // Mudguard, an overlay that sweeps up from the heel and back down to the toe, and the toe cap.
+    const float t = (X(s) - xMin_) / design_.length;
+    const float overlay = 0.22f + 0.42f * std::sin(Math::Pi * Math::Clamp01((t - 0.05f) / 0.85f));
+    float k = 1.0f;
+    if (a < 0.14f)
+        k = 0.76f;
+    else if (a < overlay)
+        k = 0.84f;
+    else if (t > 0.86f)
+        k = 0.94f;
+    return {k, k, k, 1.0f};
+}
+
 void ShoeBuilder::AddUpperIslands(MeshBuilder& mesh, float inflate) const
 {
     const ShoeDesign& d = design_;
     // Panels in soft tones that survive painting: mudguard, heel counter, toe cap.
-    // An overlay that sweeps up from the heel and back down to the toe, in a softer tone.
-    const auto tone = [&](float s, float a)
-    {
-        const float t = (X(s) - xMin_) / d.length;
-        float k = 1.0f;
-        const float overlay = 0.22f + 0.42f * std::sin(Math::Pi * Math::Clamp01((t - 0.05f) / 0.85f));
-        if (a < 0.14f)
-            k = 0.76f;
-        else if (a < overlay)
-            k = 0.84f;
-        else if (t > 0.86f)
-            k = 0.94f;
-        return Color{k, k, k, 1.0f};
-    };
+    const auto tone = [this](float s, float a) { return UpperTone(s, a); };
     // Both halves in one smoothing group: they meet along the vamp and the heel.
     mesh.NewGroup();
     for (float side : {-1.0f, 1.0f})
@@ -607,7 +609,9 @@ std::shared_ptr<Engine::Mesh> ShoeBuilder::BuildFlap(float from, float to, Vecto
                           LateralIsland.y + LateralIsland.height * FlapFrom,
                           LateralIsland.width * (to - from), LateralIsland.height * (FlapTo - FlapFrom)};
     mesh.Surface(
-        6, 14, point, uv, [](float, float) { return Color::White(); },
+        6, 14, point, uv,
+        [this, from, to](float u, float v)
+        { return UpperTone(Math::Lerp(from, to, u), Math::Lerp(FlapFrom, FlapTo, v)); },
         FacesAway(point, Vector3(0.0f, 0.0f, -1.0f)));
     return mesh.Finish();
 }

@@ -33,6 +33,8 @@ private:
     // sole, 1 at the top edge or the centre line), pushed out by inflate.
     Engine::Vector3 UpperPoint(float side, float s, float a, float inflate) const;
     Engine::Vector3 UpperNormal(float side, float s, float a) const;
+    // The panel tone (vertex colour) of the upper at s and a; it survives painting.
+    Engine::Color UpperTone(float s, float a) const;
     float SoleTop(float x) const;
     float SoleBottom(float x) const;
     float X(float s) const;
