@@ -3,6 +3,7 @@
 #include "Engine/Animation/AnimationEvent.h"
 #include "Engine/Animation/TransformCurves.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,9 +36,10 @@ public:
     bool IsLooping() const { return looping_; }
     void SetLooping(bool looping) { looping_ = looping; }
 
-    // The curves of the object at `path`, created on first use.
+    // The curves of the object at `path`, created on first use; the reference stays valid as
+    // further tracks are added.
     TransformCurves& Curves(const std::string& path = "");
-    const std::vector<Track>& Tracks() const { return tracks_; }
+    const std::deque<Track>& Tracks() const { return tracks_; }
 
     // Events are kept in time order; events at the same time keep the order they were added.
     // An event past the end of the clip fires at the end.
@@ -64,7 +66,8 @@ private:
     std::string name_;
     float length_ = -1.0f;
     bool looping_ = false;
-    std::vector<Track> tracks_;
+    // A deque, so the curves Curves() hands out stay valid while more tracks are added.
+    std::deque<Track> tracks_;
     std::vector<AnimationEvent> events_;
 };
 

@@ -271,8 +271,8 @@ private:
         ++next_;
         UI::SpritePainter painter(*texture_, area);
         draw(painter);
-        return UI::Sprite::Create(texture_, Rect(static_cast<float>(area.x), static_cast<float>(area.y),
-                                                 static_cast<float>(Cell), static_cast<float>(Cell)));
+        return UI::Sprite::Create(texture_, Rect{static_cast<float>(area.x), static_cast<float>(area.y),
+                                                 static_cast<float>(Cell), static_cast<float>(Cell)});
     }
 
     std::shared_ptr<Texture2D> texture_;
@@ -658,9 +658,9 @@ void ScriptFinger(SceneObject& host)
     { return [&input, where] { input.Tap(Time::FrameCount() + 1, where()); }; };
     auto button = [&](const char* path) { return tap([centre, path] { return centre(path); }); };
     auto tile = [&](const char* id) { return tap([tileCentre, id] { return tileCentre(id); }); };
-    auto swipe = [&input, centre]
+    auto swipe = [&input]
     {
-        return [&input, centre]
+        return [&input]
         {
             SceneObject* panel = demo.canvas.Get()->Find("Screen/ShopScreen/PagerPanel");
             const Rect pager = UI::RectTransformUtility::ScreenRect(*panel->GetRectTransform());

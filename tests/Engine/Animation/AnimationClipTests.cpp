@@ -182,3 +182,14 @@ TEST(AnimationClipTest, SampleWritesOnlyAnimatedPropertiesOfBoundObjects)
     EXPECT_NEAR(root->GetTransform().LocalPosition().y, 1.0f, 1e-5f);
     EXPECT_FALSE(child->IsActiveSelf());
 }
+
+TEST(AnimationClipTest, CurvesHandedOutStayValidWhileMoreTracksAreAdded)
+{
+    AnimationClip clip("Stitches");
+    auto& first = clip.Curves("Holder").position;
+    for (int i = 0; i < 64; ++i)
+        clip.Curves("Stitch" + std::to_string(i)).active.AddKey(0.0f, true, Interpolation::Constant);
+    first.AddKey(1.0f, Vector3{1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(clip.Curves("Holder").position.Evaluate(1.0f), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(clip.Tracks().size(), 65u);
+}
