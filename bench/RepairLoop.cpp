@@ -1,6 +1,6 @@
 // The repair loop headless: one frame of spraying (touch input, tool, brush, counters, meters,
-// particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the first shoe, and the
-// allocations of the touch input's tick.
+// particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the first shoe,
+// and the allocations of the touch input's tick.
 #include "Cobbler/FixStates/FixState.h"
 #include "Cobbler/Game/Input/GameInputController.h"
 #include "Cobbler/Game/Level/LevelController.h"

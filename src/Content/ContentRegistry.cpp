@@ -1,10 +1,10 @@
 #include "Content/ContentRegistry.h"
 
+#include "Content/Painting/GameLayers.h"
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/LoadingScene.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Content/Scenes/UiScene.h"
-#include "Content/Painting/GameLayers.h"
 #include "Content/Templates/DataTemplates.h"
 #include "Content/Templates/MonoEventsBroadcasterTemplate.h"
 #include "Content/Templates/NeedleTemplate.h"

@@ -2,26 +2,26 @@
 
 #include "Cobbler/Ads/AdsInstaller.h"
 #include "Cobbler/Ads/AdsSelfTestInstaller.h"
+#include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Installers/AnalyticsInstaller.h"
 #include "Cobbler/Installers/GeolocationInstaller.h"
 #include "Cobbler/Installers/IntegrationInstaller.h"
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
 #include "Cobbler/Installers/SettingsInstaller.h"
 #include "Cobbler/RemoteConfig/RemoteConfigInstaller.h"
-#include "Content/ContentRegistry.h"
-#include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/UI/Hud/HudView.h"
 #include "Cobbler/UI/Windows/WindowsController/WindowsController.h"
 #include "Cobbler/Utility/SafeArea.h"
+#include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Content/Scenes/UiScene.h"
 #include "Content/Ui/FpsToggle.h"
-#include "Engine/Core/Object.h"
-#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
@@ -103,8 +103,8 @@ Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& opti
 void BootApplication(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
 {
     savedAtExit = true;
-    Utility::SafeArea::Sim =
-        options.safeArea == "iphonex" ? Utility::SafeArea::SimDevice::iPhoneX : Utility::SafeArea::SimDevice::None;
+    Utility::SafeArea::Sim = options.safeArea == "iphonex" ? Utility::SafeArea::SimDevice::iPhoneX
+                                                           : Utility::SafeArea::SimDevice::None;
     Content::Ui::FpsToggle::shownAtStart = options.fps;
     // Every screen needs text: a missing font stops the start with an error naming the file.
     (void)Engine::UI::Font::Default();

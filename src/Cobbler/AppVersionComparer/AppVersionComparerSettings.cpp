@@ -7,7 +7,8 @@ namespace AppVersionComparer
 
 const std::string& AppVersionComparerSettings::GetStoreUrl() const
 {
-    return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? IosStoreUrl : AndroidStoreUrl;
+    return Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer ? IosStoreUrl
+                                                                                    : AndroidStoreUrl;
 }
 
 void from_json(const nlohmann::ordered_json& json, AppVersionComparerSettings& settings)

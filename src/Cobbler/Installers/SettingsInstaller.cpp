@@ -23,7 +23,9 @@ void SettingsInstaller::InstallBindings(Engine::Di::DiContainer& container)
         .FromSettingsAsset(Core::Messaging::SupportSettings::AssetName)
         .AsSingle();
     container.Bind<ShoeSkinConfiguration>().FromSettingsAsset(ShoeSkinConfiguration::AssetName).AsSingle();
-    container.Bind<NeedleSkinConfiguration>().FromSettingsAsset(NeedleSkinConfiguration::AssetName).AsSingle();
+    container.Bind<NeedleSkinConfiguration>()
+        .FromSettingsAsset(NeedleSkinConfiguration::AssetName)
+        .AsSingle();
     container.Bind<GameStatesDataConfiguration>()
         .FromSettingsAsset(GameStatesDataConfiguration::AssetName)
         .AsSingle();

@@ -21,13 +21,22 @@ void BindSupportMessenger(Engine::Di::DiContainer& container)
     switch (Engine::Application::Platform())
     {
     case Engine::RuntimePlatform::Android:
-        container.Bind<SupportMessenger, Engine::Di::IInitializable>().To<AndroidSupportMessenger>().AsSingle().NonLazy();
+        container.Bind<SupportMessenger, Engine::Di::IInitializable>()
+            .To<AndroidSupportMessenger>()
+            .AsSingle()
+            .NonLazy();
         break;
     case Engine::RuntimePlatform::IPhonePlayer:
-        container.Bind<SupportMessenger, Engine::Di::IInitializable>().To<IosSupportMessenger>().AsSingle().NonLazy();
+        container.Bind<SupportMessenger, Engine::Di::IInitializable>()
+            .To<IosSupportMessenger>()
+            .AsSingle()
+            .NonLazy();
         break;
     default:
-        container.Bind<SupportMessenger, Engine::Di::IInitializable>().To<DesktopSupportMessenger>().AsSingle().NonLazy();
+        container.Bind<SupportMessenger, Engine::Di::IInitializable>()
+            .To<DesktopSupportMessenger>()
+            .AsSingle()
+            .NonLazy();
         break;
     }
 }

@@ -18,7 +18,8 @@ namespace
 {
 Engine::Rect Scaled(const Engine::Rect& normalised, float width, float height)
 {
-    return {normalised.x * width, normalised.y * height, normalised.width * width, normalised.height * height};
+    return {normalised.x * width, normalised.y * height, normalised.width * width,
+            normalised.height * height};
 }
 } // namespace
 

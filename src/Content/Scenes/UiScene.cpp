@@ -42,11 +42,13 @@ void BuildHud(Engine::RectTransform& safe)
     Engine::RectTransform& hud = UiKit::Stretched("Hud", safe);
     auto& view = hud.GetSceneObject().AddComponent<UI::Hud::HudView>();
 
-    Engine::RectTransform& pill = UiKit::Anchored("Coins", hud, {1.0f, 1.0f}, {-40.0f, -48.0f}, {330.0f, 130.0f});
+    Engine::RectTransform& pill =
+        UiKit::Anchored("Coins", hud, {1.0f, 1.0f}, {-40.0f, -48.0f}, {330.0f, 130.0f});
     UiKit::Panel(pill, {K::Cream.r, K::Cream.g, K::Cream.b, 0.96f}, "rounded").raycastTarget = false;
     auto& widget = pill.GetSceneObject().AddComponent<UI::Widget::ResourceWidgetView>();
     widget.icon = &K::Icon(pill, "Icon", nullptr, {0.0f, 0.5f}, {18.0f, 0.0f}, 100.0f);
-    widget.label = &K::Text(pill, "Count", {1.0f, 0.5f}, {-30.0f, 0.0f}, {190.0f, 110.0f}, "0", 70, K::Leather);
+    widget.label =
+        &K::Text(pill, "Count", {1.0f, 0.5f}, {-30.0f, 0.0f}, {190.0f, 110.0f}, "0", 70, K::Leather);
     widget.label->alignment = Engine::UI::TextAnchor::MiddleRight;
     view.resourceWidgetView = &widget;
 

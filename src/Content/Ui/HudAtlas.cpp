@@ -10,7 +10,8 @@ namespace
 std::shared_ptr<Engine::UI::Sprite> Renamed(const char* builtin, const char* name)
 {
     const auto sprite = Engine::UI::BuiltinSprites::Get(builtin);
-    return Engine::UI::Sprite::Create(sprite->Texture(), sprite->TextureRect(), sprite->Pivot(), sprite->Border(), name);
+    return Engine::UI::Sprite::Create(sprite->Texture(), sprite->TextureRect(), sprite->Pivot(),
+                                      sprite->Border(), name);
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "Content/Ui/PortraitCanvasMatch.h"
 
-#include "Engine/Core/Screen.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/UI/CanvasScaler.h"
 
 namespace Content::Ui

@@ -137,7 +137,8 @@ void AutoplayBot::Attach(Game::Level::LevelController& level)
 
 void AutoplayBot::FinishShoes()
 {
-    Finish("autoplay: shoes=" + std::to_string(finishedShoes_) + " frames=" + std::to_string(Engine::Time::FrameCount()),
+    Finish("autoplay: shoes=" + std::to_string(finishedShoes_) +
+               " frames=" + std::to_string(Engine::Time::FrameCount()),
            0);
 }
 
@@ -244,7 +245,10 @@ bool AutoplayBot::PlanVictory()
     UI::Windows::WindowsController* windows = findWindows ? findWindows() : nullptr;
     UI::Windows::IWindowController* top = windows ? windows->Top() : nullptr;
     const auto centreOf = [](const Engine::UI::Button& button)
-    { return Engine::UI::RectTransformUtility::ScreenRect(*button.GetSceneObject().GetRectTransform()).Center(); };
+    {
+        return Engine::UI::RectTransformUtility::ScreenRect(*button.GetSceneObject().GetRectTransform())
+            .Center();
+    };
     if (auto* game = dynamic_cast<UI::GameScreen::GameScreenWindowController*>(top))
     {
         if (claimed_)
@@ -252,7 +256,8 @@ bool AutoplayBot::PlanVictory()
             // Back on the game screen with the reward paid.
             UI::Hud::HudView* hud = findHud ? findHud() : nullptr;
             const auto* widget = hud ? hud->resourceWidgetView.Get() : nullptr;
-            Engine::Log::Info("hud: coins=" + (widget && widget->label ? widget->label->GetText() : std::string("?")));
+            Engine::Log::Info("hud: coins=" +
+                              (widget && widget->label ? widget->label->GetText() : std::string("?")));
             claimed_ = false;
             victoryDue_ = false;
             if (shoes && finishedShoes_ >= *shoes)
@@ -275,7 +280,8 @@ bool AutoplayBot::PlanVictory()
         else if (claim && claim->IsInteractable())
         {
             // The ad paid nothing: take the plain reward with a tap beside the card.
-            Tap({0.5f * static_cast<float>(Engine::Screen::Width()), 0.05f * static_cast<float>(Engine::Screen::Height())},
+            Tap({0.5f * static_cast<float>(Engine::Screen::Width()),
+                 0.05f * static_cast<float>(Engine::Screen::Height())},
                 30);
         }
         else

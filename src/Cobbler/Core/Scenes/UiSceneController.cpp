@@ -9,9 +9,10 @@
 namespace Core::Scenes
 {
 
-void UiSceneController::Construct(UI::Windows::ShowWindowCommandFactory& showWindowCommandFactory,
-                                  AppVersionComparer::AppVersionComparerService& appVersionComparerService,
-                                  UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider)
+void UiSceneController::Construct(
+    UI::Windows::ShowWindowCommandFactory& showWindowCommandFactory,
+    AppVersionComparer::AppVersionComparerService& appVersionComparerService,
+    UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider)
 {
     showWindowCommandFactory_ = &showWindowCommandFactory;
     appVersionComparerService_ = &appVersionComparerService;

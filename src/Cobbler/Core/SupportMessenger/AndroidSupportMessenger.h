@@ -11,15 +11,16 @@ namespace Core::Messaging
 class AndroidSupportMessenger : public SupportMessenger
 {
 public:
-    using Dependencies = Engine::Di::Ctor<QuorvelCommon::Common::Geolocation::GeolocationManager&, SupportSettings,
-                                          IAndroidIntentBridge&>;
+    using Dependencies = Engine::Di::Ctor<QuorvelCommon::Common::Geolocation::GeolocationManager&,
+                                          SupportSettings, IAndroidIntentBridge&>;
     AndroidSupportMessenger(QuorvelCommon::Common::Geolocation::GeolocationManager& geolocationManager,
                             SupportSettings supportSettings, IAndroidIntentBridge& bridge)
         : SupportMessenger(geolocationManager, std::move(supportSettings)), bridge_(bridge)
     {
     }
 
-    void OpenMessenger(const std::string& email, const std::string& subject, const std::string& body) override;
+    void OpenMessenger(const std::string& email, const std::string& subject,
+                       const std::string& body) override;
     std::string GetDeviceVersionDescription() const override;
 
 private:

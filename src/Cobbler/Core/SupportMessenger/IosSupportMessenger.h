@@ -10,7 +10,8 @@ namespace Core::Messaging
 class IosSupportMessenger : public SupportMessenger
 {
 public:
-    using Dependencies = Engine::Di::Ctor<QuorvelCommon::Common::Geolocation::GeolocationManager&, SupportSettings>;
+    using Dependencies =
+        Engine::Di::Ctor<QuorvelCommon::Common::Geolocation::GeolocationManager&, SupportSettings>;
     using SupportMessenger::SupportMessenger;
 
     void OpenMessenger(const std::string& email, const std::string& subject, const std::string& body) override

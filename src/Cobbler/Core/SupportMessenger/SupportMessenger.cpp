@@ -36,7 +36,8 @@ void SupportMessenger::Initialize()
     InitializeAsync(this, alive_.Token()).Forget();
 }
 
-Engine::Async::Task<void> SupportMessenger::InitializeAsync(SupportMessenger* self, Engine::Async::CancellationToken alive)
+Engine::Async::Task<void> SupportMessenger::InitializeAsync(SupportMessenger* self,
+                                                            Engine::Async::CancellationToken alive)
 {
     co_await self->geolocationManager_.GetIpGeoData()->RequestGeoDataAsync();
     if (alive.IsCancellationRequested())
@@ -56,7 +57,8 @@ bool SupportMessenger::RequestAdvertisingIdentifier(AdvertisingIdCallback)
     return false;
 }
 
-void SupportMessenger::FinishInitialization(const std::string& advertisingId, bool, const std::string& errorMessage)
+void SupportMessenger::FinishInitialization(const std::string& advertisingId, bool,
+                                            const std::string& errorMessage)
 {
     advertisingId_ = errorMessage.empty() ? advertisingId : errorMessage;
     initializationTask_.TrySetResult(true);
@@ -71,11 +73,12 @@ Engine::Async::Task<void> SupportMessenger::StartMessaging()
 std::string SupportMessenger::Body() const
 {
     return "\n\n\nDevice: " + Engine::SystemInfo::DeviceModel() + "\n" + GetDeviceVersionDescription() +
-           "\nApp version: " + Engine::Application::Version() + "\nRegion: " + geolocationManager_.CountryCode() +
-           "\nAdvertising ID: " + advertisingId_ + "\n";
+           "\nApp version: " + Engine::Application::Version() +
+           "\nRegion: " + geolocationManager_.CountryCode() + "\nAdvertising ID: " + advertisingId_ + "\n";
 }
 
-void SupportMessenger::OpenMailto(const std::string& email, const std::string& subject, const std::string& body)
+void SupportMessenger::OpenMailto(const std::string& email, const std::string& subject,
+                                  const std::string& body)
 {
     Engine::Application::OpenURL("mailto:" + email + "?subject=" + EscapeForMail(subject) +
                                  "&body=" + EscapeForMail(body));

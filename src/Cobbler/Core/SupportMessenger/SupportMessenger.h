@@ -18,7 +18,8 @@ namespace Core::Messaging
 class SupportMessenger : public Engine::Di::IInitializable
 {
 public:
-    static constexpr const char* NoAdvertisingIdentifiers = "Platform doesn't support Advertising Identifiers";
+    static constexpr const char* NoAdvertisingIdentifiers =
+        "Platform doesn't support Advertising Identifiers";
 
     SupportMessenger(QuorvelCommon::Common::Geolocation::GeolocationManager& geolocationManager,
                      SupportSettings supportSettings);
@@ -28,20 +29,23 @@ public:
     // Waits for the initialisation, then opens the mail.
     Engine::Async::Task<void> StartMessaging();
 
-    virtual void OpenMessenger(const std::string& email, const std::string& subject, const std::string& body) = 0;
+    virtual void OpenMessenger(const std::string& email, const std::string& subject,
+                               const std::string& body) = 0;
     virtual std::string GetDeviceVersionDescription() const = 0;
 
 protected:
-    using AdvertisingIdCallback =
-        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMessage)>;
+    using AdvertisingIdCallback = std::function<void(const std::string& advertisingId, bool trackingEnabled,
+                                                     const std::string& errorMessage)>;
     // Starts the platform's advertising-identifier request; false when the platform has none.
     virtual bool RequestAdvertisingIdentifier(AdvertisingIdCallback callback);
     // The "mailto:" form, subject and body escaped for a URL with spaces as "%20".
     static void OpenMailto(const std::string& email, const std::string& subject, const std::string& body);
 
 private:
-    static Engine::Async::Task<void> InitializeAsync(SupportMessenger* self, Engine::Async::CancellationToken alive);
-    void FinishInitialization(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMessage);
+    static Engine::Async::Task<void> InitializeAsync(SupportMessenger* self,
+                                                     Engine::Async::CancellationToken alive);
+    void FinishInitialization(const std::string& advertisingId, bool trackingEnabled,
+                              const std::string& errorMessage);
     std::string Body() const;
 
     QuorvelCommon::Common::Geolocation::GeolocationManager& geolocationManager_;

@@ -19,7 +19,8 @@ namespace
 float ShareOfGoal(const Game::Painting::SprayingProgressProvider& meter, float progress)
 {
     if (meter.TargetType() == Game::Painting::PaintingTargetType::Decrease)
-        return meter.decreaseFinalCount >= 1.0f ? 1.0f : (1.0f - progress) / (1.0f - meter.decreaseFinalCount);
+        return meter.decreaseFinalCount >= 1.0f ? 1.0f
+                                                : (1.0f - progress) / (1.0f - meter.decreaseFinalCount);
     return meter.increaseFinalCount <= 0.0f ? 1.0f : progress / meter.increaseFinalCount;
 }
 } // namespace

@@ -35,12 +35,13 @@ class GameScreenWindowController : public Windows::BaseWindowController<GameScre
 public:
     using Dependencies =
         Engine::Di::Ctor<GameScreenWindowModel&, std::shared_ptr<Game::Level::LevelController>,
-                         Providers::ShowWindowCommandProvider&, Providers::HideWindowCommandProvider&, Ads::AdsService&,
-                         Engine::Di::SignalBus&>;
-    GameScreenWindowController(GameScreenWindowModel& model, std::shared_ptr<Game::Level::LevelController> levelController,
+                         Providers::ShowWindowCommandProvider&, Providers::HideWindowCommandProvider&,
+                         Ads::AdsService&, Engine::Di::SignalBus&>;
+    GameScreenWindowController(GameScreenWindowModel& model,
+                               std::shared_ptr<Game::Level::LevelController> levelController,
                                Providers::ShowWindowCommandProvider& showWindowCommandProvider,
-                               Providers::HideWindowCommandProvider& hideWindowCommandProvider, Ads::AdsService& adsService,
-                               Engine::Di::SignalBus& signalBus);
+                               Providers::HideWindowCommandProvider& hideWindowCommandProvider,
+                               Ads::AdsService& adsService, Engine::Di::SignalBus& signalBus);
 
     void ShowWindow() override;
 

@@ -16,7 +16,8 @@ public:
     static constexpr const char* CURRENCY = "coins";
 
     using Dependencies = Engine::Di::Ctor<std::shared_ptr<Providers::ResourceWidgetDataProvider>>;
-    explicit HudModel(std::shared_ptr<Providers::ResourceWidgetDataProvider> provider) : provider_(std::move(provider))
+    explicit HudModel(std::shared_ptr<Providers::ResourceWidgetDataProvider> provider)
+        : provider_(std::move(provider))
     {
         provider_->UpdateResource.Add([this](double count) { UpdateResource.Raise(count); });
     }

@@ -32,9 +32,11 @@ bool TapEndedOverUi()
 MainScreenWindowController::MainScreenWindowController(
     MainScreenWindowModel& model, std::shared_ptr<Game::Level::LevelController> levelController,
     Providers::ShowWindowCommandProvider& showWindowCommandProvider,
-    Providers::HideWindowCommandProvider& hideWindowCommandProvider, Core::Messaging::SupportMessenger& supportMessenger,
+    Providers::HideWindowCommandProvider& hideWindowCommandProvider,
+    Core::Messaging::SupportMessenger& supportMessenger,
     std::shared_ptr<Game::Input::GameInputController> gameInputController)
-    : model_(model), levelController_(std::move(levelController)), showWindowCommandProvider_(showWindowCommandProvider),
+    : model_(model), levelController_(std::move(levelController)),
+      showWindowCommandProvider_(showWindowCommandProvider),
       hideWindowCommandProvider_(hideWindowCommandProvider), supportMessenger_(supportMessenger),
       gameInputController_(std::move(gameInputController))
 {

@@ -24,8 +24,10 @@ public:
     using Dependencies =
         Engine::Di::Ctor<MainScreenWindowModel&, std::shared_ptr<Game::Level::LevelController>,
                          Providers::ShowWindowCommandProvider&, Providers::HideWindowCommandProvider&,
-                         Core::Messaging::SupportMessenger&, std::shared_ptr<Game::Input::GameInputController>>;
-    MainScreenWindowController(MainScreenWindowModel& model, std::shared_ptr<Game::Level::LevelController> levelController,
+                         Core::Messaging::SupportMessenger&,
+                         std::shared_ptr<Game::Input::GameInputController>>;
+    MainScreenWindowController(MainScreenWindowModel& model,
+                               std::shared_ptr<Game::Level::LevelController> levelController,
                                Providers::ShowWindowCommandProvider& showWindowCommandProvider,
                                Providers::HideWindowCommandProvider& hideWindowCommandProvider,
                                Core::Messaging::SupportMessenger& supportMessenger,

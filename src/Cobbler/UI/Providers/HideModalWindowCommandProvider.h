@@ -13,7 +13,10 @@ class HideModalWindowCommandProvider
 {
 public:
     using Dependencies = Engine::Di::Ctor<Windows::HideModalWindowCommandFactory&>;
-    explicit HideModalWindowCommandProvider(Windows::HideModalWindowCommandFactory& factory) : factory_(factory) {}
+    explicit HideModalWindowCommandProvider(Windows::HideModalWindowCommandFactory& factory)
+        : factory_(factory)
+    {
+    }
 
     std::shared_ptr<Windows::HideModalWindowCommand> Create() { return factory_.Create(); }
 

@@ -10,7 +10,8 @@ namespace UI::Providers
 {
 
 ResourceWidgetDataProvider::ResourceWidgetDataProvider(
-    Core::Atlases::SpriteAtlasesContainer& atlases, std::shared_ptr<QuorvelCommon::UserProfile::BaseUserProfileModel> profile)
+    Core::Atlases::SpriteAtlasesContainer& atlases,
+    std::shared_ptr<QuorvelCommon::UserProfile::BaseUserProfileModel> profile)
     : atlases_(atlases), profile_(std::move(profile))
 {
     profile_->OnWalletUpdated.Add(this, &ResourceWidgetDataProvider::OnWalletUpdated);

@@ -13,7 +13,10 @@ class ShowModalWindowCommandProvider
 {
 public:
     using Dependencies = Engine::Di::Ctor<Windows::ShowModalWindowCommandFactory&>;
-    explicit ShowModalWindowCommandProvider(Windows::ShowModalWindowCommandFactory& factory) : factory_(factory) {}
+    explicit ShowModalWindowCommandProvider(Windows::ShowModalWindowCommandFactory& factory)
+        : factory_(factory)
+    {
+    }
 
     std::shared_ptr<Windows::ShowModalWindowCommand> Create() { return factory_.Create(); }
 

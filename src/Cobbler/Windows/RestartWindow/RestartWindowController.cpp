@@ -12,13 +12,15 @@ namespace Windows::RestartWindow
 {
 
 RestartWindowController::RestartWindowController(
-    RestartWindowModel&, Ads::AdsService& adsService, std::shared_ptr<Game::Level::LevelController> levelController,
+    RestartWindowModel&, Ads::AdsService& adsService,
+    std::shared_ptr<Game::Level::LevelController> levelController,
     UI::Providers::HideWindowCommandProvider& hideWindowCommandProvider,
     UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider,
     Ads::AdsAvailableService& adsAvailableService)
     : adsService_(adsService), levelController_(std::move(levelController)),
       hideWindowCommandProvider_(hideWindowCommandProvider),
-      showModalWindowCommandProvider_(showModalWindowCommandProvider), adsAvailableService_(adsAvailableService)
+      showModalWindowCommandProvider_(showModalWindowCommandProvider),
+      adsAvailableService_(adsAvailableService)
 {
 }
 

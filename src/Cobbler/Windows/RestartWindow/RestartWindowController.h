@@ -24,8 +24,8 @@ class RestartWindowController : public UI::Windows::BaseWindowController<Restart
 public:
     using Dependencies =
         Engine::Di::Ctor<RestartWindowModel&, Ads::AdsService&, std::shared_ptr<Game::Level::LevelController>,
-                         UI::Providers::HideWindowCommandProvider&, UI::Providers::ShowModalWindowCommandProvider&,
-                         Ads::AdsAvailableService&>;
+                         UI::Providers::HideWindowCommandProvider&,
+                         UI::Providers::ShowModalWindowCommandProvider&, Ads::AdsAvailableService&>;
     RestartWindowController(RestartWindowModel& model, Ads::AdsService& adsService,
                             std::shared_ptr<Game::Level::LevelController> levelController,
                             UI::Providers::HideWindowCommandProvider& hideWindowCommandProvider,
@@ -40,7 +40,8 @@ protected:
 private:
     void OnRestartButtonListener();
     void OnContinueButtonListener();
-    static Engine::Async::Task<void> Continue(RestartWindowController* self, Engine::Async::CancellationToken alive);
+    static Engine::Async::Task<void> Continue(RestartWindowController* self,
+                                              Engine::Async::CancellationToken alive);
     void ToGameScreen();
 
     Ads::AdsService& adsService_;

@@ -7,8 +7,9 @@
 namespace Windows::VictoryWindow
 {
 
-VictoryWindowController::VictoryWindowController(VictoryWindowModel& model, Ads::AdsService& adsService,
-                                                 UI::Providers::ShowWindowCommandProvider& showWindowCommandProvider)
+VictoryWindowController::VictoryWindowController(
+    VictoryWindowModel& model, Ads::AdsService& adsService,
+    UI::Providers::ShowWindowCommandProvider& showWindowCommandProvider)
     : model_(model), adsService_(adsService), showWindowCommandProvider_(showWindowCommandProvider)
 {
 }
@@ -51,7 +52,7 @@ void VictoryWindowController::OnClaimButtonClick()
 }
 
 Engine::Async::Task<void> VictoryWindowController::Claim(VictoryWindowController* self,
-                                                          Engine::Async::CancellationToken alive)
+                                                         Engine::Async::CancellationToken alive)
 {
     self->WindowView().ChangeButtonActivity(false);
     self->claiming_ = true;

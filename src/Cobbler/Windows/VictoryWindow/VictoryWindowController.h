@@ -33,7 +33,8 @@ protected:
 private:
     void OnClaimButtonClick();
     void OnWindowClick();
-    static Engine::Async::Task<void> Claim(VictoryWindowController* self, Engine::Async::CancellationToken alive);
+    static Engine::Async::Task<void> Claim(VictoryWindowController* self,
+                                           Engine::Async::CancellationToken alive);
     void ToGameScreen();
 
     VictoryWindowModel& model_;

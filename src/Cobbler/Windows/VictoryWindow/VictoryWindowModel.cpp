@@ -25,7 +25,8 @@ void VictoryWindowModel::ApplyReward()
 void VictoryWindowModel::ApplyIncreasedReward()
 {
     (void)profile_.TryUpdateWallet(levelReward_.RewardData.ItemId,
-                                   static_cast<double>(levelReward_.RewardData.Count) * levelReward_.Multiplier);
+                                   static_cast<double>(levelReward_.RewardData.Count) *
+                                       levelReward_.Multiplier);
 }
 
 } // namespace Windows::VictoryWindow

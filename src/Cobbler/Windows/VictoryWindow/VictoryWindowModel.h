@@ -12,8 +12,10 @@ namespace Windows::VictoryWindow
 class VictoryWindowModel
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Game::Settings::LevelReward&, QuorvelCommon::UserProfile::BaseUserProfileModel&>;
-    VictoryWindowModel(Game::Settings::LevelReward& levelReward, QuorvelCommon::UserProfile::BaseUserProfileModel& profile);
+    using Dependencies =
+        Engine::Di::Ctor<Game::Settings::LevelReward&, QuorvelCommon::UserProfile::BaseUserProfileModel&>;
+    VictoryWindowModel(Game::Settings::LevelReward& levelReward,
+                       QuorvelCommon::UserProfile::BaseUserProfileModel& profile);
 
     VictoryWindowData WindowData() const;
     // Count of the reward currency; the wallet's refusal is ignored.

@@ -7,7 +7,9 @@ namespace Content::Ui
 {
 
 // A button's squash while the finger is down on it.
-class PressFeedback : public Engine::Component, public Engine::UI::IPointerDownHandler, public Engine::UI::IPointerUpHandler
+class PressFeedback : public Engine::Component,
+                      public Engine::UI::IPointerDownHandler,
+                      public Engine::UI::IPointerUpHandler
 {
 public:
     static constexpr float PressedScale = 0.93f;

@@ -34,7 +34,8 @@ Engine::UI::Image& WindowKit::Dim(Engine::Transform& root)
     return UiKit::Panel(rect, {0.12f, 0.08f, 0.06f, 0.62f});
 }
 
-Engine::RectTransform& WindowKit::Card(Engine::Transform& parent, Engine::Vector2 size, Engine::Vector2 offset)
+Engine::RectTransform& WindowKit::Card(Engine::Transform& parent, Engine::Vector2 size,
+                                       Engine::Vector2 offset)
 {
     Engine::RectTransform& holder = UiKit::Anchored("Card", parent, {0.5f, 0.5f}, offset, size);
     holder.GetSceneObject().AddComponent<PopIn>();
@@ -47,12 +48,14 @@ Engine::RectTransform& WindowKit::Card(Engine::Transform& parent, Engine::Vector
     return face;
 }
 
-Engine::UI::Button& WindowKit::Button(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                      Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
-                                      int fontSize, Engine::Color fill, Engine::Color textColor)
+Engine::UI::Button& WindowKit::Button(Engine::Transform& parent, const std::string& name,
+                                      Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                      const std::string& text, int fontSize, Engine::Color fill,
+                                      Engine::Color textColor)
 {
     // The darker lip under the face reads as a raised, pressable button.
-    Engine::RectTransform& lip = UiKit::Anchored(name + "Lip", parent, anchor, offset - Engine::Vector2(0.0f, 10.0f), size);
+    Engine::RectTransform& lip =
+        UiKit::Anchored(name + "Lip", parent, anchor, offset - Engine::Vector2(0.0f, 10.0f), size);
     UiKit::Panel(lip, Darker(fill, 0.72f), "rounded").raycastTarget = false;
     Engine::RectTransform& rect = UiKit::Anchored(name, parent, anchor, offset, size);
     Engine::UI::Image& face = UiKit::Panel(rect, fill, "rounded");
@@ -61,28 +64,32 @@ Engine::UI::Button& WindowKit::Button(Engine::Transform& parent, const std::stri
     button.colors.disabledColor = {0.75f, 0.75f, 0.75f, 0.7f};
     button.SetTargetGraphic(&face);
     rect.GetSceneObject().AddComponent<PressFeedback>();
-    UiKit::Label(UiKit::Stretched("Label", rect), text, fontSize, textColor, Engine::UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Stretched("Label", rect), text, fontSize, textColor,
+                 Engine::UI::TextAnchor::MiddleCenter);
     return button;
 }
 
 Engine::UI::Text& WindowKit::Text(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                  Engine::Vector2 offset, Engine::Vector2 size, const std::string& text, int fontSize,
-                                  Engine::Color color)
+                                  Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
+                                  int fontSize, Engine::Color color)
 {
     return UiKit::Label(UiKit::Anchored(name, parent, anchor, offset, size), text, fontSize, color,
                         Engine::UI::TextAnchor::MiddleCenter);
 }
 
 Engine::UI::Image& WindowKit::Icon(Engine::Transform& parent, const std::string& name, const char* sprite,
-                                   Engine::Vector2 anchor, Engine::Vector2 offset, float size, Engine::Color color)
+                                   Engine::Vector2 anchor, Engine::Vector2 offset, float size,
+                                   Engine::Color color)
 {
-    Engine::UI::Image& image = UiKit::Panel(UiKit::Anchored(name, parent, anchor, offset, {size, size}), color, sprite);
+    Engine::UI::Image& image =
+        UiKit::Panel(UiKit::Anchored(name, parent, anchor, offset, {size, size}), color, sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
 }
 
-Engine::UI::Toggle& WindowKit::Switch(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 offset)
+Engine::UI::Toggle& WindowKit::Switch(Engine::Transform& parent, Engine::Vector2 anchor,
+                                      Engine::Vector2 offset)
 {
     const Engine::Vector2 size(180.0f, 96.0f);
     Engine::RectTransform& rect = UiKit::Anchored("Switch", parent, anchor, offset, size);

@@ -35,18 +35,21 @@ struct WindowKit
     // A darkened backdrop reaching past the safe area to the screen's edges.
     static Engine::UI::Image& Dim(Engine::Transform& root);
     // A centred rounded card with a soft shadow that pops in when shown.
-    static Engine::RectTransform& Card(Engine::Transform& parent, Engine::Vector2 size, Engine::Vector2 offset);
-    static Engine::UI::Button& Button(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                      Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
-                                      int fontSize, Engine::Color fill, Engine::Color textColor);
+    static Engine::RectTransform& Card(Engine::Transform& parent, Engine::Vector2 size,
+                                       Engine::Vector2 offset);
+    static Engine::UI::Button& Button(Engine::Transform& parent, const std::string& name,
+                                      Engine::Vector2 anchor, Engine::Vector2 offset, Engine::Vector2 size,
+                                      const std::string& text, int fontSize, Engine::Color fill,
+                                      Engine::Color textColor);
     static Engine::UI::Text& Text(Engine::Transform& parent, const std::string& name, Engine::Vector2 anchor,
-                                  Engine::Vector2 offset, Engine::Vector2 size, const std::string& text, int fontSize,
-                                  Engine::Color color);
+                                  Engine::Vector2 offset, Engine::Vector2 size, const std::string& text,
+                                  int fontSize, Engine::Color color);
     static Engine::UI::Image& Icon(Engine::Transform& parent, const std::string& name, const char* sprite,
                                    Engine::Vector2 anchor, Engine::Vector2 offset, float size,
                                    Engine::Color color = {1, 1, 1, 1});
     // An on/off switch: a track, and the accent fill with its knob while on.
-    static Engine::UI::Toggle& Switch(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 offset);
+    static Engine::UI::Toggle& Switch(Engine::Transform& parent, Engine::Vector2 anchor,
+                                      Engine::Vector2 offset);
 };
 
 } // namespace Content::Ui

@@ -48,18 +48,19 @@ Engine::SceneObject* BuildMainScreen(Engine::Transform* parent)
     K::Text(title, "Tagline", Centre, {0.0f, -62.0f}, {760.0f, 60.0f}, "Shoe restoration", 44,
             {K::Cream.r, K::Cream.g, K::Cream.b, 0.75f});
 
-    view.settingsButton = &K::Button(t, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {150.0f, 150.0f}, "", 10, K::Cream,
-                                     K::Leather);
+    view.settingsButton = &K::Button(t, "Settings", {0.0f, 1.0f}, {40.0f, -40.0f}, {150.0f, 150.0f}, "", 10,
+                                     K::Cream, K::Leather);
     K::Icon(view.settingsButton->GetTransform(), "Gear", "gear", Centre, {0.0f, 0.0f}, 96.0f, K::Leather);
     view.contactUsButton = &K::Button(t, "Contact", {0.0f, 1.0f}, {210.0f, -40.0f}, {150.0f, 150.0f}, "@", 84,
                                       K::Cream, K::Leather);
 
     // The settings panel grows out of the gear sideways.
-    Engine::RectTransform& panel = UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 330.0f});
+    Engine::RectTransform& panel =
+        UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 330.0f});
     panel.SetLocalScale({0.0f, 1.0f, 1.0f});
     UiKit::Panel(panel, K::Cream, "rounded");
-    K::Text(panel, "Header", {0.0f, 1.0f}, {40.0f, -30.0f}, {540.0f, 80.0f}, "Settings", 60, K::Leather).alignment =
-        Engine::UI::TextAnchor::MiddleLeft;
+    K::Text(panel, "Header", {0.0f, 1.0f}, {40.0f, -30.0f}, {540.0f, 80.0f}, "Settings", 60, K::Leather)
+        .alignment = Engine::UI::TextAnchor::MiddleLeft;
     K::Text(panel, "Vibration", {0.0f, 0.0f}, {40.0f, 110.0f}, {340.0f, 90.0f}, "Vibration", 54, K::Leather)
         .alignment = Engine::UI::TextAnchor::MiddleLeft;
     Engine::UI::Toggle& vibration = K::Switch(panel, {1.0f, 0.0f}, {-40.0f, 107.0f});
@@ -67,7 +68,8 @@ Engine::SceneObject* BuildMainScreen(Engine::Transform* parent)
     view.settingsPanel = &panel;
 
     K::Text(t, "Hint", Bottom, {0.0f, 450.0f}, {900.0f, 80.0f}, "Tap the shoe to start", 50, K::Leather);
-    view.playButton = &K::Button(t, "Play", Bottom, {0.0f, 230.0f}, {640.0f, 190.0f}, "Play", 96, K::Accent, K::Cream);
+    view.playButton =
+        &K::Button(t, "Play", Bottom, {0.0f, 230.0f}, {640.0f, 190.0f}, "Play", 96, K::Accent, K::Cream);
     return &root;
 }
 
@@ -85,17 +87,21 @@ Engine::SceneObject* BuildGameScreen(Engine::Transform* parent)
 
     Engine::RectTransform& meter = UiKit::Anchored("Coverage", t, Top, {0.0f, -230.0f}, {640.0f, 120.0f});
     UiKit::Panel(meter, {K::Cream.r, K::Cream.g, K::Cream.b, 0.94f}, "rounded").raycastTarget = false;
-    Engine::RectTransform& track = UiKit::Anchored("Track", meter, {0.0f, 0.5f}, {40.0f, 0.0f}, {400.0f, 44.0f});
-    view.coverageFill = &UiKit::ProgressBar(track, 7.0f, {K::Leather.r, K::Leather.g, K::Leather.b, 0.16f}, K::Green);
+    Engine::RectTransform& track =
+        UiKit::Anchored("Track", meter, {0.0f, 0.5f}, {40.0f, 0.0f}, {400.0f, 44.0f});
+    view.coverageFill =
+        &UiKit::ProgressBar(track, 7.0f, {K::Leather.r, K::Leather.g, K::Leather.b, 0.16f}, K::Green);
     view.coverageLabel =
         &K::Text(meter, "Percent", {1.0f, 0.5f}, {-30.0f, 0.0f}, {150.0f, 90.0f}, "0%", 58, K::Leather);
     view.coverageMeter = &meter.GetSceneObject();
 
     const Engine::Color quiet{K::Leather.r, K::Leather.g, K::Leather.b, 0.6f};
-    view.victoryButton = &K::Button(t, "Victory", {0.0f, 0.0f}, {40.0f, 40.0f}, {180.0f, 100.0f}, "Win", 44, quiet, K::Cream);
-    view.looseButton = &K::Button(t, "Lose", {0.0f, 0.0f}, {240.0f, 40.0f}, {180.0f, 100.0f}, "Lose", 44, quiet, K::Cream);
-    view.interstitialButton =
-        &K::Button(t, "Interstitial", {0.0f, 0.0f}, {440.0f, 40.0f}, {180.0f, 100.0f}, "Ad", 44, quiet, K::Cream);
+    view.victoryButton =
+        &K::Button(t, "Victory", {0.0f, 0.0f}, {40.0f, 40.0f}, {180.0f, 100.0f}, "Win", 44, quiet, K::Cream);
+    view.looseButton =
+        &K::Button(t, "Lose", {0.0f, 0.0f}, {240.0f, 40.0f}, {180.0f, 100.0f}, "Lose", 44, quiet, K::Cream);
+    view.interstitialButton = &K::Button(t, "Interstitial", {0.0f, 0.0f}, {440.0f, 40.0f}, {180.0f, 100.0f},
+                                         "Ad", 44, quiet, K::Cream);
     return &root;
 }
 
@@ -111,13 +117,16 @@ Engine::SceneObject* BuildVictory(Engine::Transform* parent)
     K::Icon(card, "StarRight", "star", Top, {190.0f, -60.0f}, 130.0f);
     K::Text(card, "Header", Top, {0.0f, -230.0f}, {800.0f, 130.0f}, "Well done!", 104, K::Leather);
     K::Icon(card, "Coin", "coin", Centre, {-130.0f, 40.0f}, 130.0f);
-    view.rewardLabel = &K::Text(card, "Reward", Centre, {70.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
+    view.rewardLabel =
+        &K::Text(card, "Reward", Centre, {70.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
     view.rewardLabel->alignment = Engine::UI::TextAnchor::MiddleLeft;
-    view.claimButton =
-        &K::Button(card, "Claim", Bottom, {0.0f, 190.0f}, {640.0f, 180.0f}, "\u25B6  Claim", 80, K::Green, K::Cream);
-    Engine::RectTransform& badge = UiKit::Anchored("Multiplier", card, Bottom, {250.0f, 320.0f}, {190.0f, 100.0f});
+    view.claimButton = &K::Button(card, "Claim", Bottom, {0.0f, 190.0f}, {640.0f, 180.0f}, "\u25B6  Claim",
+                                  80, K::Green, K::Cream);
+    Engine::RectTransform& badge =
+        UiKit::Anchored("Multiplier", card, Bottom, {250.0f, 320.0f}, {190.0f, 100.0f});
     UiKit::Panel(badge, K::Accent, "rounded").raycastTarget = false;
-    view.multiplierLabel = &K::Text(badge, "Text", Centre, {0.0f, 0.0f}, {190.0f, 100.0f}, "x1", 64, K::Cream);
+    view.multiplierLabel =
+        &K::Text(badge, "Text", Centre, {0.0f, 0.0f}, {190.0f, 100.0f}, "x1", 64, K::Cream);
     K::Text(card, "Hint", Bottom, {0.0f, 60.0f}, {800.0f, 70.0f}, "Tap anywhere to collect", 44, K::Muted);
     return &root;
 }
@@ -129,15 +138,16 @@ Engine::SceneObject* BuildRestart(Engine::Transform* parent)
     auto& view = root.AddComponent<Windows::RestartWindow::RestartWindowView>();
     K::Dim(t);
     Engine::RectTransform& card = K::Card(t, {880.0f, 940.0f}, {0.0f, 0.0f});
-    view.header = &K::Text(card, "Header", Top, {0.0f, -70.0f}, {800.0f, 130.0f}, "Try again?", 100, K::Leather);
-    K::Text(card, "Body", Top, {0.0f, -230.0f}, {760.0f, 150.0f}, "Carry on where you left off, or start this shoe over.",
-            50, K::Muted);
-    view.continueButton = &K::Button(card, "Continue", Bottom, {0.0f, 380.0f}, {640.0f, 180.0f}, "\u25B6  Continue", 76,
-                                     K::Green, K::Cream);
-    view.restartButton =
-        &K::Button(card, "Restart", Bottom, {0.0f, 170.0f}, {640.0f, 160.0f}, "Restart", 72, K::Accent, K::Cream);
-    view.tapToRestartLabel =
-        &K::Text(card, "Hint", Bottom, {0.0f, 55.0f}, {800.0f, 70.0f}, "Tap anywhere to restart", 44, K::Muted);
+    view.header =
+        &K::Text(card, "Header", Top, {0.0f, -70.0f}, {800.0f, 130.0f}, "Try again?", 100, K::Leather);
+    K::Text(card, "Body", Top, {0.0f, -230.0f}, {760.0f, 150.0f},
+            "Carry on where you left off, or start this shoe over.", 50, K::Muted);
+    view.continueButton = &K::Button(card, "Continue", Bottom, {0.0f, 380.0f}, {640.0f, 180.0f},
+                                     "\u25B6  Continue", 76, K::Green, K::Cream);
+    view.restartButton = &K::Button(card, "Restart", Bottom, {0.0f, 170.0f}, {640.0f, 160.0f}, "Restart", 72,
+                                    K::Accent, K::Cream);
+    view.tapToRestartLabel = &K::Text(card, "Hint", Bottom, {0.0f, 55.0f}, {800.0f, 70.0f},
+                                      "Tap anywhere to restart", 44, K::Muted);
     return &root;
 }
 
@@ -149,8 +159,8 @@ Engine::SceneObject* BuildNoAds(Engine::Transform* parent)
     K::Dim(t);
     Engine::RectTransform& card = K::Card(t, {800.0f, 560.0f}, {0.0f, 0.0f});
     K::Text(card, "Header", Top, {0.0f, -60.0f}, {740.0f, 120.0f}, "No ads right now", 78, K::Leather);
-    K::Text(card, "Body", Centre, {0.0f, 0.0f}, {700.0f, 150.0f}, "There is no video to watch. Please try again in a moment.",
-            48, K::Muted);
+    K::Text(card, "Body", Centre, {0.0f, 0.0f}, {700.0f, 150.0f},
+            "There is no video to watch. Please try again in a moment.", 48, K::Muted);
     K::Text(card, "Hint", Bottom, {0.0f, 50.0f}, {740.0f, 70.0f}, "Tap to close", 44, K::Accent);
     return &root;
 }
@@ -166,7 +176,8 @@ Engine::SceneObject* BuildAppUpdate(Engine::Transform* parent)
     K::Text(card, "Header", Top, {0.0f, -190.0f}, {800.0f, 120.0f}, "Update needed", 90, K::Leather);
     K::Text(card, "Body", Centre, {0.0f, -40.0f}, {760.0f, 160.0f},
             "A new version of Cobbler is ready. Update to keep restoring shoes.", 50, K::Muted);
-    view.updateButton = &K::Button(card, "Update", Bottom, {0.0f, 80.0f}, {640.0f, 180.0f}, "Update", 80, K::Accent, K::Cream);
+    view.updateButton = &K::Button(card, "Update", Bottom, {0.0f, 80.0f}, {640.0f, 180.0f}, "Update", 80,
+                                   K::Accent, K::Cream);
     return &root;
 }
 } // namespace

@@ -12,7 +12,9 @@ namespace UI::Windows
 // A window's logic over its view T. Built by WindowControllersFactory: the constructor, then
 // InjectViewFactory (the view), then Initialize (DoInitialize, where subscriptions go).
 template <class T>
-class BaseWindowController : public IWindowController, public Engine::Di::IInitializable, public Engine::Di::IDisposable
+class BaseWindowController : public IWindowController,
+                             public Engine::Di::IInitializable,
+                             public Engine::Di::IDisposable
 {
 public:
     T& WindowView() const { return *windowView_; }

@@ -13,7 +13,8 @@ class AppUpdateWindowController : public BaseWindowController<AppUpdateWindowVie
 {
 public:
     using Dependencies = Engine::Di::Ctor<AppVersionComparer::AppVersionComparerSettings&>;
-    explicit AppUpdateWindowController(AppVersionComparer::AppVersionComparerSettings& versionComparerSettings)
+    explicit AppUpdateWindowController(
+        AppVersionComparer::AppVersionComparerSettings& versionComparerSettings)
         : versionComparerSettings_(versionComparerSettings)
     {
     }

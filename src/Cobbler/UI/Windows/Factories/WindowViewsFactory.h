@@ -23,7 +23,8 @@ class WindowViewsFactory
 public:
     using Dependencies = Engine::Di::Ctor<Engine::Di::DiContainer&, std::shared_ptr<WindowsViewContainer>,
                                           Engine::Ref<Engine::RectTransform>>;
-    WindowViewsFactory(Engine::Di::DiContainer& container, std::shared_ptr<WindowsViewContainer> windowsViewContainer,
+    WindowViewsFactory(Engine::Di::DiContainer& container,
+                       std::shared_ptr<WindowsViewContainer> windowsViewContainer,
                        Engine::Ref<Engine::RectTransform> viewsRoot);
 
     // A missing template, or one without a T component, fails the request: no window is built

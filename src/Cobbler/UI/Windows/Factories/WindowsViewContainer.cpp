@@ -20,7 +20,7 @@ void WindowsViewContainer::Initialize()
 }
 
 const WindowsViewContainer::ViewTemplate* WindowsViewContainer::GetView(std::type_index type,
-                                                                          const std::string& typeName) const
+                                                                        const std::string& typeName) const
 {
     const auto found = views_.find(type);
     if (found != views_.end())
