@@ -57,11 +57,12 @@ Engine::Rect SafeArea::GetSafeArea() const
 
 void SafeArea::ApplySafeArea(Engine::Rect r)
 {
-    lastSafeArea_ = r;
     const float width = static_cast<float>(Engine::Screen::Width());
     const float height = static_cast<float>(Engine::Screen::Height());
+    // Without a panel (not set yet) nothing is fitted, and the next refresh tries again.
     if (!panel || width <= 0.0f || height <= 0.0f)
         return;
+    lastSafeArea_ = r;
     Engine::Vector2 anchorMin(0.0f, 0.0f);
     Engine::Vector2 anchorMax(width, height);
     if (confirmXmin)
