@@ -171,12 +171,12 @@ Engine::SceneObject* BuildAppUpdate(Engine::Transform* parent)
     Engine::Transform& t = root.GetTransform();
     auto& view = root.AddComponent<UI::Windows::AppUpdateWindowView>();
     K::Dim(t);
-    Engine::RectTransform& card = K::Card(t, {880.0f, 760.0f}, {0.0f, 0.0f});
+    Engine::RectTransform& card = K::Card(t, {880.0f, 820.0f}, {0.0f, 0.0f});
     K::Icon(card, "Star", "star", Top, {0.0f, -40.0f}, 140.0f);
-    K::Text(card, "Header", Top, {0.0f, -190.0f}, {800.0f, 120.0f}, "Update needed", 90, K::Leather);
-    K::Text(card, "Body", Centre, {0.0f, -40.0f}, {760.0f, 160.0f},
+    K::Text(card, "Header", Top, {0.0f, -195.0f}, {800.0f, 120.0f}, "Update needed", 90, K::Leather);
+    K::Text(card, "Body", Top, {0.0f, -335.0f}, {760.0f, 170.0f},
             "A new version of Cobbler is ready. Update to keep restoring shoes.", 50, K::Muted);
-    view.updateButton = &K::Button(card, "Update", Bottom, {0.0f, 80.0f}, {640.0f, 180.0f}, "Update", 80,
+    view.updateButton = &K::Button(card, "Update", Bottom, {0.0f, 70.0f}, {640.0f, 180.0f}, "Update", 80,
                                    K::Accent, K::Cream);
     return &root;
 }
