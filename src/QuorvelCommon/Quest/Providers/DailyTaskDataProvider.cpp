@@ -16,17 +16,19 @@ bool Contains(const std::vector<Task>& chosen, const Task& task)
     return std::find(chosen.begin(), chosen.end(), task) != chosen.end();
 }
 
-// One pass: r uniform over [1, T]; the first entry whose running sum reaches r, or the first not yet
-// chosen after it. Null when the walk ends without a task.
-Task Pass(const Config::CategoryData& category, const std::vector<Task>& chosen, Utils::RandomSource& random)
+std::int32_t TotalWeight(const Config::CategoryData& category)
 {
-    const auto& items = category.Items;
     std::int32_t total = 0;
-    for (const auto& item : items)
+    for (const auto& item : category.Items)
         total += item.Weight;
-    const double r = random.RangeClosed(1.0, static_cast<double>(total));
+    return total;
+}
+} // namespace
+
+Task DailyTaskDataProvider::PickInPass(const Config::CategoryData& category, const std::vector<Task>& chosen, double r)
+{
     std::int32_t sum = 0;
-    for (const auto& item : items)
+    for (const auto& item : category.Items)
     {
         sum += item.Weight;
         if (static_cast<double>(sum) >= r && !Contains(chosen, item.TaskData))
@@ -34,7 +36,6 @@ Task Pass(const Config::CategoryData& category, const std::vector<Task>& chosen,
     }
     return nullptr;
 }
-} // namespace
 
 Data::DailyQuestData::Quests DailyTaskDataProvider::GetTasks(const Data::DailyQuestData::Quests*)
 {
@@ -51,7 +52,8 @@ Data::DailyQuestData::Quests DailyTaskDataProvider::GetTasks(const Data::DailyQu
             if (pass == passes)
                 throw std::logic_error("Not enough tasks in the category: no " + std::to_string(category.Size) +
                                        " distinct tasks could be drawn");
-            if (Task task = Pass(category, chosen, random_))
+            const double r = random_.RangeClosed(1.0, static_cast<double>(TotalWeight(category)));
+            if (Task task = PickInPass(category, chosen, r))
                 chosen.push_back(std::move(task));
         }
         for (const auto& task : chosen)

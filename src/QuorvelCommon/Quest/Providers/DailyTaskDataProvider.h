@@ -5,6 +5,9 @@
 #include "QuorvelCommon/Quest/Quests/Config/DailyQuestsConfig.h"
 #include "QuorvelCommon/Utils/RandomSource.h"
 
+#include <memory>
+#include <vector>
+
 namespace QuorvelCommon::Quest::Providers
 {
 
@@ -28,6 +31,13 @@ public:
     // draw, and the dictionary's duplicate-key error when two categories pick the same task.
     // archiveQuests is the set being replaced; it does not change the draw.
     Data::DailyQuestData::Quests GetTasks(const Data::DailyQuestData::Quests* archiveQuests);
+
+    // One pass over a category for the number r (from [1, total weight]): the task of the first entry
+    // whose running weight reaches r, or of the first entry after it not yet chosen; null when the walk
+    // ends without one.
+    static std::shared_ptr<const Config::TaskData>
+    PickInPass(const Config::CategoryData& category, const std::vector<std::shared_ptr<const Config::TaskData>>& chosen,
+               double r);
 
 private:
     Config::DailyQuestsConfig& config_;
