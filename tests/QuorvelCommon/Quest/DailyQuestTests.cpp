@@ -49,7 +49,8 @@ protected:
     DailyTaskDataProvider tasks{dailyConfig, &random};
     QuorvelCommon::Utils::FrameEventsBroadcaster frames;
     QuorvelCommon::Quest::Services::QuestClock clock;
-    QuorvelCommon::Quest::Services::DailyQuestService service{tasks, dailyConfig, frames, nullptr, data, clock};
+    std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster> framesShared{std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster>(), &frames};
+    QuorvelCommon::Quest::Services::DailyQuestService service{tasks, dailyConfig, framesShared, nullptr, data, clock};
     QuorvelCommon::Quest::Commads::ClaimDailyQuestRewardCommand claim{content, dailyData};
     QuorvelCommon::Quest::Commads::ClaimExtraRewardCommand claimExtra{dailyData, content};
 };

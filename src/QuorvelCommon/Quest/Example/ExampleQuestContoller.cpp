@@ -9,15 +9,15 @@
 namespace QuorvelCommon::Quest::Example
 {
 
-void ExampleQuestContoller::Construct(UserProfile::BaseUserProfileModel& profile,
-                                      Services::IAchievementsService& achievementsService,
-                                      Services::IDailyQuestService& dailyQuestService,
-                                      EventsLogger::IEventsLogger& eventsLogger)
+void ExampleQuestContoller::Construct(std::shared_ptr<UserProfile::BaseUserProfileModel> profile,
+                                      std::shared_ptr<Services::IAchievementsService> achievementsService,
+                                      std::shared_ptr<Services::IDailyQuestService> dailyQuestService,
+                                      std::shared_ptr<EventsLogger::IEventsLogger> eventsLogger)
 {
-    profile_ = &profile;
-    achievementsService_ = &achievementsService;
-    dailyQuestService_ = &dailyQuestService;
-    eventsLogger_ = &eventsLogger;
+    profile_ = std::move(profile);
+    achievementsService_ = std::move(achievementsService);
+    dailyQuestService_ = std::move(dailyQuestService);
+    eventsLogger_ = std::move(eventsLogger);
 }
 
 void ExampleQuestContoller::Start()

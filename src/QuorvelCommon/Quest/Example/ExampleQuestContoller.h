@@ -8,6 +8,7 @@
 #include "QuorvelCommon/UserProfile/BaseUserProfileModel.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace QuorvelCommon::Quest::Example
 {
@@ -20,8 +21,12 @@ class ExampleQuestContoller : public Engine::Di::Injected<ExampleQuestContoller,
 public:
     static constexpr float LayoutWidth = 1280.0f;
 
-    void Construct(UserProfile::BaseUserProfileModel& profile, Services::IAchievementsService& achievementsService,
-                   Services::IDailyQuestService& dailyQuestService, EventsLogger::IEventsLogger& eventsLogger);
+    // Held shared: the services are disposed when this is destroyed, which may come after the
+    // container that made them is gone.
+    void Construct(std::shared_ptr<UserProfile::BaseUserProfileModel> profile,
+                   std::shared_ptr<Services::IAchievementsService> achievementsService,
+                   std::shared_ptr<Services::IDailyQuestService> dailyQuestService,
+                   std::shared_ptr<EventsLogger::IEventsLogger> eventsLogger);
 
     void Start() override;
     void OnDestroy() override;
@@ -33,10 +38,10 @@ public:
 private:
     void ReadCoins();
 
-    UserProfile::BaseUserProfileModel* profile_ = nullptr;
-    Services::IAchievementsService* achievementsService_ = nullptr;
-    Services::IDailyQuestService* dailyQuestService_ = nullptr;
-    EventsLogger::IEventsLogger* eventsLogger_ = nullptr;
+    std::shared_ptr<UserProfile::BaseUserProfileModel> profile_;
+    std::shared_ptr<Services::IAchievementsService> achievementsService_;
+    std::shared_ptr<Services::IDailyQuestService> dailyQuestService_;
+    std::shared_ptr<EventsLogger::IEventsLogger> eventsLogger_;
     std::int32_t _currentCoins = 0;
     Engine::Event<>::Token walletToken_ = 0;
     bool started_ = false;

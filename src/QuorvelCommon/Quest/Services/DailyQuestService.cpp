@@ -10,41 +10,37 @@ namespace QuorvelCommon::Quest::Services
 {
 
 DailyQuestService::DailyQuestService(Providers::DailyTaskDataProvider& tasks, Config::DailyQuestsConfig& config,
-                                     Utils::FrameEventsBroadcaster& frameEvents,
-                                     Ui::DailyQuest::DailyQuestWindow* window,
-                                     SaveSystem::DataContainer& data, QuestClock& clock)
-    : tasks_(tasks), config_(config), frameEvents_(frameEvents), window_(window), data_(data), clock_(clock)
+                                     std::shared_ptr<Utils::FrameEventsBroadcaster> frameEvents,
+                                     Ui::DailyQuest::DailyQuestWindow* window, SaveSystem::DataContainer& data,
+                                     QuestClock& clock)
+    : tasks_(tasks), config_(config), frameEvents_(std::move(frameEvents)), window_(window), data_(data), clock_(clock)
 {
-}
-
-DailyQuestService::~DailyQuestService()
-{
-    Dispose();
 }
 
 void DailyQuestService::Initialize()
 {
     if (tick_ == 0)
-        tick_ = frameEvents_.OnTick.Add([this] { OnTick(); });
-    if (window_ != nullptr && refresh_ == 0)
-        refresh_ = window_->RefreshQuests.Add([this] { RefreshQuests(); });
+        tick_ = frameEvents_->OnTick.Add([this] { OnTick(); });
+    if (auto* window = window_.Get(); window != nullptr && refresh_ == 0)
+        refresh_ = window->RefreshQuests.Add([this] { RefreshQuests(); });
 }
 
 void DailyQuestService::Dispose()
 {
     if (tick_ != 0)
-        frameEvents_.OnTick.Remove(tick_);
+        frameEvents_->OnTick.Remove(tick_);
     tick_ = 0;
-    if (refresh_ != 0 && window_ != nullptr)
-        window_->RefreshQuests.Remove(refresh_);
+    if (auto* window = window_.Get(); window != nullptr && refresh_ != 0)
+        window->RefreshQuests.Remove(refresh_);
     refresh_ = 0;
 }
 
 void DailyQuestService::ShowWindow()
 {
-    if (window_ == nullptr)
+    auto* window = window_.Get();
+    if (window == nullptr)
         throw std::logic_error("DailyQuestService: no DailyQuestWindow in the scene");
-    window_->ShowWithData(CollectDataFromWindow());
+    window->ShowWithData(CollectDataFromWindow());
 }
 
 Data::DailyQuestData& DailyQuestService::Record() const
@@ -81,8 +77,8 @@ void DailyQuestService::RefreshQuests()
     record.RefreshTime = refreshTime;
     record.ArchiveQuests = std::move(record.ActiveQuests);
     record.ActiveQuests = std::move(drawn);
-    if (window_ != nullptr && window_->IsOpened())
-        window_->UpdateWindowData(CollectDataFromWindow());
+    if (auto* window = window_.Get(); window != nullptr && window->IsOpened())
+        window->UpdateWindowData(CollectDataFromWindow());
 }
 
 Data::DailyQuestWindowData DailyQuestService::CollectDataFromWindow() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Di/Ctor.h"
 #include "QuorvelCommon/Quest/Data/DailyQuestWindowData.h"
 #include "QuorvelCommon/Quest/Providers/DailyTaskDataProvider.h"
@@ -9,6 +10,8 @@
 #include "QuorvelCommon/Quest/Services/QuestClock.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "QuorvelCommon/Utils/FrameEventsBroadcaster.h"
+
+#include <memory>
 
 namespace QuorvelCommon::Quest::Ui::DailyQuest
 {
@@ -25,12 +28,11 @@ class DailyQuestService : public IDailyQuestService
 {
 public:
     using Dependencies =
-        Engine::Di::Ctor<Providers::DailyTaskDataProvider&, Config::DailyQuestsConfig&, Utils::FrameEventsBroadcaster&,
+        Engine::Di::Ctor<Providers::DailyTaskDataProvider&, Config::DailyQuestsConfig&, std::shared_ptr<Utils::FrameEventsBroadcaster>,
                          Ui::DailyQuest::DailyQuestWindow*, SaveSystem::DataContainer&, QuestClock&>;
     DailyQuestService(Providers::DailyTaskDataProvider& tasks, Config::DailyQuestsConfig& config,
-                      Utils::FrameEventsBroadcaster& frameEvents, Ui::DailyQuest::DailyQuestWindow* window,
-                      SaveSystem::DataContainer& data, QuestClock& clock);
-    ~DailyQuestService() override;
+                      std::shared_ptr<Utils::FrameEventsBroadcaster> frameEvents,
+                      Ui::DailyQuest::DailyQuestWindow* window, SaveSystem::DataContainer& data, QuestClock& clock);
 
     void Initialize() override;
     void Dispose() override;
@@ -47,8 +49,8 @@ private:
 
     Providers::DailyTaskDataProvider& tasks_;
     Config::DailyQuestsConfig& config_;
-    Utils::FrameEventsBroadcaster& frameEvents_;
-    Ui::DailyQuest::DailyQuestWindow* window_;
+    std::shared_ptr<Utils::FrameEventsBroadcaster> frameEvents_;
+    Engine::Ref<Ui::DailyQuest::DailyQuestWindow> window_;
     SaveSystem::DataContainer& data_;
     QuestClock& clock_;
     Engine::Event<>::Token tick_ = 0;

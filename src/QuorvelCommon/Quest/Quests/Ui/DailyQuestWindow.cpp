@@ -6,12 +6,12 @@
 namespace QuorvelCommon::Quest::Ui::DailyQuest
 {
 
-void DailyQuestWindow::Construct(Utils::FrameEventsBroadcaster& frameEventsBroadcaster,
+void DailyQuestWindow::Construct(std::shared_ptr<Utils::FrameEventsBroadcaster> frameEventsBroadcaster,
                                  DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
                                  Commads::IClaimExtraRewardCommand& claimExtraRewardCommand,
                                  Services::QuestClock& clock)
 {
-    _frameEventsBroadcaster = &frameEventsBroadcaster;
+    _frameEventsBroadcaster = std::move(frameEventsBroadcaster);
     _dailyQuestItemMemoryPool = &dailyQuestItemMemoryPool;
     _claimExtraRewardCommand = &claimExtraRewardCommand;
     clock_ = &clock;

@@ -16,6 +16,7 @@
 #include "QuorvelCommon/Utils/FrameEventsBroadcaster.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace QuorvelCommon::Quest::Ui::DailyQuest
@@ -36,7 +37,7 @@ public:
     // missions-reset button is left without an action.
     Engine::Event<> RefreshQuests;
 
-    void Construct(Utils::FrameEventsBroadcaster& frameEventsBroadcaster, DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
+    void Construct(std::shared_ptr<Utils::FrameEventsBroadcaster> frameEventsBroadcaster, DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
                    Commads::IClaimExtraRewardCommand& claimExtraRewardCommand, Services::QuestClock& clock);
 
     void Awake() override;
@@ -58,7 +59,7 @@ private:
     static Engine::Async::Task<void> Close(Engine::Ref<DailyQuestWindow> window);
     void OnClaimExtraReward(const Config::RewardData& rewardData);
 
-    Utils::FrameEventsBroadcaster* _frameEventsBroadcaster = nullptr;
+    std::shared_ptr<Utils::FrameEventsBroadcaster> _frameEventsBroadcaster;
     DailyQuestItemMemoryPool* _dailyQuestItemMemoryPool = nullptr;
     Commads::IClaimExtraRewardCommand* _claimExtraRewardCommand = nullptr;
     Services::QuestClock* clock_ = nullptr;
