@@ -314,7 +314,7 @@ WindowParts Window(Transform& canvas, const char* name, const char* title, float
     SceneObject& holder = UiKit::Stretched(name, canvas).GetSceneObject();
     SceneObject& root = UiKit::Stretched("Root", holder.GetTransform()).GetSceneObject();
     UiKit::Panel(*root.GetRectTransform(), Dim);
-    RectTransform& card = UiKit::Anchored("Card", root.GetTransform(), {0.5f, 0.5f}, {0, -40}, {1010, 1560});
+    RectTransform& card = UiKit::Anchored("Card", root.GetTransform(), {0.5f, 0.5f}, {0, -150}, {1010, 1500});
     UiKit::Panel(card, Card, "rounded");
     RectTransform& header = UiKit::Anchored("Header", card, {0.5f, 1}, {0, 0}, {1010, 130});
     UiKit::Panel(header, Navy, "rounded");
@@ -363,8 +363,8 @@ DailyQuestWindow& BuildDailyWindow(Transform& canvas)
                              UI::TextAnchor::MiddleLeft)
                     .GetSceneObject();
     };
-    extra._enableHeader = header("Header", "Finish every quest for a bonus");
-    extra._disableHeader = header("DoneHeader", "Bonus claimed - more tomorrow");
+    extra._enableHeader = header("Header", "Bonus for every quest");
+    extra._disableHeader = header("DoneHeader", "Bonus claimed");
     extra._maskableProgress = &Bar(t, "Progress", {30, 120}, {600, 60}, Orange);
     extra._disableProgress = &Bar(t, "DoneProgress", {30, 120}, {600, 60}, Green);
     extra._enableCoins = &Icon(t, "Coins", "coin", {1, 1}, {-170, -24}, 64);
@@ -394,7 +394,7 @@ AchievementsWindow& BuildAchievementsWindow(Transform& canvas)
 
 void BuildBanner(Transform& canvas)
 {
-    RectTransform& banner = UiKit::Anchored("Banner", canvas, {0.5f, 1}, {0, -180}, {980, 230});
+    RectTransform& banner = UiKit::Anchored("Banner", canvas, {0.5f, 1}, {0, -140}, {1000, 210});
     UiKit::Panel(banner, Navy, "rounded");
     auto& view = banner.GetSceneObject().AddComponent<Quest::Ui::Common::QuestNotificationView>();
     Transform& t = banner.GetTransform();

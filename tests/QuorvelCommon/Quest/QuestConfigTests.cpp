@@ -19,12 +19,12 @@ TEST(QuestConfigTest, TheShippedConfigurationInstallsAndAnswersItsLookups)
     const auto daily = container.Resolve<Config::DailyQuestsConfig>();
     ASSERT_EQ(achievements->TasksData.size(), 3u);
     EXPECT_EQ(achievements->GetAchievementByType(EventType::TestType1).Id, 102);
-    EXPECT_EQ(achievements->GetAchievementByType(EventType::CompleteAchievement).RewardData[0].Type, "keys");
+    EXPECT_EQ(achievements->GetAchievementByType(EventType::CompleteAchievement).RewardData[0].Amount, 120);
     EXPECT_EQ(daily->RefreshInterval, 86400);
     ASSERT_EQ(daily->Categories.size(), 2u);
     EXPECT_EQ(daily->Categories[0].Size, 2);
     EXPECT_EQ(daily->GetTaskById(204).MetaData.FormatDescription(4), "Log 4 orange events");
-    EXPECT_EQ(daily->ExtraReward[1].Type, "keys");
+    EXPECT_EQ(daily->ExtraReward[1].Amount, 150);
 }
 
 TEST(QuestConfigTest, ATaskNamedInTwoCategoriesIsOneTaskFoundOnceByIdAndTwiceByType)

@@ -53,6 +53,9 @@ void ExampleQuestContoller::OnGui()
     using Engine::UI::ImmediateGui;
     const float s = LayoutScale();
     auto rect = [s](float x, float y, float w, float h) { return Engine::Rect{x * s, y * s, w * s, h * s}; };
+    auto& style = ImmediateGui::CurrentStyle();
+    const int fontSize = style.fontSize;
+    style.fontSize = static_cast<int>(40.0f * s);
     if (ImmediateGui::Button(rect(0, 10, 400, 100), "Achievements"))
         achievementsService_->ShowWindow();
     if (ImmediateGui::Button(rect(420, 10, 400, 100), "Daily Quests"))
@@ -61,8 +64,6 @@ void ExampleQuestContoller::OnGui()
         eventsLogger_->LogEvent(Config::EventType::TestType);
     if (ImmediateGui::Button(rect(70, 120, 50, 50), "+"))
         eventsLogger_->LogEvent(Config::EventType::TestType1);
-    auto& style = ImmediateGui::CurrentStyle();
-    const int fontSize = style.fontSize;
     style.fontSize = static_cast<int>(50.0f * s);
     ImmediateGui::Label(rect(820, 10, 400, 100), "Coins : " + std::to_string(_currentCoins));
     style.fontSize = fontSize;
