@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,8 +12,9 @@ namespace Engine
 // The one list type for anything walked while the walk can change it (live components, frame
 // handlers, tweens). A pass visits the items present when it began, minus those removed
 // meanwhile; items added during a pass wait for the next one. Removing only marks the slot, so an
-// item (and what it owns) lives until no pass runs; then the list compacts. Elements never move
-// while a pass runs, so a visitor may hold a reference to its item across calls that add.
+// item (and what it owns) lives until no pass runs; then the list compacts. Items never move
+// while a pass runs (what is added meanwhile waits aside), so a visitor may keep a reference to
+// its item across calls that add.
 template <class T> class StableList
 {
 public:
@@ -26,32 +27,39 @@ public:
     // The new item's index, valid until the next compaction (see Moved).
     std::size_t Add(T item)
     {
-        slots_.push_back(Slot{std::move(item), false});
         ++count_;
+        if (passes_ > 0)
+        {
+            added_.push_back(Slot{std::move(item), false});
+            return slots_.size() + added_.size() - 1;
+        }
+        slots_.push_back(Slot{std::move(item), false});
         return slots_.size() - 1;
     }
 
     void RemoveAt(std::size_t index)
     {
-        Slot& slot = slots_[index];
+        Slot& slot = index < slots_.size() ? slots_[index] : added_[index - slots_.size()];
         if (slot.removed)
             return;
         slot.removed = true;
         --count_;
-        CompactWhenIdle();
+        Settle();
     }
 
     template <class Match> void RemoveIf(Match match)
     {
-        for (std::size_t i = 0; i < slots_.size(); ++i)
-            if (!slots_[i].removed && match(slots_[i].item))
-            {
-                slots_[i].removed = true;
-                --count_;
-            }
-        CompactWhenIdle();
+        for (auto* list : {&slots_, &added_})
+            for (Slot& slot : *list)
+                if (!slot.removed && match(slot.item))
+                {
+                    slot.removed = true;
+                    --count_;
+                }
+        Settle();
     }
 
+    // A visitor may take the index too, to remove its item.
     template <class Visit> void ForEach(Visit&& visit)
     {
         ++passes_;
@@ -61,13 +69,29 @@ public:
             ~End()
             {
                 --list.passes_;
-                list.CompactWhenIdle();
+                list.Settle();
             }
         } end{*this};
         const std::size_t size = slots_.size();
         for (std::size_t i = 0; i < size; ++i)
-            if (!slots_[i].removed)
-                visit(slots_[i].item);
+        {
+            Slot& slot = slots_[i];
+            if (slot.removed)
+                continue;
+            if constexpr (std::is_invocable_v<Visit&, T&, std::size_t>)
+                visit(slot.item, i);
+            else
+                visit(slot.item);
+        }
+    }
+
+    // Read-only: visits the items not removed, those added during a pass included.
+    template <class Visit> void ForEach(Visit&& visit) const
+    {
+        for (const auto* list : {&slots_, &added_})
+            for (const Slot& slot : *list)
+                if (!slot.removed)
+                    visit(slot.item);
     }
 
     // Items not removed.
@@ -81,9 +105,18 @@ private:
         bool removed;
     };
 
-    void CompactWhenIdle()
+    // With no pass running: takes in what was added meanwhile, then drops removed items.
+    void Settle()
     {
-        if (passes_ > 0 || count_ == slots_.size())
+        if (passes_ > 0)
+            return;
+        if (!added_.empty())
+        {
+            for (Slot& slot : added_)
+                slots_.push_back(std::move(slot));
+            added_.clear();
+        }
+        if (count_ == slots_.size())
             return;
         // Removed items are destroyed after the list is consistent again: their destructors may
         // reach back into it.
@@ -107,7 +140,8 @@ private:
         slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
     }
 
-    std::deque<Slot> slots_;
+    std::vector<Slot> slots_;
+    std::vector<Slot> added_;
     std::size_t count_ = 0;
     int passes_ = 0;
     Moved moved_;

@@ -2,6 +2,7 @@
 
 #include "Engine/Async/CompletionSource.h"
 #include "Engine/Tweening/Detail/TweenCore.h"
+#include "Engine/Tweening/TweenManager.h"
 
 #include <utility>
 
@@ -73,8 +74,12 @@ Async::Task<void> Tween::WaitForCompletion() const
 
 Tween& Tween::SetTarget(const Object* target)
 {
-    if (core_)
-        core_->SetTarget(target);
+    if (!core_)
+        return *this;
+    const Object* previous = core_->Target();
+    core_->SetTarget(target);
+    if (core_->registered)
+        TweenManager::Current().Retarget(core_, previous);
     return *this;
 }
 

@@ -3,7 +3,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Tweening/Detail/TweenCore.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -44,67 +43,82 @@ TweenManager& TweenManager::Current()
 
 void TweenManager::Add(std::shared_ptr<Detail::TweenCore> tween)
 {
-    tweens_.push_back(std::move(tween));
+    tween->registered = true;
+    if (const Object* target = tween->Target())
+        byTarget_[target].push_back(tween);
+    tweens_.Add(std::move(tween));
+}
+
+void TweenManager::Retarget(const std::shared_ptr<Detail::TweenCore>& tween, const Object* previous)
+{
+    if (previous == tween->Target())
+        return;
+    if (previous)
+        Unindex(tween, previous);
+    if (const Object* target = tween->Target())
+        byTarget_[target].push_back(tween);
+}
+
+void TweenManager::Unindex(const Core& tween, const Object* target)
+{
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end())
+        return;
+    std::erase(found->second, tween);
+    if (found->second.empty())
+        byTarget_.erase(found);
 }
 
 void TweenManager::Update(bool fixedStep)
 {
     const float dt = Time::DeltaTime();
-    ++updating_;
     // Tweens created by callbacks during this pass start with the next one.
-    const std::size_t count = tweens_.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        auto tween = tweens_[i];
-        if (tween->fixedStep == fixedStep)
-            tween->Advance(dt);
-    }
-    --updating_;
-    Compact();
+    tweens_.ForEach(
+        [&](Core& tween, std::size_t index)
+        {
+            if (tween->fixedStep == fixedStep && !tween->IsKilled() && !tween->IsNested())
+                tween->Advance(dt);
+            if (tween->IsKilled() || tween->IsNested())
+            {
+                if (const Object* target = tween->Target())
+                    Unindex(tween, target);
+                tweens_.RemoveAt(index);
+            }
+        });
 }
 
 int TweenManager::Kill(const Object* target, bool complete)
 {
+    const auto found = byTarget_.find(target);
+    if (found == byTarget_.end())
+        return 0;
+    // A copy: completion callbacks may start or kill tweens of the same target.
+    const std::vector<Core> tweens = found->second;
     int killed = 0;
-    ++updating_;
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i)
-    {
-        auto tween = tweens_[i];
+    for (const Core& tween : tweens)
         if (tween->Target() == target && !tween->IsKilled() && !tween->IsNested())
         {
             tween->Kill(complete);
             ++killed;
         }
-    }
-    --updating_;
-    Compact();
     return killed;
 }
 
 void TweenManager::KillAll(bool complete)
 {
-    ++updating_;
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i)
-    {
-        auto tween = tweens_[i];
-        tween->Kill(complete);
-    }
-    --updating_;
-    Compact();
+    tweens_.ForEach([complete](Core& tween) { tween->Kill(complete); });
 }
 
 std::size_t TweenManager::ActiveCount() const
 {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                                  [](const auto& tween)
-                                                  { return !tween->IsKilled() && !tween->IsNested(); }));
-}
-
-void TweenManager::Compact()
-{
-    if (updating_ > 0)
-        return;
-    std::erase_if(tweens_, [](const auto& tween) { return tween->IsKilled() || tween->IsNested(); });
+    std::size_t active = 0;
+    tweens_.ForEach(
+        [&active](const Core& tween)
+        {
+            if (!tween->IsKilled() && !tween->IsNested())
+                ++active;
+        });
+    return active;
 }
 
 } // namespace Engine::Tweening

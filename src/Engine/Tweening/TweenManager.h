@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/StableList.h"
 
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine
@@ -34,20 +36,27 @@ public:
     static TweenManager& Current();
 
     void Add(std::shared_ptr<Detail::TweenCore> tween);
-    // Kills the top-level tweens whose target is `target`; returns how many.
+    // A registered tween's target changed from `previous` (SetTarget after creation).
+    void Retarget(const std::shared_ptr<Detail::TweenCore>& tween, const Object* previous);
+    // Kills the top-level tweens whose target is `target`; returns how many. Costs the number of
+    // tweens of that target, not of all tweens.
     int Kill(const Object* target, bool complete);
     void KillAll(bool complete);
     std::size_t ActiveCount() const;
 
 private:
+    using Core = std::shared_ptr<Detail::TweenCore>;
+
     void Update(bool fixedStep);
-    void Compact();
+    void Unindex(const Core& tween, const Object* target);
 
     Runtime& runtime_;
     Runtime::HandlerId animateHandler_ = 0;
     Runtime::HandlerId fixedHandler_ = 0;
-    std::vector<std::shared_ptr<Detail::TweenCore>> tweens_;
-    int updating_ = 0;
+    // Visited by reference: no reference counting per tween per frame. Killed and nested tweens
+    // leave the list (and the index) at the next pass that reaches them.
+    StableList<Core> tweens_;
+    std::unordered_map<const Object*, std::vector<Core>> byTarget_;
 };
 
 } // namespace Engine::Tweening

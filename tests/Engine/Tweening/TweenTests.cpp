@@ -276,3 +276,19 @@ TEST(Tweens, NeedARuntime)
 {
     EXPECT_THROW(Tweens::ActiveCount(), std::logic_error);
 }
+
+TEST_F(TweenTest, KillFindsTweensByTheTargetTheyHaveNow)
+{
+    auto* other = SceneObject::Create("other");
+    auto moved = Tweens::Move(&transform, {1, 0, 0}, 1.0f).SetTarget(other);
+    auto sequence =
+        Tweens::CreateSequence().Append(Tweens::Move(&transform, {0, 1, 0}, 1.0f)).SetTarget(object);
+    Run(1);
+    EXPECT_EQ(Tweens::Kill(&transform), 0) << "retargeted, and the other belongs to a sequence";
+    EXPECT_EQ(Tweens::Kill(other), 1);
+    EXPECT_EQ(Tweens::Kill(other), 0) << "already killed";
+    EXPECT_EQ(Tweens::Kill(object), 1);
+    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}

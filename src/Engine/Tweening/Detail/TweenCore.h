@@ -29,6 +29,8 @@ public:
     // Raised once when the timeline ends: true when it completed, false when it was killed or its
     // target died first. Awaiting a tween rides on this.
     Event<bool> ended;
+    // Set by the manager once it runs the timeline (SetTarget after that re-indexes it).
+    bool registered = false;
 
     // Sets the kill key and ties the timeline's life to the object: once it is destroyed, the
     // timeline dies without calling anything.
