@@ -1,6 +1,8 @@
 #include "Cobbler/Core/Signals/ShowTipSignal.h"
 #include "Cobbler/FixSegments/FixSegment.h"
 #include "Cobbler/FixStates/FixState.h"
+#include "Cobbler/Game/Camera/PathController.h"
+#include "Cobbler/Game/Level/GlueStateData.h"
 #include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Game/Painting/SprayingProgressProvider.h"
 #include "Cobbler/Game/Units/BalenciagaView.h"
@@ -15,6 +17,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
@@ -220,5 +223,40 @@ TEST_F(RepairLoopTest, FinishingWaitsTwoSecondsAfterTheCameraAndIgnoresEarlyTaps
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(tips.back(), "-");
     EXPECT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
+}
+TEST_F(RepairLoopTest, TheGlueAdvancesOnlyWhileAFingerIsHeld)
+{
+    level->Init();
+    for (int i = 0; i < 4; ++i)
+        CompleteStage();
+    level->StartLevel();
+    SecondsUntil([this] { return Step() != "FocusOnFront"; });
+    ASSERT_EQ(Step(), "FixWithGlue");
+    EXPECT_EQ(tips.back(), "+Tap and hold");
+    auto* glue = dynamic_cast<Game::Level::GlueStateData*>(level->CurrentGameData().ShoeDatas.front());
+    ASSERT_NE(glue, nullptr);
+    auto at = [glue] { return glue->gluePath->GetTransform().Position(); };
+    const Engine::Vector3 start = at();
+    const Engine::Vector2 finger(400.0f, 300.0f);
+
+    Engine::Input::QueueTouchDown(3, finger);
+    Frames(60);
+    const Engine::Vector3 held = at();
+    EXPECT_GT(glm::distance(held, start), 0.1f);
+    Engine::Input::QueueTouchUp(3, finger);
+    Frames(30);
+    EXPECT_LT(glm::distance(at(), held), 1e-3f) << "lifting the finger pauses the glue";
+    Engine::Input::QueueTouchDown(3, finger);
+    Frames(30);
+    EXPECT_GT(glm::distance(at(), start), glm::distance(held, start)) << "holding again resumes";
+
+    SecondsUntil([this] { return Step() != "FixWithGlue"; });
+    ASSERT_EQ(Step(), "FixSoleWithAction");
+    EXPECT_EQ(tips.back(), "+Swipe up");
+    const Engine::Vector3 done = at();
+    Frames(30);
+    EXPECT_LT(glm::distance(at(), done), 1e-3f) << "after its step, holding moves nothing";
+    Engine::Input::QueueTouchUp(3, finger);
+    Frames(1);
 }
 } // namespace

@@ -45,7 +45,8 @@ Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, 
 {
     auto& object = TemplateKit::Point(name, &parent, start);
     auto& path = object.AddComponent<Engine::Tweening::PathAnimation>();
-    path.options.type = waypoints.size() > 1 ? Engine::Tweening::PathType::CatmullRom : Engine::Tweening::PathType::Linear;
+    path.options.type =
+        waypoints.size() > 1 ? Engine::Tweening::PathType::CatmullRom : Engine::Tweening::PathType::Linear;
     path.options.waypoints = std::move(waypoints);
     path.duration = seconds;
     path.autoPlay = false;
@@ -61,8 +62,9 @@ Engine::SceneObject& ShineTip(Engine::Transform& parent)
     auto& ring = TemplateKit::MeshObject("Ring", &tip.GetTransform(), Models::HintRingMesh(),
                                          TemplateKit::Material("Glow", {1.0f, 0.86f, 0.3f, 1.0f}, true));
     ring.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    auto& halo = TemplateKit::MeshObject("Halo", &tip.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
-                                         TemplateKit::Material("Halo", {1.0f, 0.95f, 0.6f, 0.35f}, true, true));
+    auto& halo =
+        TemplateKit::MeshObject("Halo", &tip.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
+                                TemplateKit::Material("Halo", {1.0f, 0.95f, 0.6f, 0.35f}, true, true));
     halo.GetTransform().SetLocalScale(Vector3(0.22f));
     tip.SetActive(false);
     return tip;
@@ -84,7 +86,8 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, Tear).GetTransform();
     const Vector3 close = Tear + TearNormal * 2.7f + Vector3(0.15f, 0.0f, 0.0f);
     const Vector3 closer = Tear + TearNormal * 2.3f;
-    data.focusOnStartPosPath = &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
+    data.focusOnStartPosPath =
+        &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
     data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.4f, 2.2f, -4.6f}, close}, 2.2f);
     data.focusOnStitchPath = &Path("FocusOnStitch", at, close, {closer}, 1.0f);
     data.focusOnFinishPath =
@@ -93,6 +96,7 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     needle->GetTransform().SetLocalPosition(Tear + TearNormal * 0.03f);
     needle->GetTransform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();
+    needle->SetActive(false); // shown by the stitching step
     data.shineTip = &ShineTip(at);
     return root;
 }
@@ -103,20 +107,24 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
     auto& data = Root<Game::Level::GlueStateData>(Glue, parent, root);
     Engine::Transform& at = root->GetTransform();
     data.StartLookPoint = &TemplateKit::Point("StartLookPoint", &at, LookStart).GetTransform();
-    data.GlueLookPoint = &TemplateKit::Point("GlueLookPoint", &at, {0.0f, -0.42f, 0.0f}).GetTransform();
-    const Vector3 front{2.4f, 0.5f, -3.6f};
+    data.GlueLookPoint = &TemplateKit::Point("GlueLookPoint", &at, {0.0f, -0.36f, 0.0f}).GetTransform();
+    const Vector3 front{2.4f, 0.8f, -3.4f};
     data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{1.6f, 1.1f, -5.2f}, front}, 2.0f);
     // Gun and camera move together while a finger is down: equal durations.
     constexpr float GlueSeconds = 4.0f;
-    data.focusOnGluePath = &Path("FocusOnGlue", at, front, {{1.2f, 0.3f, -3.4f}, {-0.6f, 0.35f, -3.5f}}, GlueSeconds);
-    data.gluePath = &Path("GluePath", at, {1.35f, -0.42f, -0.72f}, {{-0.95f, -0.44f, -0.72f}}, GlueSeconds);
-    auto& gun = TemplateKit::MeshObject("GlueGun", &data.gluePath->GetTransform(), Models::GlueGunMesh(),
-                                        TemplateKit::Material("GlueGun", {0.95f, 0.55f, 0.2f, 1.0f}));
-    gun.GetTransform().SetLocalPosition({0.0f, 0.1f, -0.28f});
+    data.focusOnGluePath =
+        &Path("FocusOnGlue", at, front, {{0.9f, 0.8f, -3.6f}, {-2.0f, 0.9f, -3.2f}}, GlueSeconds);
+    data.gluePath = &Path("GluePath", at, {1.35f, -0.36f, -0.6f}, {{-0.95f, -0.38f, -0.6f}}, GlueSeconds);
+    // The gun looks along its local z (the step turns it to the look point): barrel along z,
+    // handle below.
+    auto& gun = TemplateKit::Point("GlueGun", &data.gluePath->GetTransform(), {0.0f, 0.16f, -0.3f});
+    auto& barrel = TemplateKit::MeshObject("Barrel", &gun.GetTransform(), Models::GlueGunMesh(),
+                                           TemplateKit::Material("GlueGun", {0.95f, 0.55f, 0.2f, 1.0f}));
+    barrel.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& handle = TemplateKit::MeshObject("Handle", &gun.GetTransform(), Models::BenchMesh(),
                                            TemplateKit::Material("Handle", {0.25f, 0.25f, 0.3f, 1.0f}));
-    handle.GetTransform().SetLocalPosition({0.0f, 0.14f, -0.08f});
-    handle.GetTransform().SetLocalScale({0.08f, 0.28f, 0.1f});
+    handle.GetTransform().SetLocalPosition({0.0f, -0.15f, -0.12f});
+    handle.GetTransform().SetLocalScale({0.08f, 0.26f, 0.1f});
     data.GlueGun = &gun.GetTransform();
     auto& bead = data.gluePath->GetSceneObject().AddComponent<GlueBead>();
     bead.holder = &TemplateKit::Point("GlueBead", &at, Vector3(0.0f)).GetTransform();
@@ -160,8 +168,9 @@ Engine::SceneObject* DataTemplates::BuildPaint(Engine::Transform* parent)
     data.CameraStartLookAt = &TemplateKit::Point("CameraStartLookAt", &at, LookStart);
     data.GlueCameraLookAt = &TemplateKit::Point("GlueCameraLookAt", &at, LookStart);
     // A soft light pool on the turntable while painting.
-    auto& pool = TemplateKit::MeshObject("LightPool", &at, Engine::Primitives::Cylinder(2.15f, 0.01f, 64),
-                                         TemplateKit::Material("LightPool", {1.0f, 0.93f, 0.75f, 0.22f}, true, true));
+    auto& pool =
+        TemplateKit::MeshObject("LightPool", &at, Engine::Primitives::Cylinder(2.15f, 0.01f, 64),
+                                TemplateKit::Material("LightPool", {1.0f, 0.93f, 0.75f, 0.22f}, true, true));
     pool.GetTransform().SetLocalPosition({0.0f, ShoeBuilder::FloorY + 0.005f, 0.0f});
     pool.SetActive(false);
     data.Podium = &pool;
@@ -180,7 +189,8 @@ Engine::SceneObject* DataTemplates::BuildGlobal(Engine::Transform* parent)
     auto& top = TemplateKit::MeshObject("Top", &podium.GetTransform(), Models::PodiumMesh(),
                                         TemplateKit::Material("Turntable", {0.95f, 0.93f, 0.9f, 1.0f}));
     top.GetTransform().SetLocalPosition({0.0f, -0.12f, 0.0f});
-    auto& stripe = TemplateKit::MeshObject("Stripe", &podium.GetTransform(), Engine::Primitives::Torus(2.0f, 0.03f, 64, 8),
+    auto& stripe = TemplateKit::MeshObject("Stripe", &podium.GetTransform(),
+                                           Engine::Primitives::Torus(2.0f, 0.03f, 64, 8),
                                            TemplateKit::Material("Stripe", {0.97f, 0.5f, 0.4f, 1.0f}));
     stripe.GetTransform().SetLocalPosition({0.0f, -0.01f, 0.0f});
     // Painting turns the shoe to show its other side; washing turns it back.

@@ -45,17 +45,19 @@ Engine::SceneObject* NeedleTemplate::Build(Engine::Transform* parent)
     auto stitchMaterial = TemplateKit::Material("Stitch", {0.95f, 0.78f, 0.2f, 1.0f});
     auto clip = std::make_shared<Engine::AnimationClip>("NeedleFix");
     auto idle = std::make_shared<Engine::AnimationClip>("Idle");
-    auto& path = clip->Curves("NeedleHolder").position;
     for (int i = 0; i < Stitches; ++i)
     {
         const float x = SeamLength * (static_cast<float>(i) / (Stitches - 1) - 0.5f);
-        auto& stitch = TemplateKit::MeshObject(StitchName(i), &root->GetTransform(), Models::StitchMesh(), stitchMaterial);
+        auto& stitch = TemplateKit::MeshObject(StitchName(i), &root->GetTransform(), Models::StitchMesh(),
+                                               stitchMaterial);
         stitch.GetTransform().SetLocalPosition({x, 0.0f, -0.03f});
         stitch.GetTransform().SetLocalScale({0.03f, 0.34f, 0.03f});
         stitch.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 20.0f});
         stitch.SetActive(false);
         const float t = StitchTime * static_cast<float>(i);
         // In through the seam, out again a stitch further on.
+        // Fetched for every key: adding the stitches' curves may move the clip's curves.
+        auto& path = clip->Curves("NeedleHolder").position;
         path.AddKey(t, {x, 0.0f, -0.02f}, Engine::Interpolation::Smooth);
         path.AddKey(t + 0.5f * StitchTime, {x + 0.5f * SeamLength / (Stitches - 1), 0.12f, -0.18f},
                     Engine::Interpolation::Smooth);
@@ -72,8 +74,8 @@ Engine::SceneObject* NeedleTemplate::Build(Engine::Transform* parent)
     auto controller = std::make_shared<Engine::AnimatorController>("Needle");
     controller->AddState("Idle", idle);
     controller->AddState("NeedleFix", clip);
-    controller->AddAnyStateTransition("NeedleFix", Game::Units::NeedleView::NeedleFixTrigger).canTransitionToSelf =
-        false;
+    controller->AddAnyStateTransition("NeedleFix", Game::Units::NeedleView::NeedleFixTrigger)
+        .canTransitionToSelf = false;
     view.animator = &root->AddComponent<Engine::Animator>(controller);
     return root;
 }

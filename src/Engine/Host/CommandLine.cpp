@@ -53,14 +53,16 @@ float ParsePositiveFloat(const std::string& text, float max)
     return static_cast<float>(value);
 }
 
-// A share from 0 to 1: 0 itself, else as a positive number.
+// A share from 0 to 1.
 float ParseUnitFloat(const std::string& text)
 {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (!text.empty() && end == text.c_str() + text.size() && value == 0.0)
-        return 0.0f;
-    return ParsePositiveFloat(text, 1.0f);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        throw BadValue("needs a number, got '" + text + "'");
+    if (value < 0.0 || value > 1.0)
+        throw BadValue("must be between 0 and 1, got " + text);
+    return static_cast<float>(value);
 }
 
 std::string NonEmpty(const std::string& text)

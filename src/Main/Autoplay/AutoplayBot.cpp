@@ -6,13 +6,13 @@
 #include "Cobbler/Game/Units/ShoeView.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/LayerMask.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/TypeName.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Core/LayerMask.h"
 #include "Engine/Render/Camera.h"
 
 #include <algorithm>
@@ -56,12 +56,14 @@ std::optional<Engine::Rect> Project(const Engine::Bounds& bounds)
     Engine::Vector2 max(-1e9f);
     for (int corner = 0; corner < 8; ++corner)
     {
-        const Engine::Vector3 offset((corner & 1 ? 0.5f : -0.5f), (corner & 2 ? 0.5f : -0.5f), (corner & 4 ? 0.5f : -0.5f));
+        const Engine::Vector3 offset((corner & 1 ? 0.5f : -0.5f), (corner & 2 ? 0.5f : -0.5f),
+                                     (corner & 4 ? 0.5f : -0.5f));
         const Engine::Vector3 screen = camera->WorldToScreenPoint(bounds.center + offset * bounds.size);
         min = glm::min(min, Engine::Vector2(screen));
         max = glm::max(max, Engine::Vector2(screen));
     }
-    const Engine::Vector2 size(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()));
+    const Engine::Vector2 size(static_cast<float>(Engine::Screen::Width()),
+                               static_cast<float>(Engine::Screen::Height()));
     min = glm::clamp(min, Engine::Vector2(0.0f), size - 1.0f);
     max = glm::clamp(max, Engine::Vector2(0.0f), size - 1.0f);
     if (max.x <= min.x || max.y <= min.y)
@@ -189,7 +191,9 @@ void AutoplayBot::Plan()
         if (const auto tear = ScreenRectOfTear())
         {
             const Engine::Vector2 middle = tear->Center();
-            const float half = std::min(0.4f * tear->width, 90.0f);
+            // The gesture needs more than 100 pixels on the tear, whatever the screen's size.
+            const float half = std::max(
+                std::min(0.4f * tear->width, 0.094f * static_cast<float>(Engine::Screen::Height())), 60.0f);
             Swipe(middle - Engine::Vector2(half, 0.0f), middle + Engine::Vector2(half, 0.0f), 10);
         }
         script_.push_back({Kind::Wait});
@@ -203,8 +207,10 @@ void AutoplayBot::Plan()
     }
     else if (step == "FixSoleWithAction")
     {
-        const Engine::Vector2 from(centre.x, 0.3f * screen.y);
-        Swipe(from, from + Engine::Vector2(0.0f, 0.33f * screen.y), 14);
+        // The gesture needs more than 200 pixels up, whatever the screen's size.
+        const Engine::Vector2 from(centre.x, 0.25f * screen.y);
+        const float rise = std::min(std::max(0.33f * screen.y, 260.0f), 0.7f * screen.y);
+        Swipe(from, from + Engine::Vector2(0.0f, rise), 14);
     }
     else if (PaintedState(step))
     {
@@ -275,7 +281,10 @@ void AutoplayBot::Swipe(Engine::Vector2 from, Engine::Vector2 to, int frames)
 void AutoplayBot::Sweep(const Engine::Rect& area)
 {
     // Back and forth in rows, the way a hand covers a surface, one long touch.
-    const int rows = std::max(3, static_cast<int>(area.height / 45.0f));
+    // In shares of the screen, so the bot plays alike at every resolution.
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const float speed = SweepShare * height;
+    const int rows = std::max(3, static_cast<int>(area.height / (RowShare * height)));
     Engine::Vector2 at(area.x, area.y);
     script_.push_back({Kind::Down, at});
     for (int row = 0; row < rows; ++row)
@@ -283,7 +292,7 @@ void AutoplayBot::Sweep(const Engine::Rect& area)
         const float y = area.y + area.height * (static_cast<float>(row) + 0.5f) / static_cast<float>(rows);
         const float to = row % 2 == 0 ? area.x + area.width : area.x;
         const Engine::Vector2 target(to, y);
-        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(at, target) / SweepPixelsPerFrame)));
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(at, target) / speed)));
         for (int i = 1; i <= steps; ++i)
             script_.push_back({Kind::Move, at + (target - at) * (static_cast<float>(i) / steps)});
         at = target;

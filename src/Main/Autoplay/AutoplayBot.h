@@ -26,8 +26,10 @@ class AutoplayBot : public Engine::Component
 {
 public:
     static constexpr float StuckSeconds = 120.0f;
-    // A finger's sweep speed over the shoe, pixels per frame at 60 frames per second.
-    static constexpr float SweepPixelsPerFrame = 16.0f;
+    // A finger's sweep over the shoe: speed per frame and the distance between its rows, as
+    // shares of the screen's height (16 and 45 pixels on a 960-pixel screen).
+    static constexpr float SweepShare = 1.0f / 60.0f;
+    static constexpr float RowShare = 0.047f;
     static constexpr int ThinkFrames = 50;
 
     std::optional<int> shoes;

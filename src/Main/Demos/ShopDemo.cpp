@@ -634,7 +634,6 @@ TestRewardedAd& BuildTestAd(Transform& root)
 
 void ScriptFinger(SceneObject& host)
 {
-    Host::ScriptedInput& input = demo.run.Input();
     auto centre = [](const char* path)
     {
         SceneObject* canvas = demo.canvas.Get();
@@ -654,18 +653,17 @@ void ScriptFinger(SceneObject& host)
                         return DemoKit::ScreenCentre(*tile);
         throw std::logic_error(std::string("shop demo: no tile ") + id);
     };
-    auto tap = [&input](auto where)
-    { return [&input, where] { input.Tap(Time::FrameCount() + 1, where()); }; };
+    auto tap = [](auto where) { return [where] { demo.run.Input().Tap(Time::FrameCount() + 1, where()); }; };
     auto button = [&](const char* path) { return tap([centre, path] { return centre(path); }); };
     auto tile = [&](const char* id) { return tap([tileCentre, id] { return tileCentre(id); }); };
-    auto swipe = [&input]
+    auto swipe = []
     {
-        return [&input]
+        return []
         {
             SceneObject* panel = demo.canvas.Get()->Find("Screen/ShopScreen/PagerPanel");
             const Rect pager = UI::RectTransformUtility::ScreenRect(*panel->GetRectTransform());
-            input.Swipe(Time::FrameCount() + 1, {pager.x + pager.width * 0.85f, pager.Center().y},
-                        {pager.x + pager.width * 0.1f, pager.Center().y}, 10);
+            demo.run.Input().Swipe(Time::FrameCount() + 1, {pager.x + pager.width * 0.85f, pager.Center().y},
+                                   {pager.x + pager.width * 0.1f, pager.Center().y}, 10);
         };
     };
     const int f = Time::FrameCount();

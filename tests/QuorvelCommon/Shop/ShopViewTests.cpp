@@ -209,6 +209,11 @@ TEST_F(ShopViewTest, EachCategoryStartsANewPageAndTheEquippedGoodsPageIsSelected
     EXPECT_EQ(view_->CurrentCategory(), 0);
     EXPECT_EQ(view_->PreviewDrawer()->CurrentPreview()->Name(), "Preview");
     EXPECT_EQ(listener_->lines, (std::vector<std::string>{"updated"}));
+
+    // A swipe's page change reaches only the listener; the dots and the category stay as filled.
+    view_->scrollPager.Get()->OnPageChanged.Raise(2);
+    EXPECT_EQ(listener_->lines.back(), "page 2 0");
+    EXPECT_EQ(Dots().SelectedPage(), 1);
 }
 
 TEST_F(ShopViewTest, TilesShowTheLockBadgeAndPriceByLockStateAndCategory)

@@ -13,7 +13,6 @@ void ShopShowroomPage::ObjectPool::Reinitialize(Engine::UI::ScrollRect* scrollVi
     if (scrollView != nullptr)
         if (Engine::RectTransform* rect = page.GetSceneObject().GetRectTransform())
             scrollView->AddPage(*rect);
-    page.GetSceneObject().SetActive(true);
 }
 
 void ShopShowroomPage::ObjectPool::OnDespawned(ShopShowroomPage& page)
