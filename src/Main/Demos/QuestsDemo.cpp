@@ -131,8 +131,9 @@ void RefreshWallet()
 void OnWallet()
 {
     RefreshWallet();
-    Log::Info("quests demo: wallet after " + (demo.claiming.empty() ? std::string("an update") : demo.claiming) +
-              ": coins=" + std::to_string(Count(Currencies::COINS)) + " keys=" + std::to_string(Count(Currencies::KEYS)));
+    Log::Info("quests demo: wallet after " +
+              (demo.claiming.empty() ? std::string("an update") : demo.claiming) + ": coins=" +
+              std::to_string(Count(Currencies::COINS)) + " keys=" + std::to_string(Count(Currencies::KEYS)));
 }
 
 std::string DailySummary()
@@ -144,7 +145,8 @@ std::string DailySummary()
     std::string text;
     for (const auto& [id, quest] : saves->GetData<Quest::Data::DailyQuestData>().ActiveQuests)
         text += (text.empty() ? "" : ", ") + std::to_string(id) + " " + std::to_string(quest.Progress) + "/" +
-                std::to_string(config->GetTaskById(id).TargetOfStage(0)) + (quest.GettingReward ? " claimed" : "");
+                std::to_string(config->GetTaskById(id).TargetOfStage(0)) +
+                (quest.GettingReward ? " claimed" : "");
     return text;
 }
 
@@ -155,13 +157,15 @@ void RefreshClock()
     UI::Text* label = demo.clock.Get();
     if (!clock || !saves || !label)
         return;
-    const auto left = saves->GetData<Quest::Data::DailyQuestData>().RefreshTime - static_cast<std::int64_t>(clock->Now());
+    const auto left =
+        saves->GetData<Quest::Data::DailyQuestData>().RefreshTime - static_cast<std::int64_t>(clock->Now());
     label->SetText("New daily quests in " + QuorvelCommon::Common::Extensions::ToHhMmSs(left));
 }
 
 // --- Animations: scale pops, since UI layout owns positions. ---
 
-std::shared_ptr<AnimationClip> ScaleClip(const char* name, std::initializer_list<std::pair<float, float>> keys)
+std::shared_ptr<AnimationClip> ScaleClip(const char* name,
+                                         std::initializer_list<std::pair<float, float>> keys)
 {
     auto clip = std::make_shared<AnimationClip>(name);
     for (const auto& [time, scale] : keys)
@@ -182,7 +186,8 @@ Animator& BannerAnimator(SceneObject& banner)
 {
     auto controller = std::make_shared<AnimatorController>("QuestBanner");
     controller->AddState("Empty", ScaleClip("Empty", {{0.0f, 0.0f}}));
-    controller->AddState("Appear", ScaleClip("Appear", {{0.0f, 0.0f}, {0.25f, 1.0f}, {1.9f, 1.0f}, {2.2f, 0.0f}}));
+    controller->AddState("Appear",
+                         ScaleClip("Appear", {{0.0f, 0.0f}, {0.25f, 1.0f}, {1.9f, 1.0f}, {2.2f, 0.0f}}));
     return banner.AddComponent<Animator>(controller);
 }
 
@@ -198,12 +203,13 @@ MaskableProgress& Bar(Transform& parent, const char* name, Vector2 offset, Vecto
     auto& bar = track.GetSceneObject().AddComponent<MaskableProgress>();
     bar.Original = &track;
     bar.Filler = &filler;
-    bar.ScoreLabel = &UiKit::Label(UiKit::Stretched("Score", track), "", 30, Ink, UI::TextAnchor::MiddleCenter);
+    bar.ScoreLabel =
+        &UiKit::Label(UiKit::Stretched("Score", track), "", 30, Ink, UI::TextAnchor::MiddleCenter);
     return bar;
 }
 
-SceneObject& Icon(Transform& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 offset, float size,
-                  Color color = Color::White())
+SceneObject& Icon(Transform& parent, const char* name, const char* sprite, Vector2 anchor, Vector2 offset,
+                  float size, Color color = Color::White())
 {
     RectTransform& rect = UiKit::Anchored(name, parent, anchor, offset, {size, size});
     UI::Image& image = rect.GetSceneObject().AddComponent<UI::Image>();
@@ -244,9 +250,10 @@ template <class Item> RowParts<Item> Row(Transform* parent, const char* name)
     RowParts<Item> parts{row, &row->AddComponent<Item>()};
     Transform& t = row->GetTransform();
     parts.disabledBackground = &UiKit::Stretched("Done", t).GetSceneObject();
-    UiKit::Panel(*parts.disabledBackground->GetRectTransform(), {0.90f, 0.93f, 0.88f}, "rounded").raycastTarget = false;
-    parts.description = &UiKit::Label(UiKit::Anchored("Description", t, {0, 1}, {30, -18}, {620, 70}), "", 40, Ink,
-                                      UI::TextAnchor::MiddleLeft);
+    UiKit::Panel(*parts.disabledBackground->GetRectTransform(), {0.90f, 0.93f, 0.88f}, "rounded")
+        .raycastTarget = false;
+    parts.description = &UiKit::Label(UiKit::Anchored("Description", t, {0, 1}, {30, -18}, {620, 70}), "", 40,
+                                      Ink, UI::TextAnchor::MiddleLeft);
     parts.bar = &Bar(t, "Progress", {30, 30}, {560, 54}, Blue);
     parts.disabledBar = &Bar(t, "DoneProgress", {30, 30}, {560, 54}, Green);
     parts.coin = &Icon(t, "Coin", "coin", {1, 1}, {-150, -22}, 56);
@@ -274,29 +281,29 @@ void RegisterRowTemplates()
                                     item._enableCoinIcon = &parts.coin->GetTransform();
                                     item._disableCoinIcon = parts.disabledCoin;
                                     item._disableBackground = parts.disabledBackground;
-                                    item._checkRoot = &Icon(parts.row->GetTransform(), "Check", "check", {1, 0.5f},
-                                                            {-70, -24}, 84, Green);
+                                    item._checkRoot = &Icon(parts.row->GetTransform(), "Check", "check",
+                                                            {1, 0.5f}, {-70, -24}, 84, Green);
                                     return parts.row;
                                 });
-    Resources::RegisterTemplate(
-        "AchievementItem",
-        [](Transform* parent)
-        {
-            auto parts = Row<AchievementItem>(parent, "AchievementItem");
-            AchievementItem& item = *parts.item;
-            item._description = parts.description;
-            item._maskableProgress = parts.bar;
-            item._disabledProgress = parts.disabledBar;
-            item._rewardLabel = parts.reward;
-            item._claimButton = parts.claim;
-            item._disabledClaimButton = parts.disabledClaim;
-            item._coinIcon = &parts.coin->GetTransform();
-            item._disabledCoinIcon = parts.disabledCoin;
-            item._disabledBackground = parts.disabledBackground;
-            item._completeAchievementRoot =
-                &Icon(parts.row->GetTransform(), "Complete", "star", {1, 0.5f}, {-70, -24}, 90);
-            return parts.row;
-        });
+    Resources::RegisterTemplate("AchievementItem",
+                                [](Transform* parent)
+                                {
+                                    auto parts = Row<AchievementItem>(parent, "AchievementItem");
+                                    AchievementItem& item = *parts.item;
+                                    item._description = parts.description;
+                                    item._maskableProgress = parts.bar;
+                                    item._disabledProgress = parts.disabledBar;
+                                    item._rewardLabel = parts.reward;
+                                    item._claimButton = parts.claim;
+                                    item._disabledClaimButton = parts.disabledClaim;
+                                    item._coinIcon = &parts.coin->GetTransform();
+                                    item._disabledCoinIcon = parts.disabledCoin;
+                                    item._disabledBackground = parts.disabledBackground;
+                                    item._completeAchievementRoot =
+                                        &Icon(parts.row->GetTransform(), "Complete", "star", {1, 0.5f},
+                                              {-70, -24}, 90);
+                                    return parts.row;
+                                });
 }
 
 // A window over a dimmed screen: a card with a title, a list and a close button.
@@ -347,8 +354,8 @@ DailyQuestWindow& BuildDailyWindow(Transform& canvas)
     window.Animator = &WindowAnimator(*parts.root);
     window._tasksRect = parts.list;
     window._backButton = parts.back;
-    window._timerLabel = &UiKit::Label(UiKit::Anchored("Timer", *parts.card, {0.5f, 1}, {0, -140}, {900, 70}), "", 40,
-                                       Muted, UI::TextAnchor::MiddleCenter);
+    window._timerLabel = &UiKit::Label(UiKit::Anchored("Timer", *parts.card, {0.5f, 1}, {0, -140}, {900, 70}),
+                                       "", 40, Muted, UI::TextAnchor::MiddleCenter);
 
     // The extra reward of the period, under the list.
     RectTransform& box = UiKit::Anchored("ExtraReward", *parts.card, {0.5f, 0}, {0, 190}, {960, 330});
@@ -369,10 +376,10 @@ DailyQuestWindow& BuildDailyWindow(Transform& canvas)
     extra._disableProgress = &Bar(t, "DoneProgress", {30, 120}, {600, 60}, Green);
     extra._enableCoins = &Icon(t, "Coins", "coin", {1, 1}, {-170, -24}, 64);
     extra._disableCoins = &Icon(t, "DoneCoins", "coin", {1, 1}, {-170, -24}, 64, {1, 1, 1, 0.45f});
-    extra._rewardValue = &UiKit::Label(UiKit::Anchored("Reward", t, {1, 1}, {-30, -20}, {130, 72}), "0", 48, Ink,
-                                       UI::TextAnchor::MiddleRight);
-    extra._rewardDisableValue = &UiKit::Label(UiKit::Anchored("DoneReward", t, {1, 1}, {-30, -20}, {130, 72}), "0",
-                                              48, Muted, UI::TextAnchor::MiddleRight);
+    extra._rewardValue = &UiKit::Label(UiKit::Anchored("Reward", t, {1, 1}, {-30, -20}, {130, 72}), "0", 48,
+                                       Ink, UI::TextAnchor::MiddleRight);
+    extra._rewardDisableValue = &UiKit::Label(UiKit::Anchored("DoneReward", t, {1, 1}, {-30, -20}, {130, 72}),
+                                              "0", 48, Muted, UI::TextAnchor::MiddleRight);
     extra._claimExtraButton = &DemoKit::Button(t, "Claim bonus", {1, 0}, {-30, 30}, {280, 110}, Orange, 40);
     extra._claimExtraDisableButton = &DemoKit::Button(t, "Locked", {1, 0}, {-30, 30}, {280, 110}, Grey, 40);
     extra._checkMark = &Icon(t, "Check", "check", {1, 0}, {-110, 40}, 96, Green);
@@ -412,23 +419,23 @@ void BuildPanel(Transform& root)
 {
     RectTransform& header = UiKit::Anchored("Header", root, {0.5f, 1}, {0, -170}, {1032, 150});
     UiKit::Panel(header, Navy, "rounded");
-    UiKit::Label(UiKit::Anchored("Title", header, {0, 0.5f}, {36, 0}, {360, 100}), "Quests", 64, Color::White(),
-                 UI::TextAnchor::MiddleLeft);
+    UiKit::Label(UiKit::Anchored("Title", header, {0, 0.5f}, {36, 0}, {360, 100}), "Quests", 64,
+                 Color::White(), UI::TextAnchor::MiddleLeft);
     auto pill = [&header](const char* name, const char* icon, float x, Ref<UI::Text>& count)
     {
         RectTransform& rect = UiKit::Anchored(name, header, {1, 0.5f}, {x, 0}, {250, 100});
         UiKit::Panel(rect, {0, 0, 0, 0.25f}, "rounded");
         Icon(rect, "Icon", icon, {0, 0.5f}, {12, 0}, 78);
-        count = &UiKit::Label(UiKit::Anchored("Count", rect, {1, 0.5f}, {-20, 0}, {140, 80}), "0", 50, Color::White(),
-                              UI::TextAnchor::MiddleRight);
+        count = &UiKit::Label(UiKit::Anchored("Count", rect, {1, 0.5f}, {-20, 0}, {140, 80}), "0", 50,
+                              Color::White(), UI::TextAnchor::MiddleRight);
     };
     pill("Keys", "key", -24, demo.keys);
     pill("Coins", "coin", -290, demo.coins);
 
     RectTransform& card = UiKit::Anchored("Actions", root, {0.5f, 1}, {0, -350}, {1032, 900});
     UiKit::Panel(card, Color::White(), "rounded");
-    UiKit::Label(UiKit::Anchored("Hint", card, {0.5f, 1}, {0, -30}, {960, 80}), "Log events, then claim in the windows",
-                 42, Muted, UI::TextAnchor::MiddleCenter);
+    UiKit::Label(UiKit::Anchored("Hint", card, {0.5f, 1}, {0, -30}, {960, 80}),
+                 "Log events, then claim in the windows", 42, Muted, UI::TextAnchor::MiddleCenter);
     auto log = [](EventType type, const char* name)
     {
         return [type, name]
@@ -438,33 +445,37 @@ void BuildPanel(Transform& root)
             ShowStatus(std::string("logged ") + name + ": daily " + DailySummary());
         };
     };
-    DemoKit::Button(card, "+1 blue event", {0.5f, 1}, {-250, -150}, {470, 150}, Blue, 48).OnClick.Add(
-        log(EventType::TestType, "TestType"));
-    DemoKit::Button(card, "+1 orange event", {0.5f, 1}, {250, -150}, {470, 150}, Orange, 48).OnClick.Add(
-        log(EventType::TestType1, "TestType1"));
-    DemoKit::Button(card, "Daily Quests", {0.5f, 1}, {-250, -330}, {470, 150}, Green, 48).OnClick.Add(
-        []
-        {
-            if (auto service = SceneService<Quest::Services::IDailyQuestService>())
-                service->ShowWindow();
-            ShowStatus("opened the daily quests: " + DailySummary());
-        });
-    DemoKit::Button(card, "Achievements", {0.5f, 1}, {250, -330}, {470, 150}, Purple, 48).OnClick.Add(
-        []
-        {
-            if (auto service = SceneService<Quest::Services::IAchievementsService>())
-                service->ShowWindow();
-            ShowStatus("opened the achievements");
-        });
-    DemoKit::Button(card, "Jump clock +1 day", {0.5f, 1}, {0, -510}, {960, 150}, Navy, 48).OnClick.Add(
-        []
-        {
-            auto clock = SceneService<Quest::Services::QuestClock>();
-            auto config = SceneService<Quest::Config::DailyQuestsConfig>();
-            if (clock && config)
-                clock->Advance(config->RefreshInterval);
-            ShowStatus("the clock jumped " + std::to_string(config ? config->RefreshInterval : 0) + " s ahead");
-        });
+    DemoKit::Button(card, "+1 blue event", {0.5f, 1}, {-250, -150}, {470, 150}, Blue, 48)
+        .OnClick.Add(log(EventType::TestType, "TestType"));
+    DemoKit::Button(card, "+1 orange event", {0.5f, 1}, {250, -150}, {470, 150}, Orange, 48)
+        .OnClick.Add(log(EventType::TestType1, "TestType1"));
+    DemoKit::Button(card, "Daily Quests", {0.5f, 1}, {-250, -330}, {470, 150}, Green, 48)
+        .OnClick.Add(
+            []
+            {
+                if (auto service = SceneService<Quest::Services::IDailyQuestService>())
+                    service->ShowWindow();
+                ShowStatus("opened the daily quests: " + DailySummary());
+            });
+    DemoKit::Button(card, "Achievements", {0.5f, 1}, {250, -330}, {470, 150}, Purple, 48)
+        .OnClick.Add(
+            []
+            {
+                if (auto service = SceneService<Quest::Services::IAchievementsService>())
+                    service->ShowWindow();
+                ShowStatus("opened the achievements");
+            });
+    DemoKit::Button(card, "Jump clock +1 day", {0.5f, 1}, {0, -510}, {960, 150}, Navy, 48)
+        .OnClick.Add(
+            []
+            {
+                auto clock = SceneService<Quest::Services::QuestClock>();
+                auto config = SceneService<Quest::Config::DailyQuestsConfig>();
+                if (clock && config)
+                    clock->Advance(config->RefreshInterval);
+                ShowStatus("the clock jumped " + std::to_string(config ? config->RefreshInterval : 0) +
+                           " s ahead");
+            });
     demo.clock = &UiKit::Label(UiKit::Anchored("Clock", card, {0.5f, 1}, {0, -700}, {960, 80}), "", 44, Ink,
                                UI::TextAnchor::MiddleCenter);
     demo.status = &UiKit::Label(UiKit::Anchored("Status", root, {0.5f, 0}, {0, 60}, {1000, 260}), "", 38, Ink,
@@ -488,7 +499,9 @@ void ScriptFinger(SceneObject& host)
             Component* target = find();
             if (!target)
                 throw std::logic_error("quests demo: nothing to tap for " + what);
-            demo.claiming = what == "daily quest" ? "claiming daily quest " + std::to_string(demo.claimedQuest) : "claiming " + what;
+            demo.claiming = what == "daily quest"
+                                ? "claiming daily quest " + std::to_string(demo.claimedQuest)
+                                : "claiming " + what;
             demo.run.Input().Tap(Time::FrameCount() + 1, DemoKit::ScreenCentre(*target));
         };
     };
@@ -509,7 +522,8 @@ void ScriptFinger(SceneObject& host)
             []() -> Component*
             {
                 for (const auto& item : demo.daily.Get()->Items())
-                    if (UI::Button* claim = item.Get()->_claimButton.Get(); claim && claim->GetSceneObject().IsActiveSelf())
+                    if (UI::Button* claim = item.Get()->_claimButton.Get();
+                        claim && claim->GetSceneObject().IsActiveSelf())
                     {
                         demo.claimedQuest = item.Get()->ItemData().QuestId;
                         return claim;
@@ -524,7 +538,8 @@ void ScriptFinger(SceneObject& host)
             []() -> Component*
             {
                 for (const auto& item : demo.achievements.Get()->Items())
-                    if (UI::Button* claim = item.Get()->_claimButton.Get(); claim && claim->GetSceneObject().IsActiveSelf())
+                    if (UI::Button* claim = item.Get()->_claimButton.Get();
+                        claim && claim->GetSceneObject().IsActiveSelf())
                         return claim;
                 return nullptr;
             },
@@ -561,7 +576,7 @@ void ScriptFinger(SceneObject& host)
         {f + 460, claimAchievement()}, // Tapper, stage 2 of 2: complete, then Champion is reached
         {f + 500, button(achievementsCard + "Close")},
         {f + 530, button(actions + "Achievements")}, // claims redraw their own row only
-        {f + 570, claimAchievement()},             // Champion
+        {f + 570, claimAchievement()},               // Champion
         {f + 610, button(achievementsCard + "Close")},
         {f + 640, button(actions + "Jump clock +1 day")},
         {f + 670, button(actions + "Daily Quests")},
@@ -632,16 +647,18 @@ void Stop()
         Log::Info("quests demo: daily " + DailySummary());
         data->Save();
         demo.run.Stop();
-        Log::Info("quests demo: coins=" + std::to_string(static_cast<int>(
-                                               data->GetData<QuorvelCommon::UserProfile::UserInventory>().GetItemCount(
-                                                   Currencies::COINS))) +
-                  ", AchievementsData.sav: " + FileText(data->SaveLocation() / "AchievementsData.sav"));
+        Log::Info(
+            "quests demo: coins=" +
+            std::to_string(static_cast<int>(
+                data->GetData<QuorvelCommon::UserProfile::UserInventory>().GetItemCount(Currencies::COINS))) +
+            ", AchievementsData.sav: " + FileText(data->SaveLocation() / "AchievementsData.sav"));
     }
     demo.run.Stop();
     demo = {};
 }
 
 const Demos::DemoRegistrar registrar{
-    {"quests", "the common library's daily quests and achievements: events, windows, claims, banners, the clock",
-     Start, Stop}};
+    {"quests",
+     "the common library's daily quests and achievements: events, windows, claims, banners, the clock", Start,
+     Stop}};
 } // namespace

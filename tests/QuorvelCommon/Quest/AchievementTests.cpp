@@ -30,7 +30,8 @@ TEST_F(AchievementTest, StagesAdvanceByClaimsAndEndComplete)
     for (int i = 0; i < 5; ++i)
         logger.LogEvent(EventType::TestType);
     EXPECT_EQ(Entry(1).Value, 5);
-    EXPECT_FALSE(Achievements().Achievements().ContainsKey(2)) << "only the first achievement of a type counts";
+    EXPECT_FALSE(Achievements().Achievements().ContainsKey(2))
+        << "only the first achievement of a type counts";
     ASSERT_EQ(banner.shown.size(), 1u);
     EXPECT_EQ(banner.shown[0].stage, 0);
 
@@ -153,7 +154,7 @@ TEST_F(AchievementTest, BannersPlayInOrderAndOneFailureDoesNotBlockTheRest)
     const auto a = Task(1, EventType::TestType, {1});
     notification.ShowNotification(NotificationType::Achievement, a, 0);
     notification.ShowNotification(NotificationType::Achievement, Task(2, EventType::TestType, {1}), 0);
-    notification.ShowNotification(NotificationType::DailyQuest, a, 0); // same id, other kind: its own banner
+    notification.ShowNotification(NotificationType::DailyQuest, a, 0);  // same id, other kind: its own banner
     notification.ShowNotification(NotificationType::Achievement, a, 1); // announced already
     ASSERT_EQ(banner.shown.size(), 1u) << "one banner at a time";
     banner.Fail();

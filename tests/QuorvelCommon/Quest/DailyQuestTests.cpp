@@ -49,8 +49,10 @@ protected:
     DailyTaskDataProvider tasks{dailyConfig, &random};
     QuorvelCommon::Utils::FrameEventsBroadcaster frames;
     QuorvelCommon::Quest::Services::QuestClock clock;
-    std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster> framesShared{std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster>(), &frames};
-    QuorvelCommon::Quest::Services::DailyQuestService service{tasks, dailyConfig, framesShared, nullptr, data, clock};
+    std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster> framesShared{
+        std::shared_ptr<QuorvelCommon::Utils::FrameEventsBroadcaster>(), &frames};
+    QuorvelCommon::Quest::Services::DailyQuestService service{tasks,   dailyConfig, framesShared,
+                                                              nullptr, data,        clock};
     QuorvelCommon::Quest::Commads::ClaimDailyQuestRewardCommand claim{content, dailyData};
     QuorvelCommon::Quest::Commads::ClaimExtraRewardCommand claimExtra{dailyData, content};
 };
@@ -68,19 +70,21 @@ TEST_F(DailyQuestTest, OnePassTakesTheEntryWhoseRunningWeightReachesTheNumber)
         std::shared_ptr<const Config::TaskData> taken;
     };
     const Case cases[] = {
-        {1.0, {}, a}, {3.0, {}, a}, {3.5, {}, b}, {9.0, {}, c}, {10.0, {}, c},
-        {3.5, {b}, c},    // taken already: the next one not chosen
-        {9.0, {c}, nullptr}, // the walk ends without a task
+        {1.0, {}, a},        {3.0, {}, a},  {3.5, {}, b},
+        {9.0, {}, c},        {10.0, {}, c}, {3.5, {b}, c}, // taken already: the next one not chosen
+        {9.0, {c}, nullptr},                               // the walk ends without a task
         {1.0, {a}, b},
     };
     for (const Case& test : cases)
-        EXPECT_EQ(DailyTaskDataProvider::PickInPass(category, test.chosen, test.r), test.taken) << "r = " << test.r;
+        EXPECT_EQ(DailyTaskDataProvider::PickInPass(category, test.chosen, test.r), test.taken)
+            << "r = " << test.r;
 }
 
 TEST_F(DailyQuestTest, ASeededDrawIsReplayedExactly)
 {
     // Pinned: saved sets and replays rely on the order of draws for a seed.
-    dailyConfig.Categories[1] = {1, {{4, Task(4, EventType::TestType1, {4})}, {4, Task(5, EventType::TestType1, {4})}}};
+    dailyConfig.Categories[1] = {
+        1, {{4, Task(4, EventType::TestType1, {4})}, {4, Task(5, EventType::TestType1, {4})}}};
     EXPECT_EQ(Ids(tasks.GetTasks(nullptr)), (std::vector<int>{2, 3, 5}));
     QuorvelCommon::Utils::RandomSource again{7};
     DailyTaskDataProvider replay{dailyConfig, &again};
@@ -158,7 +162,8 @@ TEST_F(DailyQuestTest, ATaskPickedByTwoCategoriesFailsTheDrawWithoutLosingState)
 TEST_F(DailyQuestTest, ACategoryWhoseWeightsCannotReachEnoughTasksFailsInsteadOfDrawingForEver)
 {
     // r never falls below 1, so a first entry of weight 0 is never taken.
-    dailyConfig.Categories = {{2, {{0, Task(20, EventType::TestType, {1})}, {5, Task(21, EventType::TestType, {1})}}}};
+    dailyConfig.Categories = {
+        {2, {{0, Task(20, EventType::TestType, {1})}, {5, Task(21, EventType::TestType, {1})}}}};
     EXPECT_THROW(tasks.GetTasks(nullptr), std::logic_error);
 }
 

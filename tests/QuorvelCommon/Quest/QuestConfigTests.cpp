@@ -71,7 +71,8 @@ TEST(QuestConfigTest, DescriptionsTakeTheTargetAndPercentagesKeepOneDecimal)
     EXPECT_EQ(meta.FormatDescription(12), "Do 12 of 12");
     EXPECT_EQ(Config::EventTypeName(static_cast<EventType>(9)), "9");
     using QuorvelCommon::Quest::Ui::MaskableProgress;
-    const std::pair<float, const char*> cases[] = {{0.3333f, "33.3%"}, {1.5f, "100%"}, {0.5f, "50%"}, {-1.0f, "0%"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.3333f, "33.3%"}, {1.5f, "100%"}, {0.5f, "50%"}, {-1.0f, "0%"}};
     for (const auto& [fraction, text] : cases)
         EXPECT_EQ(MaskableProgress::FormatPercent(fraction), text) << fraction;
 }

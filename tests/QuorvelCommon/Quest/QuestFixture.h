@@ -62,7 +62,8 @@ public:
     std::vector<Shown> shown;
     std::deque<Engine::Async::CompletionSource<void>> pending;
 
-    Engine::Async::Task<void> Show(NotificationType type, const Config::TaskData& data, std::int32_t stage) override
+    Engine::Async::Task<void> Show(NotificationType type, const Config::TaskData& data,
+                                   std::int32_t stage) override
     {
         shown.push_back({type, data.Id, stage});
         pending.emplace_back();
@@ -110,10 +111,11 @@ public:
     Config::DailyQuestsConfig dailyConfig;
     QuorvelCommon::Quest::Providers::AchievementDataProvider achievementData{data};
     QuorvelCommon::Quest::Providers::DailyQuestsDataProvider dailyData{data, dailyConfig};
-    QuorvelCommon::Quest::Progress::AchievementProgressCounter achievementCounter{notification, achievementData};
+    QuorvelCommon::Quest::Progress::AchievementProgressCounter achievementCounter{notification,
+                                                                                  achievementData};
     QuorvelCommon::Quest::Progress::DailyQuestProgressCounter dailyCounter{notification, dailyData};
-    QuorvelCommon::Quest::EventsLogger::EventsLogger logger{dailyCounter, achievementCounter, achievementsConfig,
-                                                            dailyConfig};
+    QuorvelCommon::Quest::EventsLogger::EventsLogger logger{dailyCounter, achievementCounter,
+                                                            achievementsConfig, dailyConfig};
 };
 
 } // namespace QuestTests

@@ -62,17 +62,17 @@ void RegisterRows()
                                             item._disableClaimButton = &ChildButton(*row, "Locked");
                                             return row;
                                         });
-    Engine::Resources::RegisterTemplate("AchievementItem",
-                                        [](Engine::Transform* parent)
-                                        {
-                                            SceneObject* row = SceneObject::CreateUi("AchievementItem", parent);
-                                            auto& item = row->AddComponent<AchievementItem>();
-                                            item._claimButton = &ChildButton(*row, "Claim");
-                                            item._description =
-                                                &SceneObject::CreateUi("Text", &row->GetTransform())
-                                                     ->AddComponent<Engine::UI::Text>();
-                                            return row;
-                                        });
+    Engine::Resources::RegisterTemplate(
+        "AchievementItem",
+        [](Engine::Transform* parent)
+        {
+            SceneObject* row = SceneObject::CreateUi("AchievementItem", parent);
+            auto& item = row->AddComponent<AchievementItem>();
+            item._claimButton = &ChildButton(*row, "Claim");
+            item._description =
+                &SceneObject::CreateUi("Text", &row->GetTransform())->AddComponent<Engine::UI::Text>();
+            return row;
+        });
 }
 
 // The module installed over a scene as a host builds it: both windows, the banner, the example
@@ -114,9 +114,11 @@ protected:
             return holder;
         };
         SceneObject* dailyHolder = window("Daily", dailyWindow_);
-        dailyWindow_->_tasksRect = dailyWindow_->Root.Get()->GetSceneObject().GetComponent<Engine::UI::ScrollRect>();
+        dailyWindow_->_tasksRect =
+            dailyWindow_->Root.Get()->GetSceneObject().GetComponent<Engine::UI::ScrollRect>();
         dailyWindow_->_backButton = &ChildButton(*dailyHolder, "Back");
-        extra_ = &SceneObject::CreateUi("Extra", &dailyHolder->GetTransform())->AddComponent<ExtraRewardContainer>();
+        extra_ = &SceneObject::CreateUi("Extra", &dailyHolder->GetTransform())
+                      ->AddComponent<ExtraRewardContainer>();
         extra_->_claimExtraButton = &ChildButton(extra_->GetSceneObject(), "Claim");
         dailyWindow_->_extraRewardContainer = extra_;
         SceneObject* achievementsHolder = window("Achievements", achievementsWindow_);
@@ -147,10 +149,21 @@ protected:
         Step(1); // the example controller starts both services; the first tick draws
     }
 
-    QuorvelCommon::SaveSystem::DataContainer& Saves() { return *container_->Resolve<QuorvelCommon::SaveSystem::DataContainer>(); }
+    QuorvelCommon::SaveSystem::DataContainer& Saves()
+    {
+        return *container_->Resolve<QuorvelCommon::SaveSystem::DataContainer>();
+    }
     Data::DailyQuestData& Daily() { return Saves().GetData<Data::DailyQuestData>(); }
-    int Coins() { return static_cast<int>(container_->Resolve<QuorvelCommon::UserProfile::BaseUserProfileModel>()->GetCurrencyCount("coins")); }
-    bool Shown(const Engine::Ref<Engine::UI::Button>& button) { return button.Get()->GetSceneObject().IsActiveSelf(); }
+    int Coins()
+    {
+        return static_cast<int>(
+            container_->Resolve<QuorvelCommon::UserProfile::BaseUserProfileModel>()->GetCurrencyCount(
+                "coins"));
+    }
+    bool Shown(const Engine::Ref<Engine::UI::Button>& button)
+    {
+        return button.Get()->GetSceneObject().IsActiveSelf();
+    }
     void Step(int frames)
     {
         for (int i = 0; i < frames; ++i)
@@ -162,7 +175,8 @@ protected:
 
     Engine::Runtime runtime_;
     QuorvelCommonTests::TempFolder folder_;
-    std::shared_ptr<Config::AchievementsConfig> achievements_ = std::make_shared<Config::AchievementsConfig>();
+    std::shared_ptr<Config::AchievementsConfig> achievements_ =
+        std::make_shared<Config::AchievementsConfig>();
     std::shared_ptr<Config::DailyQuestsConfig> daily_ = std::make_shared<Config::DailyQuestsConfig>();
     DailyQuestWindow* dailyWindow_ = nullptr;
     AchievementsWindow* achievementsWindow_ = nullptr;
@@ -180,10 +194,13 @@ TEST_F(QuestModuleTest, InstallingWritesBothRecordsAndAnotherRunLeavesThemByteId
     Saves().Save();
     const std::string achievements = QuorvelCommonTests::ReadFile(saves / "AchievementsData.sav");
     const std::string daily = QuorvelCommonTests::ReadFile(saves / "DailyQuestData.sav");
-    EXPECT_EQ(achievements.rfind("{\n  \"$type\": \"QuorvelCommon.Quest.Scripts.Data.AchievementsData, QuorvelCommon\"", 0), 0u);
+    EXPECT_EQ(achievements.rfind(
+                  "{\n  \"$type\": \"QuorvelCommon.Quest.Scripts.Data.AchievementsData, QuorvelCommon\"", 0),
+              0u);
 
     QuorvelCommon::SaveSystem::DataContainer again(folder_.Path());
-    again.RegisterSaveable(std::make_unique<Data::AchievementsData>()).RegisterSaveable(std::make_unique<Data::DailyQuestData>());
+    again.RegisterSaveable(std::make_unique<Data::AchievementsData>())
+        .RegisterSaveable(std::make_unique<Data::DailyQuestData>());
     again.Save();
     EXPECT_EQ(QuorvelCommonTests::ReadFile(saves / "AchievementsData.sav"), achievements);
     EXPECT_EQ(QuorvelCommonTests::ReadFile(saves / "DailyQuestData.sav"), daily);

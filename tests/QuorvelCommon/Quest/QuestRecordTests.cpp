@@ -17,7 +17,8 @@ TEST(QuestRecordTest, FreshRecordsAreWrittenInTheCommonForm)
 {
     TempFolder folder;
     DataContainer data(folder.Path());
-    data.RegisterSaveable(std::make_unique<AchievementsData>()).RegisterSaveable(std::make_unique<DailyQuestData>());
+    data.RegisterSaveable(std::make_unique<AchievementsData>())
+        .RegisterSaveable(std::make_unique<DailyQuestData>());
     EXPECT_EQ(ReadFile(data.SaveLocation() / "AchievementsData.sav"),
               "{\n"
               "  \"$type\": \"QuorvelCommon.Quest.Scripts.Data.AchievementsData, QuorvelCommon\",\n"
@@ -41,7 +42,8 @@ TEST(QuestRecordTest, PopulatedRecordsSurviveSaveAndLoadByteIdentically)
     std::string daily;
     {
         DataContainer data(folder.Path());
-        data.RegisterSaveable(std::make_unique<AchievementsData>()).RegisterSaveable(std::make_unique<DailyQuestData>());
+        data.RegisterSaveable(std::make_unique<AchievementsData>())
+            .RegisterSaveable(std::make_unique<DailyQuestData>());
         auto& entries = data.GetData<AchievementsData>().Achievements();
         entries.Add(7, {12, 0, 1});
         entries.Add(3, {0, 0, 2}); // insertion order, not key order
@@ -57,13 +59,15 @@ TEST(QuestRecordTest, PopulatedRecordsSurviveSaveAndLoadByteIdentically)
         daily = ReadFile(data.SaveLocation() / "DailyQuestData.sav");
     }
     EXPECT_LT(daily.find("\"20\""), daily.find("\"10\""));
-    EXPECT_NE(achievements.find("\"7\": {\n      \"$type\": \"QuorvelCommon.Quest.Scripts.Data.AchievementData, "
-                                "QuorvelCommon\",\n      \"Value\": 12,\n      \"OldValue\": 0,\n      \"Stage\": 1\n"),
+    EXPECT_NE(achievements.find(
+                  "\"7\": {\n      \"$type\": \"QuorvelCommon.Quest.Scripts.Data.AchievementData, "
+                  "QuorvelCommon\",\n      \"Value\": 12,\n      \"OldValue\": 0,\n      \"Stage\": 1\n"),
               std::string::npos)
         << achievements;
 
     DataContainer again(folder.Path());
-    again.RegisterSaveable(std::make_unique<AchievementsData>()).RegisterSaveable(std::make_unique<DailyQuestData>());
+    again.RegisterSaveable(std::make_unique<AchievementsData>())
+        .RegisterSaveable(std::make_unique<DailyQuestData>());
     EXPECT_EQ(again.GetData<DailyQuestData>().ActiveQuests.At(10).Progress, 9);
     EXPECT_EQ(again.GetData<AchievementsData>().Achievements().Keys(), (std::vector<int>{7, 3}));
     again.Save();
@@ -78,10 +82,11 @@ TEST(QuestRecordTest, AnOlderFileWithoutTheExtraRewardStepLoadsWithItsDefault)
         DataContainer data(folder.Path());
         data.RegisterSaveable(std::make_unique<DailyQuestData>());
     }
-    QuorvelCommonTests::WriteFile(folder.Path() / "Saves" / "DailyQuestData.sav",
-                                  "{\"$type\": \"QuorvelCommon.Quest.Scripts.Data.DailyQuestData, QuorvelCommon\", "
-                                  "\"RefreshTime\": 50, \"ActiveQuests\": {\"4\": {\"$type\": "
-                                  "\"QuorvelCommon.Quest.Scripts.Data.QuestData, QuorvelCommon\", \"Progress\": 2}}}");
+    QuorvelCommonTests::WriteFile(
+        folder.Path() / "Saves" / "DailyQuestData.sav",
+        "{\"$type\": \"QuorvelCommon.Quest.Scripts.Data.DailyQuestData, QuorvelCommon\", "
+        "\"RefreshTime\": 50, \"ActiveQuests\": {\"4\": {\"$type\": "
+        "\"QuorvelCommon.Quest.Scripts.Data.QuestData, QuorvelCommon\", \"Progress\": 2}}}");
     DataContainer data(folder.Path());
     data.RegisterSaveable(std::make_unique<DailyQuestData>());
     const auto& record = data.GetData<DailyQuestData>();

@@ -6,7 +6,8 @@
 namespace QuorvelCommon::Quest::Commads
 {
 
-void ClaimAchievementRewardCommand::Execute(const Config::TaskData& data, Engine::Transform*, Engine::Transform*)
+void ClaimAchievementRewardCommand::Execute(const Config::TaskData& data, Engine::Transform*,
+                                            Engine::Transform*)
 {
     Data::AchievementData* entry = provider_.TryGetAchievement(data.Id);
     if (entry == nullptr)

@@ -13,8 +13,10 @@ namespace QuorvelCommon::Quest::Commads
 class ClaimAchievementRewardCommand : public IClaimCommand
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Providers::AchievementDataProvider&, Currency::CurrencyContentMapper&>;
-    ClaimAchievementRewardCommand(Providers::AchievementDataProvider& provider, Currency::CurrencyContentMapper& mapper)
+    using Dependencies =
+        Engine::Di::Ctor<Providers::AchievementDataProvider&, Currency::CurrencyContentMapper&>;
+    ClaimAchievementRewardCommand(Providers::AchievementDataProvider& provider,
+                                  Currency::CurrencyContentMapper& mapper)
         : provider_(provider), mapper_(mapper)
     {
     }

@@ -3,7 +3,8 @@
 namespace QuorvelCommon::Quest::Commads
 {
 
-void ClaimDailyQuestRewardCommand::Execute(const Config::TaskData& data, Engine::Transform*, Engine::Transform*)
+void ClaimDailyQuestRewardCommand::Execute(const Config::TaskData& data, Engine::Transform*,
+                                           Engine::Transform*)
 {
     const Config::RewardData& reward = data.RewardOfStage(0);
     Currency::ICurrencyMapper& mapper = mapper_.MapperFor(reward);

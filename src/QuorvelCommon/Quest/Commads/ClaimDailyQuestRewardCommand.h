@@ -12,8 +12,10 @@ namespace QuorvelCommon::Quest::Commads
 class ClaimDailyQuestRewardCommand : public IClaimCommand
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Currency::CurrencyContentMapper&, Providers::DailyQuestsDataProvider&>;
-    ClaimDailyQuestRewardCommand(Currency::CurrencyContentMapper& mapper, Providers::DailyQuestsDataProvider& provider)
+    using Dependencies =
+        Engine::Di::Ctor<Currency::CurrencyContentMapper&, Providers::DailyQuestsDataProvider&>;
+    ClaimDailyQuestRewardCommand(Currency::CurrencyContentMapper& mapper,
+                                 Providers::DailyQuestsDataProvider& provider)
         : mapper_(mapper), provider_(provider)
     {
     }

@@ -12,8 +12,10 @@ namespace QuorvelCommon::Quest::Commads
 class ClaimExtraRewardCommand : public IClaimExtraRewardCommand
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Providers::DailyQuestsDataProvider&, Currency::CurrencyContentMapper&>;
-    ClaimExtraRewardCommand(Providers::DailyQuestsDataProvider& provider, Currency::CurrencyContentMapper& mapper)
+    using Dependencies =
+        Engine::Di::Ctor<Providers::DailyQuestsDataProvider&, Currency::CurrencyContentMapper&>;
+    ClaimExtraRewardCommand(Providers::DailyQuestsDataProvider& provider,
+                            Currency::CurrencyContentMapper& mapper)
         : provider_(provider), mapper_(mapper)
     {
     }

@@ -15,7 +15,8 @@ class IClaimExtraRewardCommand
 {
 public:
     virtual ~IClaimExtraRewardCommand() = default;
-    virtual void Execute(const Config::RewardData& rewardData, Engine::Transform* from, Engine::Transform* to) = 0;
+    virtual void Execute(const Config::RewardData& rewardData, Engine::Transform* from,
+                         Engine::Transform* to) = 0;
 };
 
 } // namespace QuorvelCommon::Quest::Commads

@@ -12,10 +12,12 @@ namespace QuorvelCommon::Quest::Commads
 
 using Ui::Common::NotificationType;
 
-void ShowNotificationCommand::ShowNotification(NotificationType type, std::shared_ptr<const Config::TaskData> cfg,
+void ShowNotificationCommand::ShowNotification(NotificationType type,
+                                               std::shared_ptr<const Config::TaskData> cfg,
                                                std::int32_t stage)
 {
-    auto& shown = type == NotificationType::Achievement ? _showAchievementNotifications : _showDailyNotifications;
+    auto& shown =
+        type == NotificationType::Achievement ? _showAchievementNotifications : _showDailyNotifications;
     if (std::find(shown.begin(), shown.end(), cfg->Id) != shown.end())
         return;
     shown.push_back(cfg->Id);

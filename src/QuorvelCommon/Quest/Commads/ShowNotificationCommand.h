@@ -19,7 +19,9 @@ class ShowNotificationCommand
 {
 public:
     using Dependencies = Engine::Di::Ctor<Ui::Common::QuestNotificationView&>;
-    explicit ShowNotificationCommand(Ui::Common::QuestNotificationView& view) : _questNotificationView(view) {}
+    explicit ShowNotificationCommand(Ui::Common::QuestNotificationView& view) : _questNotificationView(view)
+    {
+    }
 
     void ShowNotification(Ui::Common::NotificationType type, std::shared_ptr<const Config::TaskData> cfg,
                           std::int32_t stage);

@@ -3,7 +3,6 @@
 #include "Engine/Di/Ctor.h"
 #include "QuorvelCommon/Quest/Currency/CurrencyMappersContainer.h"
 
-
 namespace QuorvelCommon::Quest::Currency
 {
 

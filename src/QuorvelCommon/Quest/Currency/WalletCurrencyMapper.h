@@ -26,8 +26,8 @@ public:
     }
 
 protected:
-    WalletCurrencyMapper(UserProfile::BaseUserProfileModel& profile, std::string currency, std::string refusal,
-                         bool refusalIsError)
+    WalletCurrencyMapper(UserProfile::BaseUserProfileModel& profile, std::string currency,
+                         std::string refusal, bool refusalIsError)
         : profile_(profile), currency_(std::move(currency)), refusal_(std::move(refusal)),
           refusalIsError_(refusalIsError)
     {

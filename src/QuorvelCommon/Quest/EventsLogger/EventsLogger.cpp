@@ -5,14 +5,16 @@
 namespace QuorvelCommon::Quest::EventsLogger
 {
 
-std::vector<std::shared_ptr<const Config::TaskData>> EventsLogger::DailyTasks(Config::EventType eventType) const
+std::vector<std::shared_ptr<const Config::TaskData>>
+EventsLogger::DailyTasks(Config::EventType eventType) const
 {
     std::vector<std::shared_ptr<const Config::TaskData>> found;
     if (!_dailyQuestsConfig.TryGetTasksByEventType(found, eventType))
         return {};
     std::vector<std::shared_ptr<const Config::TaskData>> unique;
     for (auto& task : found)
-        if (std::none_of(unique.begin(), unique.end(), [&task](const auto& seen) { return seen->Id == task->Id; }))
+        if (std::none_of(unique.begin(), unique.end(),
+                         [&task](const auto& seen) { return seen->Id == task->Id; }))
             unique.push_back(std::move(task));
     return unique;
 }

@@ -20,9 +20,11 @@ namespace QuorvelCommon::Quest::EventsLogger
 class EventsLogger : public IEventsLogger
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Progress::DailyQuestProgressCounter&, Progress::AchievementProgressCounter&,
-                                          Config::AchievementsConfig&, Config::DailyQuestsConfig&>;
-    EventsLogger(Progress::DailyQuestProgressCounter& daily, Progress::AchievementProgressCounter& achievements,
+    using Dependencies =
+        Engine::Di::Ctor<Progress::DailyQuestProgressCounter&, Progress::AchievementProgressCounter&,
+                         Config::AchievementsConfig&, Config::DailyQuestsConfig&>;
+    EventsLogger(Progress::DailyQuestProgressCounter& daily,
+                 Progress::AchievementProgressCounter& achievements,
                  Config::AchievementsConfig& achievementsConfig, Config::DailyQuestsConfig& dailyQuestsConfig)
         : _dailyQuestProgressCounter(daily), _achievementProgressCounter(achievements),
           _achievementsConfig(achievementsConfig), _dailyQuestsConfig(dailyQuestsConfig)

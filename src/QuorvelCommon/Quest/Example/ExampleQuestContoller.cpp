@@ -40,7 +40,8 @@ void ExampleQuestContoller::OnDestroy()
 
 void ExampleQuestContoller::ReadCoins()
 {
-    _currentCoins = static_cast<std::int32_t>(profile_->GetCurrencyCount(UserProfile::Scripts::Currencies::COINS));
+    _currentCoins =
+        static_cast<std::int32_t>(profile_->GetCurrencyCount(UserProfile::Scripts::Currencies::COINS));
 }
 
 float ExampleQuestContoller::LayoutScale()

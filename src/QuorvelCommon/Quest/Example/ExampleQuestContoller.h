@@ -16,7 +16,8 @@ namespace QuorvelCommon::Quest::Example
 // A debug driver of the module: starts and stops both services and draws buttons that open the two
 // windows and log the test events, with the coin balance. The layout is written for a screen 1280
 // pixels wide and shrinks to fit a narrower one.
-class ExampleQuestContoller : public Engine::Di::Injected<ExampleQuestContoller, Engine::UI::ImmediateGuiBehaviour>
+class ExampleQuestContoller
+    : public Engine::Di::Injected<ExampleQuestContoller, Engine::UI::ImmediateGuiBehaviour>
 {
 public:
     static constexpr float LayoutWidth = 1280.0f;

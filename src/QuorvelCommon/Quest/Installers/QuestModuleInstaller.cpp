@@ -45,9 +45,7 @@ void QuestModuleInstaller::InstallBindings(Engine::Di::DiContainer& container)
         .WhenInjectedInto<AchievementItem>();
 
     container.Bind<Providers::DailyQuestsDataProvider>().AsSingle();
-    container.Bind<Services::IDailyQuestService>()
-        .To<Services::DailyQuestService>()
-        .AsSingle();
+    container.Bind<Services::IDailyQuestService>().To<Services::DailyQuestService>().AsSingle();
     container.Bind<Progress::DailyQuestProgressCounter>().AsTransient();
     container.Bind<Providers::DailyTaskDataProvider>().AsTransient();
     container.BindMemoryPool<DailyQuestItem, DailyQuestItemMemoryPool>()

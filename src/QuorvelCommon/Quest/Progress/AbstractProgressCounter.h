@@ -18,7 +18,8 @@ public:
     virtual void IncrementValue(const std::shared_ptr<const Config::TaskData>& cfg, std::int32_t value) = 0;
 
 protected:
-    explicit AbstractProgressCounter(Commads::ShowNotificationCommand& notification) : _notification(notification)
+    explicit AbstractProgressCounter(Commads::ShowNotificationCommand& notification)
+        : _notification(notification)
     {
     }
 

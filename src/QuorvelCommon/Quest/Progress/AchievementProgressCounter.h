@@ -12,7 +12,8 @@ namespace QuorvelCommon::Quest::Progress
 class AchievementProgressCounter : public AbstractProgressCounter
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Commads::ShowNotificationCommand&, Providers::AchievementDataProvider&>;
+    using Dependencies =
+        Engine::Di::Ctor<Commads::ShowNotificationCommand&, Providers::AchievementDataProvider&>;
     AchievementProgressCounter(Commads::ShowNotificationCommand& notification,
                                Providers::AchievementDataProvider& provider)
         : AbstractProgressCounter(notification), provider_(provider)

@@ -12,7 +12,8 @@ namespace QuorvelCommon::Quest::Progress
 class DailyQuestProgressCounter : public AbstractProgressCounter
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Commads::ShowNotificationCommand&, Providers::DailyQuestsDataProvider&>;
+    using Dependencies =
+        Engine::Di::Ctor<Commads::ShowNotificationCommand&, Providers::DailyQuestsDataProvider&>;
     DailyQuestProgressCounter(Commads::ShowNotificationCommand& notification,
                               Providers::DailyQuestsDataProvider& provider)
         : AbstractProgressCounter(notification), provider_(provider)

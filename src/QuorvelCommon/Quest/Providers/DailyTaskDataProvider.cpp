@@ -25,7 +25,8 @@ std::int32_t TotalWeight(const Config::CategoryData& category)
 }
 } // namespace
 
-Task DailyTaskDataProvider::PickInPass(const Config::CategoryData& category, const std::vector<Task>& chosen, double r)
+Task DailyTaskDataProvider::PickInPass(const Config::CategoryData& category, const std::vector<Task>& chosen,
+                                       double r)
 {
     std::int32_t sum = 0;
     for (const auto& item : category.Items)
@@ -50,8 +51,8 @@ Data::DailyQuestData::Quests DailyTaskDataProvider::GetTasks(const Data::DailyQu
         for (long long pass = 0; static_cast<std::int32_t>(chosen.size()) < category.Size; ++pass)
         {
             if (pass == passes)
-                throw std::logic_error("Not enough tasks in the category: no " + std::to_string(category.Size) +
-                                       " distinct tasks could be drawn");
+                throw std::logic_error("Not enough tasks in the category: no " +
+                                       std::to_string(category.Size) + " distinct tasks could be drawn");
             const double r = random_.RangeClosed(1.0, static_cast<double>(TotalWeight(category)));
             if (Task task = PickInPass(category, chosen, r))
                 chosen.push_back(std::move(task));

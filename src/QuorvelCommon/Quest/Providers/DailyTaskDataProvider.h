@@ -36,8 +36,8 @@ public:
     // whose running weight reaches r, or of the first entry after it not yet chosen; null when the walk
     // ends without one.
     static std::shared_ptr<const Config::TaskData>
-    PickInPass(const Config::CategoryData& category, const std::vector<std::shared_ptr<const Config::TaskData>>& chosen,
-               double r);
+    PickInPass(const Config::CategoryData& category,
+               const std::vector<std::shared_ptr<const Config::TaskData>>& chosen, double r);
 
 private:
     Config::DailyQuestsConfig& config_;

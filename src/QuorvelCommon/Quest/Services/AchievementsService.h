@@ -16,7 +16,8 @@ namespace QuorvelCommon::Quest::Services
 class AchievementsService : public IAchievementsService
 {
 public:
-    using Dependencies = Engine::Di::Ctor<Config::AchievementsConfig&, Ui::AchievementsUi::AchievementsWindow&>;
+    using Dependencies =
+        Engine::Di::Ctor<Config::AchievementsConfig&, Ui::AchievementsUi::AchievementsWindow&>;
     AchievementsService(Config::AchievementsConfig& config, Ui::AchievementsUi::AchievementsWindow& window)
         : config_(config), window_(window)
     {

@@ -9,11 +9,13 @@
 namespace QuorvelCommon::Quest::Services
 {
 
-DailyQuestService::DailyQuestService(Providers::DailyTaskDataProvider& tasks, Config::DailyQuestsConfig& config,
+DailyQuestService::DailyQuestService(Providers::DailyTaskDataProvider& tasks,
+                                     Config::DailyQuestsConfig& config,
                                      std::shared_ptr<Utils::FrameEventsBroadcaster> frameEvents,
-                                     Ui::DailyQuest::DailyQuestWindow* window, SaveSystem::DataContainer& data,
-                                     QuestClock& clock)
-    : tasks_(tasks), config_(config), frameEvents_(std::move(frameEvents)), window_(window), data_(data), clock_(clock)
+                                     Ui::DailyQuest::DailyQuestWindow* window,
+                                     SaveSystem::DataContainer& data, QuestClock& clock)
+    : tasks_(tasks), config_(config), frameEvents_(std::move(frameEvents)), window_(window), data_(data),
+      clock_(clock)
 {
 }
 
@@ -59,9 +61,9 @@ void DailyQuestService::RefreshQuests()
     Data::DailyQuestData& record = Record();
     const std::int32_t now = clock_.Now();
     const std::int64_t due = static_cast<std::int64_t>(now) + config_.RefreshInterval;
-    const std::int32_t refreshTime =
-        due > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                       : static_cast<std::int32_t>(due);
+    const std::int32_t refreshTime = due > std::numeric_limits<std::int32_t>::max()
+                                         ? std::numeric_limits<std::int32_t>::max()
+                                         : static_cast<std::int32_t>(due);
     Data::DailyQuestData::Quests drawn;
     try
     {
@@ -96,8 +98,10 @@ Data::DailyQuestWindowData DailyQuestService::CollectDataFromWindow() const
             ++windowData.CompletedQuests;
     }
     windowData.RefreshTime = record.RefreshTime;
-    if (record.ExtraRewardStep < 0 || static_cast<std::size_t>(record.ExtraRewardStep) >= config_.ExtraReward.size())
-        throw std::out_of_range("DailyQuestsConfig has no extra reward " + std::to_string(record.ExtraRewardStep));
+    if (record.ExtraRewardStep < 0 ||
+        static_cast<std::size_t>(record.ExtraRewardStep) >= config_.ExtraReward.size())
+        throw std::out_of_range("DailyQuestsConfig has no extra reward " +
+                                std::to_string(record.ExtraRewardStep));
     windowData.ExtraReward = config_.ExtraReward[static_cast<std::size_t>(record.ExtraRewardStep)];
     windowData.GettingExtraReward = record.GettingExtraReward;
     return windowData;

@@ -28,11 +28,13 @@ class DailyQuestService : public IDailyQuestService
 {
 public:
     using Dependencies =
-        Engine::Di::Ctor<Providers::DailyTaskDataProvider&, Config::DailyQuestsConfig&, std::shared_ptr<Utils::FrameEventsBroadcaster>,
-                         Ui::DailyQuest::DailyQuestWindow*, SaveSystem::DataContainer&, QuestClock&>;
+        Engine::Di::Ctor<Providers::DailyTaskDataProvider&, Config::DailyQuestsConfig&,
+                         std::shared_ptr<Utils::FrameEventsBroadcaster>, Ui::DailyQuest::DailyQuestWindow*,
+                         SaveSystem::DataContainer&, QuestClock&>;
     DailyQuestService(Providers::DailyTaskDataProvider& tasks, Config::DailyQuestsConfig& config,
                       std::shared_ptr<Utils::FrameEventsBroadcaster> frameEvents,
-                      Ui::DailyQuest::DailyQuestWindow* window, SaveSystem::DataContainer& data, QuestClock& clock);
+                      Ui::DailyQuest::DailyQuestWindow* window, SaveSystem::DataContainer& data,
+                      QuestClock& clock);
 
     void Initialize() override;
     void Dispose() override;

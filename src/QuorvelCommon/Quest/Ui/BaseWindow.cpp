@@ -22,7 +22,7 @@ void BaseWindow::Show()
 {
     if (Engine::Transform* root = Root.Get())
         QuorvelCommon::Common::Extensions::SetActive(*root, true);
-    Play(Require(Animator, *this), "Appear", Root, false).Forget();
+    Play(&Require(Animator, *this), "Appear", Root, false).Forget();
 }
 
 void BaseWindow::Hide()
@@ -32,14 +32,16 @@ void BaseWindow::Hide()
 
 Engine::Async::Task<void> BaseWindow::HideAwaitable()
 {
-    return Play(Require(Animator, *this), "Disappear", Root, true);
+    return Play(&Require(Animator, *this), "Disappear", Root, true);
 }
 
-Engine::Async::Task<void> BaseWindow::Play(Engine::Animator& animator, std::string state,
+Engine::Async::Task<void> BaseWindow::Play(Engine::Ref<Engine::Animator> animator, std::string state,
                                            Engine::Ref<Engine::Transform> root, bool deactivateAfter)
 {
-    co_await QuorvelCommon::Common::Extensions::PlayAwaitable(animator, std::move(state));
-    if (Engine::Transform* alive = root.Get(); alive && deactivateAfter)
+    co_await QuorvelCommon::Common::Extensions::PlayAwaitable(*animator.Get(), state);
+    Engine::Animator* still = animator.Get();
+    if (Engine::Transform* alive = root.Get();
+        alive && deactivateAfter && still && still->GetCurrentAnimatorStateInfo().IsName(state))
         QuorvelCommon::Common::Extensions::SetActive(*alive, false);
 }
 

@@ -27,8 +27,10 @@ public:
 
 private:
     // Hold only handles across the wait, so a window destroyed meanwhile is not touched.
-    static Engine::Async::Task<void> Play(Engine::Animator& animator, std::string state, Engine::Ref<Engine::Transform> root,
-                                          bool deactivateAfter);
+    // A root is deactivated only while the animator still stands in the state played: a window shown
+    // again during its disappearance stays up.
+    static Engine::Async::Task<void> Play(Engine::Ref<Engine::Animator> animator, std::string state,
+                                          Engine::Ref<Engine::Transform> root, bool deactivateAfter);
 };
 
 } // namespace QuorvelCommon::Quest::Ui

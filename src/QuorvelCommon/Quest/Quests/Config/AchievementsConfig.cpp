@@ -13,7 +13,8 @@ const TaskData& AchievementsConfig::GetAchievementByType(EventType eventType) co
     throw std::out_of_range("Not found achievement data from trigger : " + EventTypeName(eventType));
 }
 
-std::vector<std::shared_ptr<const TaskData>> AchievementsConfig::GetAchievementsByType(EventType eventType) const
+std::vector<std::shared_ptr<const TaskData>>
+AchievementsConfig::GetAchievementsByType(EventType eventType) const
 {
     std::vector<std::shared_ptr<const TaskData>> found;
     for (const auto& task : TasksData)

@@ -24,7 +24,8 @@ public:
     const TaskData& GetTaskById(std::int32_t taskId) const;
     // Every item's task triggered by the event type, category by category (a task listed twice is
     // found twice); false, and datas untouched, when there is none.
-    bool TryGetTasksByEventType(std::vector<std::shared_ptr<const TaskData>>& datas, EventType eventType) const;
+    bool TryGetTasksByEventType(std::vector<std::shared_ptr<const TaskData>>& datas,
+                                EventType eventType) const;
 };
 
 } // namespace QuorvelCommon::Quest::Config

@@ -63,7 +63,8 @@ std::shared_ptr<const TaskData> QuestConfigReader::ReadTask(const Json& referenc
     const Json trigger = Load(asset.at("TriggerData"));
     task->TriggerData.EventType = static_cast<EventType>(trigger.at("EventType").get<std::int32_t>());
     trigger.at("Rewrite").get_to(task->TriggerData.Rewrite);
-    if (const auto parameters = trigger.find("Parameters"); parameters != trigger.end() && !parameters->is_null())
+    if (const auto parameters = trigger.find("Parameters");
+        parameters != trigger.end() && !parameters->is_null())
         task->TriggerData.Parameters = parameters->get<std::vector<std::int32_t>>();
     for (const Json& condition : asset.at("ConditionData"))
         task->ConditionData.push_back({Load(condition).at("Value").get<std::int32_t>()});

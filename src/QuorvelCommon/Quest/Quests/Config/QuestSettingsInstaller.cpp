@@ -8,8 +8,10 @@ namespace QuorvelCommon::Quest::Config
 void QuestSettingsInstaller::Read(const nlohmann::ordered_json& asset)
 {
     QuestConfigReader reader;
-    achievementsConfig_ = std::make_shared<AchievementsConfig>(reader.ReadAchievements(asset.at("AchievementsConfig")));
-    dailyQuestsConfig_ = std::make_shared<DailyQuestsConfig>(reader.ReadDailyQuests(asset.at("DailyQuestsConfig")));
+    achievementsConfig_ =
+        std::make_shared<AchievementsConfig>(reader.ReadAchievements(asset.at("AchievementsConfig")));
+    dailyQuestsConfig_ =
+        std::make_shared<DailyQuestsConfig>(reader.ReadDailyQuests(asset.at("DailyQuestsConfig")));
 }
 
 void QuestSettingsInstaller::InstallBindings(Engine::Di::DiContainer& container)

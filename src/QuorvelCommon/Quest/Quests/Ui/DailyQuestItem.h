@@ -31,7 +31,8 @@ public:
     Engine::Ref<Engine::SceneObject> _disableCoinIcon;
     Engine::Ref<Engine::SceneObject> _disableBackground;
 
-    void Construct(Commads::IClaimCommand& claimDailyQuestRewardCommand, Config::DailyQuestsConfig& dailyQuestsConfig);
+    void Construct(Commads::IClaimCommand& claimDailyQuestRewardCommand,
+                   Config::DailyQuestsConfig& dailyQuestsConfig);
 
     void Awake() override;
     void OnDestroy() override;

@@ -68,7 +68,8 @@ void DailyQuestWindow::Draw(const Data::DailyQuestWindowData& windowData)
     OnTick();
     if (ExtraRewardContainer* extra = _extraRewardContainer.Get())
         extra->DrawContainer(windowData.ExtraReward, windowData.CompletedQuests,
-                             static_cast<std::int32_t>(windowData.QuestItems.size()), windowData.GettingExtraReward);
+                             static_cast<std::int32_t>(windowData.QuestItems.size()),
+                             windowData.GettingExtraReward);
     Engine::UI::ScrollRect* list = _tasksRect.Get();
     Engine::Transform* content = list != nullptr ? list->Content() : nullptr;
     for (const auto& itemData : windowData.QuestItems)

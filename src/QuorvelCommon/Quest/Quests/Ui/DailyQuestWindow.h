@@ -37,7 +37,8 @@ public:
     // missions-reset button is left without an action.
     Engine::Event<> RefreshQuests;
 
-    void Construct(std::shared_ptr<Utils::FrameEventsBroadcaster> frameEventsBroadcaster, DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
+    void Construct(std::shared_ptr<Utils::FrameEventsBroadcaster> frameEventsBroadcaster,
+                   DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
                    Commads::IClaimExtraRewardCommand& claimExtraRewardCommand, Services::QuestClock& clock);
 
     void Awake() override;

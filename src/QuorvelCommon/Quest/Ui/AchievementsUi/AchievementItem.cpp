@@ -51,7 +51,8 @@ void AchievementItem::Draw(const Data::AchievementData& data, std::shared_ptr<co
             bar->DrawCount(data.Value, target);
     }
     if (Engine::UI::Text* reward = _rewardLabel.Get())
-        reward->SetText(std::to_string(_cfgData->RewardOfStage(std::min(std::max(stage, 0), stages - 1)).Amount));
+        reward->SetText(
+            std::to_string(_cfgData->RewardOfStage(std::min(std::max(stage, 0), stages - 1)).Amount));
 
     for (const auto* element : {&_disabledBackground, &_disabledCoinIcon, &_completeAchievementRoot})
         SetShown(*element, complete);

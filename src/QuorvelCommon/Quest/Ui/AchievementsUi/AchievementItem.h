@@ -35,7 +35,8 @@ public:
     Engine::Ref<Engine::SceneObject> _disabledBackground;
     Engine::Ref<Engine::Transform> _coinIcon;
 
-    void Construct(Commads::IClaimCommand& claimAchievementRewardCommand, EventsLogger::IEventsLogger& eventsLogger,
+    void Construct(Commads::IClaimCommand& claimAchievementRewardCommand,
+                   EventsLogger::IEventsLogger& eventsLogger,
                    Providers::AchievementDataProvider& achievementDataProvider);
 
     void Awake() override;
@@ -57,7 +58,8 @@ private:
 
 // Rows of the achievements window; a spawn draws the row.
 class AchievementItemMemoryPool
-    : public Engine::Di::MonoMemoryPool<Data::AchievementData, std::shared_ptr<const Config::TaskData>, AchievementItem>
+    : public Engine::Di::MonoMemoryPool<Data::AchievementData, std::shared_ptr<const Config::TaskData>,
+                                        AchievementItem>
 {
 protected:
     void Reinitialize(Data::AchievementData data, std::shared_ptr<const Config::TaskData> cfg,

@@ -22,7 +22,8 @@ public:
     Engine::Ref<Engine::UI::ScrollRect> _achievementsRect;
     Engine::Ref<Engine::UI::Button> _backButton;
 
-    void Construct(AchievementItemMemoryPool& itemMemoryPool, Providers::AchievementDataProvider& achievementDataProvider);
+    void Construct(AchievementItemMemoryPool& itemMemoryPool,
+                   Providers::AchievementDataProvider& achievementDataProvider);
 
     void Awake() override;
     void OnDestroy() override;

@@ -22,7 +22,8 @@ Engine::Async::Task<void> QuestNotificationView::Show(NotificationType type, con
         description->SetText(data.MetaData.FormatDescription(data.TargetOfStage(stage)));
     Engine::Animator* animator = _animator.Get();
     if (animator == nullptr)
-        throw std::logic_error("QuestNotificationView on \"" + GetSceneObject().Name() + "\" has no animator");
+        throw std::logic_error("QuestNotificationView on \"" + GetSceneObject().Name() +
+                               "\" has no animator");
     co_await QuorvelCommon::Common::Extensions::PlayAwaitable(*animator, "Appear");
     if (Engine::Animator* still = _animator.Get())
         still->Play("Empty");
