@@ -14,8 +14,8 @@
 namespace Content
 {
 
-std::shared_ptr<Engine::Material> TemplateKit::Material(const std::string& name, Engine::Color color, bool unlit,
-                                                        bool transparent)
+std::shared_ptr<Engine::Material> TemplateKit::Material(const std::string& name, Engine::Color color,
+                                                        bool unlit, bool transparent)
 {
     auto material = std::make_shared<Engine::Material>();
     material->name = name;
@@ -35,7 +35,8 @@ Engine::SceneObject& TemplateKit::MeshObject(const std::string& name, Engine::Tr
     return *object;
 }
 
-Engine::SceneObject& TemplateKit::Point(const std::string& name, Engine::Transform* parent, Engine::Vector3 position)
+Engine::SceneObject& TemplateKit::Point(const std::string& name, Engine::Transform* parent,
+                                        Engine::Vector3 position)
 {
     auto* object = Engine::SceneObject::Create(name, parent);
     object->GetTransform().SetLocalPosition(position);
@@ -43,20 +44,26 @@ Engine::SceneObject& TemplateKit::Point(const std::string& name, Engine::Transfo
 }
 
 TemplateKit::Paintable TemplateKit::PaintableSurface(const std::string& name, Engine::Transform* parent,
-                                                     std::shared_ptr<Engine::Mesh> mesh, int layer, int textureSize,
+                                                     std::shared_ptr<Engine::Mesh> mesh, int layer,
+                                                     int textureSize,
                                                      const std::function<Engine::Color(float, float)>& fill,
                                                      bool transparent)
 {
     Paintable surface;
-    surface.object = &MeshObject(name, parent, mesh, Material(name, Engine::Color::White(), false, transparent));
+    surface.object =
+        &MeshObject(name, parent, mesh, Material(name, Engine::Color::White(), false, transparent));
     surface.object->SetLayer(layer);
-    surface.texture = &surface.object->AddComponent<Engine::Paint::PaintableTexture>(textureSize, textureSize);
+    surface.texture =
+        &surface.object->AddComponent<Engine::Paint::PaintableTexture>(textureSize, textureSize);
     Engine::Texture2D& texture = *surface.texture->Texture();
     for (int y = 0; y < textureSize; ++y)
         for (int x = 0; x < textureSize; ++x)
             texture.SetPixel(x, y,
                              Engine::Color32::From(fill((static_cast<float>(x) + 0.5f) / textureSize,
                                                         (static_cast<float>(y) + 0.5f) / textureSize)));
+    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
+    // first stroke or count would stall that frame.
+    surface.texture->Surface();
     surface.counter = &surface.object->AddComponent<Engine::Paint::ChannelCounter>();
     surface.object->AddComponent<Engine::MeshCollider>(std::move(mesh));
     return surface;
@@ -64,7 +71,8 @@ TemplateKit::Paintable TemplateKit::PaintableSurface(const std::string& name, En
 
 Game::Painting::SprayingProgressProvider& TemplateKit::Meter(Engine::SceneObject& body,
                                                              Game::Units::ShoeController::ShoeState state,
-                                                             Game::Painting::PaintingTargetType type, float goal,
+                                                             Game::Painting::PaintingTargetType type,
+                                                             float goal,
                                                              Engine::Paint::ChannelCounter& counter)
 {
     auto& meter = body.AddComponent<Game::Painting::SprayingProgressProvider>();
@@ -82,7 +90,8 @@ float TemplateKit::Noise(float x, float y)
 {
     auto hash = [](int i, int j)
     {
-        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
+        std::uint32_t h =
+            static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
     };

@@ -255,6 +255,16 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     }
 
     surface->BuildGrid(surfaceArea, pixel, position, normal);
+    for (std::size_t p = 0; p < entryOf.size(); ++p)
+    {
+        if (entryOf[p] < 0)
+            continue;
+        auto& runs = surface->runs_;
+        if (!runs.empty() && runs.back().first + runs.back().count == p)
+            ++runs.back().count;
+        else
+            runs.push_back({static_cast<std::uint32_t>(p), 1});
+    }
     return surface;
 }
 

@@ -49,6 +49,14 @@ public:
     const std::vector<std::uint32_t>& PixelIndices() const { return pixel_; }
     const std::vector<Vector3>& Positions() const { return position_; }
     const std::vector<Vector3>& Normals() const { return normal_; }
+    // The used texels in pixel order, as runs of consecutive pixel indices: what a full pass
+    // over them reads linearly instead of in grid order.
+    struct PixelRun
+    {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    const std::vector<PixelRun>& PixelRuns() const { return runs_; }
     // Object-space box of the used texels' positions.
     const Bounds& PositionBounds() const { return bounds_; }
 
@@ -75,6 +83,50 @@ public:
             }
     }
 
+    // Like ForEachNear, but hands out runs of consecutive entries: visit(begin, end) for the
+    // entries of neighbouring cells that keepCell(cellCentre) accepts (it sees each non-empty
+    // cell of the box once; every cell is CellSize() across).
+    template <class Keep, class F>
+    void ForEachRun(Vector3 boxMin, Vector3 boxMax, Keep&& keepCell, F&& visit) const
+    {
+        if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
+            return;
+        const glm::ivec3 lo = CellOf(boxMin);
+        const glm::ivec3 hi = CellOf(boxMax);
+        if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)
+            return;
+        const Vector3 gridMax = gridOrigin_ + Vector3(dims_) * cellSize_;
+        if (boxMin.x > gridMax.x || boxMin.y > gridMax.y || boxMin.z > gridMax.z)
+            return;
+        for (int z = lo.z; z <= hi.z; ++z)
+            for (int y = lo.y; y <= hi.y; ++y)
+            {
+                const std::size_t row = (static_cast<std::size_t>(z) * dims_.y + y) * dims_.x;
+                std::uint32_t runBegin = cellStart_[row + lo.x];
+                std::uint32_t runEnd = runBegin;
+                for (int x = lo.x; x <= hi.x; ++x)
+                {
+                    const std::uint32_t begin = cellStart_[row + x];
+                    const std::uint32_t end = cellStart_[row + x + 1];
+                    if (begin == end)
+                        continue;
+                    if (keepCell(gridOrigin_ + (Vector3(x, y, z) + 0.5f) * cellSize_))
+                    {
+                        if (begin != runEnd)
+                        {
+                            if (runBegin != runEnd)
+                                visit(runBegin, runEnd);
+                            runBegin = begin;
+                        }
+                        runEnd = end;
+                    }
+                }
+                if (runBegin != runEnd)
+                    visit(runBegin, runEnd);
+            }
+    }
+    Vector3 CellSize() const { return cellSize_; }
+
 private:
     TexelSurface() = default;
 
@@ -91,6 +143,7 @@ private:
     int height_ = 0;
     std::vector<std::int32_t> entryOfPixel_;
     std::vector<std::uint32_t> pixel_;
+    std::vector<PixelRun> runs_;
     std::vector<Vector3> position_;
     std::vector<Vector3> normal_;
     Bounds bounds_;
