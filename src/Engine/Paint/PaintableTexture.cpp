@@ -79,6 +79,8 @@ struct StrokeSetup
     float hardRadius2;
 };
 
+constexpr std::uint32_t Block = 256;
+
 struct StrokeTally
 {
     std::size_t touched = 0;
@@ -88,23 +90,28 @@ struct StrokeTally
     int minX = std::numeric_limits<int>::max();
     int maxX = -1;
     std::vector<CounterTally> counters;
+    // Scratch for one block, set up once per stroke rather than once per run.
+    std::array<float, Block> d2;
+    std::array<std::uint32_t, Block> inside;
+    std::array<float, Block> falloff;
+    std::array<Color32, Block> before;
+    std::array<Color32, Block> after;
 };
 
 // Entries are processed in blocks as array passes: distances first (a branch-free loop),
 // then a compaction to the texels inside the sphere, then falloff, blend and scatter on those
 // alone. The arithmetic per texel is exactly the one-callback-per-entry loop's.
-constexpr std::uint32_t Block = 256;
 
 template <BlendMode Mode>
 void PaintRun(const StrokeSetup& s, const BrushStroke& stroke, const Vector3* positions,
               const std::uint32_t* pixelIndices, std::uint32_t begin, std::uint32_t end, Color32* pixels,
               int width, int widthShift, StrokeTally& tally)
 {
-    float d2[Block];
-    std::uint32_t inside[Block];
-    float falloff[Block];
-    Color32 before[Block];
-    Color32 after[Block];
+    float* d2 = tally.d2.data();
+    std::uint32_t* inside = tally.inside.data();
+    float* falloff = tally.falloff.data();
+    Color32* before = tally.before.data();
+    Color32* after = tally.after.data();
     const double invWidth = 1.0 / width;
     const BrushStroke::BlendInputs blend = stroke.Inputs();
     const float hardness = Math::Clamp01(stroke.hardness);
