@@ -1,5 +1,6 @@
 // One full GL frame offscreen (Mesa's software rasteriser): 200 lit spheres and cubes, a few
-// transparent ones, the gradient background, 4x multisampling, read back as a screenshot would.
+// transparent ones, the gradient background, 4x multisampling, read back as a screenshot would;
+// with and without the shadow pass.
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
@@ -10,6 +11,7 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
+#include "Engine/Render/SceneLighting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,7 @@ namespace
 {
 using namespace Engine;
 
+// range(1) = 1: with the key light's soft shadows over the whole field.
 void BM_GlFrame(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
@@ -52,6 +55,13 @@ void BM_GlFrame(benchmark::State& state)
         object->GetTransform().SetPosition(
             {static_cast<float>(i % 20) - 10.0f, 0.5f, static_cast<float>(i / 20) - 5.0f});
     }
+    if (state.range(1) != 0)
+    {
+        Lighting lighting;
+        lighting.shadowStrength = 0.7f;
+        lighting.shadowRadius = 12.0f;
+        SceneObject::Create("Lighting")->AddComponent<SceneLighting>(lighting);
+    }
     Gl::GlRenderer renderer({4, false});
     renderer.Attach(runtime);
     for (auto _ : state)
@@ -62,7 +72,7 @@ void BM_GlFrame(benchmark::State& state)
     }
     renderer.Detach();
 }
-BENCHMARK(BM_GlFrame)->Arg(270)->Arg(540)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlFrame)->ArgsProduct({{270, 540}, {0, 1}})->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -19,6 +19,7 @@ const Cloud kClouds[] = {
     [](int count) { return GeometryTestClouds::SphereSurface(count, 42); },
     [](int count) { return GeometryTestClouds::LoftedRings(count); },
     [](int count) { return GeometryTestClouds::ExtrudedSole(count); },
+    [](int count) { return GeometryTestClouds::ClockwiseSole(count); },
 };
 
 std::vector<Engine::Vector3> Make(const benchmark::State& state)
@@ -46,13 +47,16 @@ void Reference(benchmark::State& state)
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 
-// Kinds: 0 volume, 1 sphere surface, 2 lofted rings, 3 extruded sole.
+// Kinds: 0 volume, 1 sphere surface, 2 lofted rings, 3 extruded sole, 4 a flat sole outline (every
+// triple passes, so only small ones).
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"kind", "points"});
     for (int kind = 0; kind < 4; ++kind)
         for (int points : {100, 300, 600})
             b->Args({kind, points});
+    for (int points : {100, 200})
+        b->Args({4, points});
 }
 
 } // namespace

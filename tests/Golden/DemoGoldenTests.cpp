@@ -34,4 +34,14 @@ TEST_F(DemoGolden, PaintDemo)
     EXPECT_TRUE(Golden::MatchesGolden("paint_demo", *frame));
 }
 
+TEST_F(DemoGolden, ModelsDemoWithSoftShadows)
+{
+    const auto app = AppOf("models");
+    ASSERT_TRUE(app.start) << "the models demo is not registered";
+    // The torn trainer with its flaps apart, the tools on the bench, shadows from the key light.
+    const auto frame = Golden::RenderApp(app, 180, 320, 20);
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Golden::MatchesGolden("models_demo", *frame));
+}
+
 } // namespace

@@ -39,7 +39,8 @@ public:
     // is the side cross(dP/du, dP/dv) points to, or the other with `flip`.
     void Surface(int cols, int rows, const SurfaceFn& point, Engine::Rect uvRect, const ColorFn& color,
                  bool flip = false);
-    // A round tube of `radius` along `path` (at least two points), capped at both ends.
+    // A round tube of `radius` along `path` (at least two points), capped at both ends. Its
+    // triangles come segment by segment along the path (6 x sides indices each), then the caps.
     void Tube(const std::vector<Engine::Vector3>& path, float radius, int sides, Engine::Color color,
               Engine::Vector3 up = Engine::Vector3(0.0f, 1.0f, 0.0f));
     // A surface of revolution about +y through the (radius, height) points, bottom first, with
@@ -48,6 +49,8 @@ public:
                int segments, Engine::Vector3 offset = Engine::Vector3(0.0f));
 
     int VertexCount() const { return mesh_.VCount(); }
+    // Indices in the current sub-mesh so far.
+    std::size_t IndexCount() const { return subMeshes_.back().size(); }
     // The finished mesh with smooth normals and bounds.
     std::shared_ptr<Engine::Mesh> Finish();
 

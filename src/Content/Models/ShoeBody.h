@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Models/ShoeLook.h"
+#include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModel.h"
 
 #include <string>
@@ -33,7 +34,7 @@ struct ShoeBody
         bool torn = false;      // add the flaps and the gap (only if the model has a seam)
         bool washLayer = false; // add the wash layer over the upper
         int textureSize = 512;
-        Engine::Color paint = Engine::Color{0.95f, 0.38f, 0.42f, 1.0f};
+        Engine::Color paint = ShoeLooks::DefaultPaint;
     };
 
     static ShoeBody Build(const ShoeModel& model, const std::string& name, Engine::Transform* parent,

@@ -26,6 +26,7 @@ struct SetPiece
     std::shared_ptr<Engine::Mesh> mesh;
     std::shared_ptr<Engine::Material> material;
     Engine::Vector3 position{0.0f};
+    bool castsShadows = true;
 };
 
 // The workshop the shoe is repaired in. World layout: the shoe stands at the origin on the
@@ -51,8 +52,8 @@ public:
     // backdrop gradient of the workshop's camera.
     static void SetUpCamera(Engine::Camera& camera);
     // The default camera place and target of the start view.
-    static inline const Engine::Vector3 CameraStartPosition{0.0f, 3.4f, -7.6f};
-    static inline const Engine::Vector3 CameraStartLookAt{0.0f, 0.45f, 0.0f};
+    static inline const Engine::Vector3 CameraStartPosition{0.0f, 3.0f, -7.5f};
+    static inline const Engine::Vector3 CameraStartLookAt{0.0f, 0.35f, 0.0f};
 
     // Scene objects for a piece (mesh filter and renderer), under `parent`.
     static Engine::SceneObject& Place(const SetPiece& piece, Engine::Transform* parent = nullptr);

@@ -96,6 +96,7 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     needle->GetTransform().SetLocalPosition(Tear + TearNormal * 0.03f);
     needle->GetTransform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();
+    needle->SetActive(false); // shown by the stitching step
     data.shineTip = &ShineTip(at);
     return root;
 }

@@ -2,7 +2,7 @@
 
 #include "Cobbler/Game/Painting/SprayingProgressProvider.h"
 #include "Content/Painting/GameLayers.h"
-#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -36,16 +36,17 @@ Engine::SceneObject& Group(const char* name, Engine::Transform& parent, bool act
 Engine::SceneObject& ShoeBuilder::Sole(Engine::Transform& parent, const Models::ShoeMeshes& meshes)
 {
     auto& sole = TemplateKit::Point("Sole", &parent, Engine::Vector3(0.0f));
-    TemplateKit::MeshObject("Outsole", &sole.GetTransform(), meshes.sole, TemplateKit::Material("Outsole", ShoeLook::SoleColor));
+    TemplateKit::MeshObject("Outsole", &sole.GetTransform(), meshes.sole,
+                            TemplateKit::Material("Outsole", ShoePalette::SoleColor));
     TemplateKit::MeshObject("Midsole", &sole.GetTransform(), meshes.midsole,
-                            TemplateKit::Material("Midsole", ShoeLook::MidsoleColor));
+                            TemplateKit::Material("Midsole", ShoePalette::MidsoleColor));
     return sole;
 }
 
 void ShoeBuilder::Trim(Engine::Transform& parent, const Models::ShoeMeshes& meshes, float toeX, float heelX)
 {
     const Models::UpperShape& shape = meshes.shape;
-    auto lace = TemplateKit::Material("Lace", ShoeLook::LaceColor);
+    auto lace = TemplateKit::Material("Lace", ShoePalette::LaceColor);
     for (int i = 0; i < 5; ++i)
     {
         const float x = toeX + (heelX - toeX) * (static_cast<float>(i) + 0.5f) / 5.0f;
@@ -68,11 +69,12 @@ ShoeBuilder::Body ShoeBuilder::Broken(Engine::Transform& parent, const Models::S
     body.object = &Group("BrokenBody", parent, true);
     auto& upper = TemplateKit::MeshObject("Upper", &body.object->GetTransform(), meshes.upper,
                                           TemplateKit::Material("Dirty", Engine::Color::White()));
-    auto texture = std::make_shared<Engine::Texture2D>(ShoeLook::TextureSize, ShoeLook::TextureSize);
+    auto texture = std::make_shared<Engine::Texture2D>(ShoePalette::TextureSize, ShoePalette::TextureSize);
     for (int y = 0; y < texture->Height(); ++y)
         for (int x = 0; x < texture->Width(); ++x)
-            texture->SetPixel(x, y, Engine::Color32::From(ShoeLook::Dirty((x + 0.5f) / texture->Width(),
-                                                                          (y + 0.5f) / texture->Height())));
+            texture->SetPixel(x, y,
+                              Engine::Color32::From(ShoePalette::Dirty((x + 0.5f) / texture->Width(),
+                                                                       (y + 0.5f) / texture->Height())));
     upper.GetComponent<Engine::MeshRenderer>()->GetMaterial().mainTexture = texture;
     body.texture = std::move(texture);
     return body;
@@ -83,9 +85,10 @@ ShoeBuilder::Body ShoeBuilder::Foam(Engine::Transform& parent, const Models::Sho
     Body body;
     body.object = &Group("FoamBody", parent, false);
     auto surface = TemplateKit::PaintableSurface("Upper", &body.object->GetTransform(), meshes.upper,
-                                                 GameLayers::Of(GameLayers::FoamBody), ShoeLook::TextureSize,
-                                                 ShoeLook::Dirty);
-    body.meter = &TemplateKit::Meter(*body.object, State::Foam, PaintingTargetType::Increase, FoamGoal, *surface.counter);
+                                                 GameLayers::Of(GameLayers::FoamBody),
+                                                 ShoePalette::TextureSize, ShoePalette::Dirty);
+    body.meter = &TemplateKit::Meter(*body.object, State::Foam, PaintingTargetType::Increase, FoamGoal,
+                                     *surface.counter);
     body.texture = surface.texture->Texture();
     return body;
 }
@@ -95,11 +98,12 @@ ShoeBuilder::Body ShoeBuilder::Water(Engine::Transform& parent, const Models::Sh
     Body body;
     body.object = &Group("WaterBody", parent, false);
     TemplateKit::MeshObject("Upper", &body.object->GetTransform(), meshes.upper,
-                            TemplateKit::Material("Clean", ShoeLook::CleanColor));
+                            TemplateKit::Material("Clean", ShoePalette::CleanColor));
     auto shell = TemplateKit::PaintableSurface("Grime", &body.object->GetTransform(), meshes.shell,
-                                               GameLayers::Of(GameLayers::WaterBody), ShoeLook::TextureSize,
-                                               ShoeLook::Grime, true);
-    body.meter = &TemplateKit::Meter(*body.object, State::Water, PaintingTargetType::Decrease, WaterGoal, *shell.counter);
+                                               GameLayers::Of(GameLayers::WaterBody),
+                                               ShoePalette::TextureSize, ShoePalette::Grime, true);
+    body.meter = &TemplateKit::Meter(*body.object, State::Water, PaintingTargetType::Decrease, WaterGoal,
+                                     *shell.counter);
     body.texture = shell.texture->Texture();
     return body;
 }
@@ -109,9 +113,10 @@ ShoeBuilder::Body ShoeBuilder::Paint(Engine::Transform& parent, const Models::Sh
     Body body;
     body.object = &Group("PaintBody", parent, false);
     auto surface = TemplateKit::PaintableSurface("Upper", &body.object->GetTransform(), meshes.upper,
-                                                 GameLayers::Of(GameLayers::PaintBody), ShoeLook::TextureSize,
-                                                 ShoeLook::Primer);
-    body.meter = &TemplateKit::Meter(*body.object, State::Paint, PaintingTargetType::Increase, PaintGoal, *surface.counter);
+                                                 GameLayers::Of(GameLayers::PaintBody),
+                                                 ShoePalette::TextureSize, ShoePalette::Primer);
+    body.meter = &TemplateKit::Meter(*body.object, State::Paint, PaintingTargetType::Increase, PaintGoal,
+                                     *surface.counter);
     body.texture = surface.texture->Texture();
     return body;
 }

@@ -45,7 +45,8 @@ struct ShoeBuilder
     static Body Water(Engine::Transform& parent, const Models::ShoeMeshes& meshes);
     static Body Paint(Engine::Transform& parent, const Models::ShoeMeshes& meshes);
     // The finished upper: it shows the paint body's texture, so the player's own spraying stays.
-    static Body Clear(Engine::Transform& parent, const Models::ShoeMeshes& meshes, std::shared_ptr<Engine::Texture2D> paint);
+    static Body Clear(Engine::Transform& parent, const Models::ShoeMeshes& meshes,
+                      std::shared_ptr<Engine::Texture2D> paint);
 };
 
 } // namespace Content

@@ -7,7 +7,7 @@
 #include "Content/Animations/HingeClips.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Templates/ShoeBuilder.h"
-#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
@@ -36,7 +36,8 @@ template <class View> View& Root(Engine::SceneObject& root, Engine::SceneObject*
     auto& view = root.AddComponent<View>();
     model = &TemplateKit::Point("Model", &root.GetTransform(), Vector3(0.0f));
     view.animationsCallbacks = &model->AddComponent<Game::Units::AnimationsCallbacks>();
-    view.CameraLookAt = &TemplateKit::Point("CameraLookAt", &root.GetTransform(), {0.0f, 0.6f, 0.0f}).GetTransform();
+    view.CameraLookAt =
+        &TemplateKit::Point("CameraLookAt", &root.GetTransform(), {0.0f, 0.6f, 0.0f}).GetTransform();
     return view;
 }
 
@@ -56,7 +57,8 @@ void Tear(Engine::Transform& parent)
     {
         const float edge = top ? FlapHeight : -FlapHeight;
         auto& hinge = TemplateKit::Point(top ? "TopHinge" : "BottomHinge", &body, Vector3(0.0f, edge, 0.0f));
-        auto& flap = TemplateKit::MeshObject("Flap", &hinge.GetTransform(), Models::TearFlapMesh(), flapMaterial);
+        auto& flap =
+            TemplateKit::MeshObject("Flap", &hinge.GetTransform(), Models::TearFlapMesh(), flapMaterial);
         flap.GetTransform().SetLocalPosition({0.0f, -0.5f * edge, -0.01f});
         flap.GetTransform().SetLocalScale({TearWidth, FlapHeight, 0.035f});
     }
@@ -68,7 +70,8 @@ void Tear(Engine::Transform& parent)
 std::vector<HingeClips::Hinge> TearHinges()
 {
     // Both flaps peel outward, toward the camera.
-    return {{"BrokenBody/Tear/TopHinge", {70.0f, 0.0f, 0.0f}}, {"BrokenBody/Tear/BottomHinge", {-55.0f, 0.0f, 0.0f}}};
+    return {{"BrokenBody/Tear/TopHinge", {70.0f, 0.0f, 0.0f}},
+            {"BrokenBody/Tear/BottomHinge", {-55.0f, 0.0f, 0.0f}}};
 }
 
 std::vector<HingeClips::Hinge> SoleHinges()
@@ -101,14 +104,17 @@ Engine::SceneObject* BalenciagaTemplate::Build(Engine::Transform* parent)
     view.progressProviders = {foam.meter, water.meter, paint.meter};
 
     // The point the stitch hint sits by: in front of the tear, toward the camera.
-    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.24f, -0.45f))
-                          .GetTransform();
+    view.Touchable =
+        &TemplateKit::Point("Touchable", &root->GetTransform(), TearCentre + Vector3(0.0f, 0.24f, -0.45f))
+             .GetTransform();
 
     const auto hinges = TearHinges();
-    view.animator = &model->AddComponent<Engine::Animator>(HingeClips::Controller(
-        "Balenciaga", HingeClips::Pose("Closed", hinges, false),
-        {HingeClips::Swing("BrokeParts", hinges, true, 0.7f),
-         HingeClips::Swing("FixParts", hinges, false, 0.9f, "FixPartComplete")}));
+    // The shoe rests torn open, so the broken shoe reads as torn from its spawn on; "BrokeParts"
+    // holds it open, "FixParts" swings the flaps shut.
+    view.animator = &model->AddComponent<Engine::Animator>(
+        HingeClips::Controller("Balenciaga", HingeClips::Pose("Torn", hinges, true),
+                               {HingeClips::Pose("BrokeParts", hinges, true),
+                                HingeClips::Swing("FixParts", hinges, false, 0.9f, "FixPartComplete")}));
     return root;
 }
 
@@ -124,8 +130,9 @@ Engine::SceneObject* NikeAirTemplate::Build(Engine::Transform* parent)
     // the sole that the glue fills.
     constexpr float HeelX = -1.5f;
     auto& sole = ShoeBuilder::Sole(at, meshes);
-    auto& air = TemplateKit::MeshObject("AirWindow", &sole.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
-                                        TemplateKit::Material("Air", {0.55f, 0.8f, 0.95f, 0.55f}, false, true));
+    auto& air =
+        TemplateKit::MeshObject("AirWindow", &sole.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
+                                TemplateKit::Material("Air", {0.55f, 0.8f, 0.95f, 0.55f}, false, true));
     air.GetTransform().SetLocalPosition({-1.0f, 0.14f, -0.5f});
     air.GetTransform().SetLocalScale({0.7f, 0.16f, 0.12f});
     auto& hinge = TemplateKit::Point("SoleHinge", &at, {HeelX, meshes.shape.baseY, 0.0f});
@@ -139,13 +146,14 @@ Engine::SceneObject* NikeAirTemplate::Build(Engine::Transform* parent)
     view.paintBody = paint.object;
     view.clearBody = clear.object;
     view.progressProviders = {paint.meter};
-    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), {1.2f, 0.2f, -0.7f}).GetTransform();
+    view.Touchable =
+        &TemplateKit::Point("Touchable", &root->GetTransform(), {1.2f, 0.2f, -0.7f}).GetTransform();
 
     const auto hinges = SoleHinges();
-    view.animator = &model->AddComponent<Engine::Animator>(HingeClips::Controller(
-        "NikeAir", HingeClips::Pose("SoleOn", hinges, false),
-        {HingeClips::Swing("BrokeSole", hinges, true, 0.5f),
-         HingeClips::Swing("FixSole", hinges, false, 0.6f, "FixSoleComplete")}));
+    view.animator = &model->AddComponent<Engine::Animator>(
+        HingeClips::Controller("NikeAir", HingeClips::Pose("SoleOn", hinges, false),
+                               {HingeClips::Swing("BrokeSole", hinges, true, 0.5f),
+                                HingeClips::Swing("FixSole", hinges, false, 0.6f, "FixSoleComplete")}));
     return root;
 }
 
@@ -167,7 +175,8 @@ Engine::SceneObject* AirJordanTemplate::Build(Engine::Transform* parent)
     view.waterBody = water.object;
     view.clearBody = clear.object;
     view.progressProviders = {foam.meter, water.meter};
-    view.Touchable = &TemplateKit::Point("Touchable", &root->GetTransform(), {0.3f, 0.6f, -0.9f}).GetTransform();
+    view.Touchable =
+        &TemplateKit::Point("Touchable", &root->GetTransform(), {0.3f, 0.6f, -0.9f}).GetTransform();
     view.animator = &model->AddComponent<Engine::Animator>(
         HingeClips::Controller("AirJordan", HingeClips::Pose("Idle", {}, false), {}));
     return root;

@@ -37,7 +37,8 @@ struct TemplateKit
                                            std::shared_ptr<Engine::Mesh> mesh,
                                            std::shared_ptr<Engine::Material> material);
     // An empty object at a local position.
-    static Engine::SceneObject& Point(const std::string& name, Engine::Transform* parent, Engine::Vector3 position);
+    static Engine::SceneObject& Point(const std::string& name, Engine::Transform* parent,
+                                      Engine::Vector3 position);
 
     // A paintable surface on its layer: texture filled by `fill(u, v)`, a channel counter and a
     // mesh collider the tools aim at.
@@ -53,10 +54,9 @@ struct TemplateKit
                                       bool transparent = false);
 
     // A coverage meter on `body` watching one counter.
-    static Game::Painting::SprayingProgressProvider& Meter(Engine::SceneObject& body,
-                                                           Game::Units::ShoeController::ShoeState state,
-                                                           Game::Painting::PaintingTargetType type, float goal,
-                                                           Engine::Paint::ChannelCounter& counter);
+    static Game::Painting::SprayingProgressProvider&
+    Meter(Engine::SceneObject& body, Game::Units::ShoeController::ShoeState state,
+          Game::Painting::PaintingTargetType type, float goal, Engine::Paint::ChannelCounter& counter);
 
     // Smooth value noise in [0, 1] over unit cells.
     static float Noise(float x, float y);

@@ -4,13 +4,13 @@
 #include "Content/Models/StandInModels.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Painting/SprayNozzle.h"
-#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Render/Primitives.h"
 #include "Engine/Paint/SphereBrush.h"
 #include "Engine/Particles/ParticleSystem.h"
+#include "Engine/Render/Primitives.h"
 
 namespace Content
 {
@@ -18,10 +18,12 @@ namespace Content
 ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 {
     Tool tool;
-    tool.tool = &TemplateKit::MeshObject(spec.name, &parent, spec.mesh, TemplateKit::Material(spec.name, spec.bodyColor));
+    tool.tool = &TemplateKit::MeshObject(spec.name, &parent, spec.mesh,
+                                         TemplateKit::Material(spec.name, spec.bodyColor));
     auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
-    auto& cap = TemplateKit::MeshObject("Cap", &tool.tool->GetTransform(), Engine::Primitives::Sphere(0.5f, 16, 8),
-                                        TemplateKit::Material("Cap", {0.2f, 0.21f, 0.25f, 1.0f}));
+    auto& cap =
+        TemplateKit::MeshObject("Cap", &tool.tool->GetTransform(), Engine::Primitives::Sphere(0.5f, 16, 8),
+                                TemplateKit::Material("Cap", {0.2f, 0.21f, 0.25f, 1.0f}));
     cap.GetTransform().SetLocalPosition({0.0f, 0.24f, 0.0f});
     cap.GetTransform().SetLocalScale(Engine::Vector3(0.12f));
 
@@ -44,7 +46,8 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 
     tool.nozzle = &TemplateKit::Point(std::string(spec.name) + "Nozzle", &parent, Engine::Vector3(0.0f));
     auto* brushObject = Engine::SceneObject::Create("Brush", &tool.nozzle->GetTransform());
-    auto& brush = brushObject->AddComponent<Engine::Paint::SphereBrush>(spec.radius, spec.brushColor, spec.mode);
+    auto& brush =
+        brushObject->AddComponent<Engine::Paint::SphereBrush>(spec.radius, spec.brushColor, spec.mode);
     brush.strength = spec.strength;
     brush.hardness = 0.45f;
     brush.sweep = true;
@@ -64,20 +67,41 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 
 ToolKit::Spec ToolKit::Sponge()
 {
-    return {"Sponge",        Models::SpongeMesh(), {0.98f, 0.82f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.85f},
-            ShoeLook::FoamColor, Engine::Paint::BlendMode::PaintColor, 0.3f, 0.3f, GameLayers::FoamBody};
+    return {"Sponge",
+            Models::SpongeMesh(),
+            {0.98f, 0.82f, 0.3f, 1.0f},
+            {1.0f, 1.0f, 1.0f, 0.85f},
+            ShoePalette::FoamColor,
+            Engine::Paint::BlendMode::PaintColor,
+            0.3f,
+            0.3f,
+            GameLayers::FoamBody};
 }
 
 ToolKit::Spec ToolKit::Hose()
 {
-    return {"Hose", Models::NozzleMesh(), {0.3f, 0.62f, 0.9f, 1.0f}, {0.6f, 0.85f, 1.0f, 0.8f}, {0.6f, 0.85f, 1.0f, 1.0f},
-            Engine::Paint::BlendMode::EraseAlpha, 0.36f, 0.4f, GameLayers::WaterBody};
+    return {"Hose",
+            Models::NozzleMesh(),
+            {0.3f, 0.62f, 0.9f, 1.0f},
+            {0.6f, 0.85f, 1.0f, 0.8f},
+            {0.6f, 0.85f, 1.0f, 1.0f},
+            Engine::Paint::BlendMode::EraseAlpha,
+            0.36f,
+            0.4f,
+            GameLayers::WaterBody};
 }
 
 ToolKit::Spec ToolKit::SprayCan()
 {
-    return {"SprayCan", Models::SprayCanMesh(), ShoeLook::SprayColor, ShoeLook::SprayColor, ShoeLook::SprayColor,
-            Engine::Paint::BlendMode::PaintColor, 0.3f, 0.55f, GameLayers::PaintBody};
+    return {"SprayCan",
+            Models::SprayCanMesh(),
+            ShoePalette::SprayColor,
+            ShoePalette::SprayColor,
+            ShoePalette::SprayColor,
+            Engine::Paint::BlendMode::PaintColor,
+            0.3f,
+            0.55f,
+            GameLayers::PaintBody};
 }
 
 } // namespace Content

@@ -49,15 +49,35 @@ Vector3 Towards(Vector3 travel)
 GlRenderer::GlRenderer(const Options& options)
     : options_(options), mesh_(GlShaders::Mesh(), GlShaders::DesktopHeader),
       background_(GlShaders::Background(), GlShaders::DesktopHeader),
-      ui_(GlShaders::Ui(), GlShaders::DesktopHeader), screen_(ClampSamples(options.samples))
+      ui_(GlShaders::Ui(), GlShaders::DesktopHeader), shadow_(GlShaders::Shadow(), GlShaders::DesktopHeader),
+      shadowMap_(std::max(options.shadowMapSize, 16)), screen_(ClampSamples(options.samples))
 {
-    meshUniforms_ = {
-        mesh_.Uniform("uModel"),          mesh_.Uniform("uNormalMatrix"), mesh_.Uniform("uViewProjection"),
-        mesh_.Uniform("uMainTexture"),    mesh_.Uniform("uColor"),        mesh_.Uniform("uLit"),
-        mesh_.Uniform("uCameraPosition"), mesh_.Uniform("uToKey"),        mesh_.Uniform("uKeyColor"),
-        mesh_.Uniform("uKeyWrap"),        mesh_.Uniform("uToFill"),       mesh_.Uniform("uFillColor"),
-        mesh_.Uniform("uSkyColor"),       mesh_.Uniform("uGroundColor"),  mesh_.Uniform("uSpecularStrength"),
-        mesh_.Uniform("uShininess"),      mesh_.Uniform("uRimColor"),     mesh_.Uniform("uRimPower")};
+    meshUniforms_ = {mesh_.Uniform("uModel"),
+                     mesh_.Uniform("uNormalMatrix"),
+                     mesh_.Uniform("uViewProjection"),
+                     mesh_.Uniform("uMainTexture"),
+                     mesh_.Uniform("uColor"),
+                     mesh_.Uniform("uLit"),
+                     mesh_.Uniform("uCameraPosition"),
+                     mesh_.Uniform("uToKey"),
+                     mesh_.Uniform("uKeyColor"),
+                     mesh_.Uniform("uKeyWrap"),
+                     mesh_.Uniform("uToFill"),
+                     mesh_.Uniform("uFillColor"),
+                     mesh_.Uniform("uSkyColor"),
+                     mesh_.Uniform("uGroundColor"),
+                     mesh_.Uniform("uSpecularStrength"),
+                     mesh_.Uniform("uShininess"),
+                     mesh_.Uniform("uRimColor"),
+                     mesh_.Uniform("uRimPower"),
+                     mesh_.Uniform("uWorldToShadow"),
+                     mesh_.Uniform("uShadowNormalOffset"),
+                     mesh_.Uniform("uShadowMap"),
+                     mesh_.Uniform("uShadowStrength"),
+                     mesh_.Uniform("uShadowSpread"),
+                     mesh_.Uniform("uReceiveShadows")};
+    shadowModel_ = shadow_.Uniform("uModel");
+    shadowViewProjection_ = shadow_.Uniform("uLightViewProjection");
 
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &uiVao_);
@@ -144,6 +164,7 @@ void GlRenderer::CollectTargets()
 
 void GlRenderer::DrawPass(const CameraPass& pass)
 {
+    const bool shadows = DrawShadows(pass);
     GlFramebuffer& framebuffer = pass.target ? TargetFor(pass.target) : screen_;
     framebuffer.BindForDrawing();
     const PixelBox box = Round(pass.pixelRect);
@@ -175,6 +196,7 @@ void GlRenderer::DrawPass(const CameraPass& pass)
         glUniformMatrix4fv(meshUniforms_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
         glUniform3f(meshUniforms_.cameraPosition, pass.position.x, pass.position.y, pass.position.z);
         glUniform1i(meshUniforms_.mainTexture, 0);
+        SetShadowUniforms(shadows);
         DrawItems(pass.opaque, false);
         DrawItems(pass.transparent, true);
     }
@@ -186,6 +208,55 @@ void GlRenderer::DrawPass(const CameraPass& pass)
         color.MarkAllDirty();
         targets_[pass.target.get()].version = color.Version();
     }
+}
+
+bool GlRenderer::DrawShadows(const CameraPass& pass)
+{
+    const Lighting& lighting = frame_.lighting;
+    if (lighting.shadowStrength <= 0.0f)
+        return false;
+    const auto casts = [](const DrawItem& item) { return !item.renderer || item.renderer->castShadows; };
+    if (std::none_of(pass.opaque.begin(), pass.opaque.end(), casts))
+        return false;
+    shadowMap_.Aim(lighting);
+    shadowMap_.BindForDrawing();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast, so open and two-sided meshes shadow too; the slope offset keeps lit
+    // surfaces from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadow_.Use();
+    glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, &shadowMap_.LightViewProjection()[0][0]);
+    for (const DrawItem& item : pass.opaque)
+    {
+        if (!casts(item))
+            continue;
+        glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &item.localToWorld[0][0]);
+        DrawSubMesh(item);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return true;
+}
+
+void GlRenderer::SetShadowUniforms(bool enabled)
+{
+    const Lighting& lighting = frame_.lighting;
+    const Matrix4x4 worldToShadow = shadowMap_.WorldToShadow();
+    glUniformMatrix4fv(meshUniforms_.worldToShadow, 1, GL_FALSE, &worldToShadow[0][0]);
+    glUniform1i(meshUniforms_.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.Texture());
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1f(meshUniforms_.shadowStrength,
+                enabled ? std::clamp(lighting.shadowStrength, 0.0f, 1.0f) : 0.0f);
+    const float texel = shadowMap_.TexelWorldSize();
+    glUniform1f(meshUniforms_.shadowNormalOffset, 1.5f * texel);
+    // The spread is in shadow-map coordinates: world softness over the map's width.
+    glUniform1f(meshUniforms_.shadowSpread,
+                std::max(lighting.shadowSoftness, texel) / (texel * static_cast<float>(shadowMap_.Size())));
 }
 
 void GlRenderer::DrawBackground(const CameraPass& pass, const Rect& viewport)
@@ -254,16 +325,22 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
         glUniform4f(meshUniforms_.color, material.color.r, material.color.g, material.color.b,
                     material.color.a);
         glUniform1i(meshUniforms_.lit, material.shading == ShadingModel::Lit ? 1 : 0);
+        glUniform1i(meshUniforms_.receiveShadows, !item.renderer || item.renderer->receiveShadows ? 1 : 0);
         textures_.Bind(material.mainTexture, 0);
-        const auto& gpu = meshes_.Bind(item.mesh);
-        const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
-        if (sub.indexCount == 0)
-            continue;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
+        DrawSubMesh(item);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawSubMesh(const DrawItem& item)
+{
+    const auto& gpu = meshes_.Bind(item.mesh);
+    const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
+    if (sub.indexCount == 0)
+        return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlRenderer::DrawUi()

@@ -3,6 +3,7 @@
 #include "Engine/Gl/GlFramebuffer.h"
 #include "Engine/Gl/GlMeshCache.h"
 #include "Engine/Gl/GlProgram.h"
+#include "Engine/Gl/GlShadowMap.h"
 #include "Engine/Gl/GlTextureCache.h"
 #include "Engine/Render/RenderFrame.h"
 #include "Engine/Render/Renderer.h"
@@ -19,7 +20,8 @@ namespace Engine::Gl
 {
 
 // Draws the scenes with OpenGL 3.3 core (GL ES 3.0 compatible) on the current context. Each
-// frame: for every camera in depth order its background (gradient, colour or nothing), the
+// frame: for every camera in depth order the key light's shadow map (when the lighting has
+// shadows), its background (gradient, colour or nothing), the
 // opaque pass, the transparent pass (back to front, no depth writes); then the UI in screen
 // pixels. The screen is drawn into a multisampled framebuffer (where the driver offers it),
 // resolved, and copied to the window when presenting.
@@ -28,8 +30,9 @@ class GlRenderer final : public Renderer
 public:
     struct Options
     {
-        int samples = 4;     // clamped to what the driver offers
-        bool present = true; // copy each frame to the default framebuffer
+        int samples = 4;          // clamped to what the driver offers
+        bool present = true;      // copy each frame to the default framebuffer
+        int shadowMapSize = 1024; // texels along each side of the key light's shadow map
     };
 
     // Throws std::runtime_error when the shaders or framebuffers cannot be made.
@@ -51,6 +54,7 @@ private:
         GLint model, normalMatrix, viewProjection, mainTexture, color, lit, cameraPosition;
         GLint toKey, keyColor, keyWrap, toFill, fillColor, skyColor, groundColor;
         GLint specularStrength, shininess, rimColor, rimPower;
+        GLint worldToShadow, shadowNormalOffset, shadowMap, shadowStrength, shadowSpread, receiveShadows;
     };
 
     struct TargetEntry
@@ -63,6 +67,11 @@ private:
     void DrawPass(const CameraPass& pass);
     void DrawBackground(const CameraPass& pass, const Rect& viewport);
     void DrawItems(const std::vector<DrawItem>& items, bool transparent);
+    // Binds the item's mesh and draws its sub-mesh with the current program.
+    void DrawSubMesh(const DrawItem& item);
+    // Draws the pass's shadow casters into the shadow map; false when the pass has no shadows.
+    bool DrawShadows(const CameraPass& pass);
+    void SetShadowUniforms(bool enabled);
     void DrawUi();
     void SetLighting(const Lighting& lighting);
     GlFramebuffer& TargetFor(const std::shared_ptr<RenderTexture>& target);
@@ -72,6 +81,10 @@ private:
     GlProgram mesh_;
     GlProgram background_;
     GlProgram ui_;
+    GlProgram shadow_;
+    GLint shadowModel_ = -1;
+    GLint shadowViewProjection_ = -1;
+    GlShadowMap shadowMap_;
     MeshUniforms meshUniforms_{};
     GlMeshCache meshes_;
     GlTextureCache textures_;

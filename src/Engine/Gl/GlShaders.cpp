@@ -15,10 +15,13 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
+uniform mat4 uWorldToShadow;
+uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+out vec3 vShadowCoord;
 void main()
 {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -26,6 +29,10 @@ void main()
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
     vUv = aUv;
+    // Looked up a little off the surface, along its normal, so it does not shadow itself.
+    float len = length(vNormal);
+    vec3 offset = len > 1e-6 ? vNormal / len * uShadowNormalOffset : vec3(0.0);
+    vShadowCoord = (uWorldToShadow * vec4(world.xyz + offset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -36,7 +43,12 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
+in vec3 vShadowCoord;
 uniform sampler2D uMainTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowSpread;
+uniform int uReceiveShadows;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uCameraPosition;
@@ -52,6 +64,24 @@ uniform float uShininess;
 uniform vec3 uRimColor;
 uniform float uRimPower;
 layout(location = 0) out vec4 fragColor;
+// Percentage-closer filtering: twelve compared lookups on a disc, each itself a 2x2 bilinear
+// comparison, give a soft edge about uShadowSpread wide. 1: lit, 0: in shadow.
+const vec2 taps[12] = vec2[12](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
+                               vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
+                               vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
+                               vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+float KeyVisibility()
+{
+    if (uShadowStrength <= 0.0 || uReceiveShadows == 0)
+        return 1.0;
+    vec3 c = vShadowCoord;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0)
+        return 1.0;
+    float lit = 0.0;
+    for (int i = 0; i < 12; ++i)
+        lit += texture(uShadowMap, vec3(c.xy + taps[i] * uShadowSpread, c.z));
+    return 1.0 - uShadowStrength * (1.0 - lit / 12.0);
+}
 void main()
 {
     vec4 albedo = texture(uMainTexture, vUv) * uColor * vColor;
@@ -65,7 +95,7 @@ void main()
     if (!gl_FrontFacing)
         n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-    float key = clamp((dot(n, uToKey) + uKeyWrap) / (1.0 + uKeyWrap), 0.0, 1.0);
+    float key = clamp((dot(n, uToKey) + uKeyWrap) / (1.0 + uKeyWrap), 0.0, 1.0) * KeyVisibility();
     float fill = max(dot(n, uToFill), 0.0);
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 halfway = normalize(uToKey + toEye);
@@ -78,6 +108,25 @@ void main()
     vec3 over = max(color - 0.75, 0.0);
     color = min(color, 0.75) + 0.25 * (1.0 - exp(-over / 0.25));
     fragColor = vec4(color, albedo.a);
+}
+)";
+
+// Depth of shadow casters seen from the key light.
+constexpr const char* ShadowVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main()
+{
+    gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* ShadowFragment = R"(
+precision highp float;
+void main()
+{
 }
 )";
 
@@ -142,6 +191,12 @@ const GlShaderSource& GlShaders::Mesh()
     return source;
 }
 
+const GlShaderSource& GlShaders::Shadow()
+{
+    static const GlShaderSource source{"shadow", ShadowVertex, ShadowFragment};
+    return source;
+}
+
 const GlShaderSource& GlShaders::Background()
 {
     static const GlShaderSource source{"background", BackgroundVertex, BackgroundFragment};
@@ -156,7 +211,7 @@ const GlShaderSource& GlShaders::Ui()
 
 std::vector<const GlShaderSource*> GlShaders::All()
 {
-    return {&Mesh(), &Background(), &Ui()};
+    return {&Mesh(), &Shadow(), &Background(), &Ui()};
 }
 
 } // namespace Engine::Gl

@@ -22,6 +22,7 @@ public:
     static constexpr const char* EsHeader = "#version 300 es\n";
 
     static const GlShaderSource& Mesh();
+    static const GlShaderSource& Shadow();
     static const GlShaderSource& Background();
     static const GlShaderSource& Ui();
     static std::vector<const GlShaderSource*> All();

@@ -9,6 +9,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/SceneLighting.h"
 #include "Engine/Render/UiDrawList.h"
 #include "Golden/GoldenImage.h"
 #include "Support/LogCapture.h"
@@ -210,6 +211,66 @@ TEST_F(GlRendererTest, AMeshIndexingPastItsVerticesIsNotDrawn)
     const auto frame = Frame();
     EXPECT_TRUE(log.ContainsError("indexes past its vertices"));
     EXPECT_EQ(frame->GetPixel(Size / 2, Size / 2), (Color32{255, 0, 0, 255}));
+}
+
+} // namespace
+
+namespace
+{
+using namespace Engine;
+
+TEST_F(GlRendererTest, OpaqueCastersShadowReceiversSoftlyWhenTheLightingHasShadows)
+{
+    Camera& camera = MakeCamera();
+    // A lit wall facing the camera, a cube in front of it, the key light from behind the
+    // camera and a little to the left: the cube's shadow lands right of it on the wall.
+    SceneObject& wall = Quad({0, 0, 6}, 8.0f, Color::White(), false, ShadingModel::Lit);
+    SceneObject* cube = SceneObject::Create("Cube");
+    cube->AddComponent<MeshFilter>(Primitives::Cube(1.0f));
+    cube->AddComponent<MeshRenderer>(std::make_shared<Material>());
+    cube->GetTransform().SetPosition({-0.7f, 0.0f, 3.0f});
+    Lighting lighting;
+    lighting.keyDirection = {0.5f, 0.0f, 1.0f};
+    lighting.shadowCenter = {0.0f, 0.0f, 4.5f};
+    lighting.shadowRadius = 4.0f;
+    auto& lights = SceneObject::Create("Lighting")->AddComponent<SceneLighting>(lighting);
+
+    const auto pixel = [&](Vector3 world)
+    {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        return Vector2Int(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Vector2Int shadowed = pixel({0.8f, 0.0f, 6.0f});
+    const Vector2Int open = pixel({0.8f, 2.0f, 6.0f});
+    const auto darkening = [&]
+    {
+        auto frame = Frame();
+        const Color32 a = frame->GetPixel(shadowed.x, shadowed.y);
+        const Color32 b = frame->GetPixel(open.x, open.y);
+        return (b.r + b.g + b.b) - (a.r + a.g + a.b);
+    };
+    struct Case
+    {
+        const char* what;
+        float strength;
+        bool casts, receives, expectShadow;
+    };
+    const Case cases[] = {
+        {"shadows on", 0.8f, true, true, true},
+        {"no shadow strength", 0.0f, true, true, false},
+        {"the cube does not cast", 0.8f, false, true, false},
+        {"the wall does not receive", 0.8f, true, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        lights.lighting.shadowStrength = c.strength;
+        cube->GetComponent<MeshRenderer>()->castShadows = c.casts;
+        wall.GetComponent<MeshRenderer>()->receiveShadows = c.receives;
+        if (c.expectShadow)
+            EXPECT_GT(darkening(), 90) << c.what;
+        else
+            EXPECT_LT(std::abs(darkening()), 20) << c.what;
+    }
 }
 
 } // namespace

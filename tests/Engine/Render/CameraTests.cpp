@@ -132,3 +132,38 @@ TEST_F(CameraTest, MainIsTheEnabledTaggedCameraElseTheFirstEnabled)
 }
 
 } // namespace
+
+namespace
+{
+using namespace Engine;
+
+TEST_F(CameraTest, KeepHorizontalHoldsTheWidthOfTheViewOnEveryPortraitShape)
+{
+    Camera& camera = Make({0, 0, 0});
+    camera.fieldOfView = 46.0f;
+    const auto horizontal = [&]
+    { return std::atan(std::tan(camera.VerticalFieldOfView() * 0.5f * Math::Deg2Rad) * camera.Aspect()); };
+    Screen::SetSize(540, 960);
+    const float reference = horizontal();
+    EXPECT_NEAR(camera.VerticalFieldOfView(), 46.0f, 1e-4f) << "Vertical fit keeps the angle";
+
+    camera.fieldOfViewFit = FieldOfViewFit::KeepHorizontal;
+    camera.referenceAspect = 9.0f / 16.0f;
+    for (const Vector2Int size : {Vector2Int(768, 1024), Vector2Int(540, 960), Vector2Int(1080, 2340),
+                                  Vector2Int(1080, 2400), Vector2Int(720, 1600)})
+    {
+        Screen::SetSize(size.x, size.y);
+        EXPECT_NEAR(horizontal(), reference, 1e-4f) << size.x << "x" << size.y;
+        // The projection follows: a point on the horizontal edge of the view lands on the edge.
+        const Vector3 edge(std::tan(reference) * 10.0f, 0.0f, 10.0f);
+        EXPECT_NEAR(camera.WorldToScreenPoint(edge).x, static_cast<float>(size.x), 0.05f)
+            << size.x << "x" << size.y;
+    }
+    // Taller screens see more above and below, wider ones less.
+    Screen::SetSize(1080, 2340);
+    EXPECT_GT(camera.VerticalFieldOfView(), 46.0f);
+    Screen::SetSize(768, 1024);
+    EXPECT_LT(camera.VerticalFieldOfView(), 46.0f);
+}
+
+} // namespace

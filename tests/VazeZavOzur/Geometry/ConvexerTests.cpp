@@ -92,6 +92,13 @@ std::vector<std::pair<std::string, std::vector<Vector3>>> SpecialClouds()
             grid.emplace_back(x * 0.5f, 0.25f, z * 0.5f);
     clouds.emplace_back("flat grid", grid);
 
+    // Flat but not on an axis plane, so its points lie off the plane by rounding.
+    auto tilted = GeometryTestClouds::CubeCloud(40, 17);
+    for (auto& p : tilted)
+        p.z = 0.3f * p.x - 0.2f * p.y + 0.1f;
+    clouds.emplace_back("tilted flat cloud", tilted);
+    clouds.emplace_back("sole outline", GeometryTestClouds::ClockwiseSole(60, 0.05f));
+
     std::vector<Vector3> line;
     for (int i = 0; i < 12; ++i)
         line.emplace_back(i * 0.1f, i * 0.2f, i * 0.3f);
@@ -144,6 +151,10 @@ TEST(ConvexerTests, MatchesTheWrittenSearchExactly)
         clouds.emplace_back("lofted rings" + suffix, GeometryTestClouds::LoftedRings(count));
         clouds.emplace_back("extruded sole" + suffix, GeometryTestClouds::ExtrudedSole(count));
     }
+    // Larger shells, where pair depths come from the plane lists and thin triples from narrow windows.
+    clouds.emplace_back("sphere surface 140", GeometryTestClouds::SphereSurface(140, 21));
+    clouds.emplace_back("lofted rings 140", GeometryTestClouds::LoftedRings(140));
+    clouds.emplace_back("extruded sole 120", GeometryTestClouds::ExtrudedSole(120));
     for (auto& [name, cloud] : clouds)
     {
         Convexer::MergeCloseVertices(cloud);

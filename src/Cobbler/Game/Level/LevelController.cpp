@@ -18,6 +18,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Render/Camera.h"
 
@@ -91,7 +92,8 @@ template <class Data> Data& LevelController::SpawnData(const std::string& prefab
     Engine::SceneObject* object = diContainer_.InstantiatePrefabResource(prefab);
     auto* data = object->GetComponent<Data>();
     if (!data)
-        throw std::runtime_error("Data template '" + prefab + "' has no " + typeid(Data).name() + " on its root");
+        throw std::runtime_error("Data template '" + prefab + "' has no " + Engine::TypeName<Data>() +
+                                 " on its root");
     return *data;
 }
 
@@ -116,7 +118,8 @@ void LevelController::SpawnBalenciaga()
     auto& global = SpawnData<GlobalData>(gameStatesDataConfiguration_.GlobalDataPrefab);
     auto& water = SpawnData<WaterStateData>(gameStatesDataConfiguration_.WaterDataPrefab);
 
-    auto stitchState = std::make_unique<FixStates::StitchState>(view, *gameInputController_, stitch, signalBus_);
+    auto stitchState =
+        std::make_unique<FixStates::StitchState>(view, *gameInputController_, stitch, signalBus_);
     auto foamState = std::make_unique<FixStates::FoamState>(view, foam, global, signalBus_);
     auto paintState =
         std::make_unique<FixStates::PaintState>(view, *gameInputController_, paint, global, signalBus_);
@@ -145,10 +148,12 @@ void LevelController::SpawnNike()
     PlaceCamera(global);
 
     std::vector<std::unique_ptr<FixStates::FixState>> states;
-    states.push_back(std::make_unique<FixStates::GlueState>(view, *gameInputController_, glue, global, signalBus_));
+    states.push_back(
+        std::make_unique<FixStates::GlueState>(view, *gameInputController_, glue, global, signalBus_));
     states.push_back(
         std::make_unique<FixStates::PaintState>(view, *gameInputController_, paint, global, signalBus_));
-    Store(std::move(shoe), {&glue, &water, &paint, &global}, std::move(states), &LevelController::RestartLevelNikeAir);
+    Store(std::move(shoe), {&glue, &water, &paint, &global}, std::move(states),
+          &LevelController::RestartLevelNikeAir);
 }
 
 void LevelController::Store(std::shared_ptr<Units::ShoeController> shoe, std::vector<IGameStateData*> datas,

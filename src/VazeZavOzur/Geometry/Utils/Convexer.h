@@ -34,8 +34,8 @@ public:
 
     // Every shell triangle in search order: for a = 0, 1, ... the triangles (a, b, c) in (b, c) order with b
     // and c not yet complete, a becoming complete once it has any. Only triples that can pass are tested:
-    // those near the hull's planes (ShellTriangleSearch), or for flat and straight clouds, where there is
-    // no hull, those near the boundary of sampled extremes (ShellCandidateFilter).
+    // those near the hull's planes (ShellTriangleSearch), or for straight clouds, where there is no hull,
+    // those near the boundary of sampled extremes (ShellCandidateFilter).
     static std::vector<Triangle> ShellTriangles(const std::vector<Engine::Vector3>& vertices);
     // The shell triangles through a whose other points are not complete, testing every pair.
     static std::vector<Triangle> LookForTrianglesOnShell(const std::vector<Engine::Vector3>& vertices, int a,

@@ -96,7 +96,17 @@ bool ShellHull::Build(const std::vector<Engine::Vector3>& points)
             i3 = i;
         }
     if (best <= degenerate)
-        return false;
+    {
+        // A flat cloud: its hull has no inside, every point lies on both sides of one plane.
+        const double offset = glm::dot(side, points_[i0]);
+        outside_ = 0.0;
+        for (const auto& p : points_)
+            outside_ = std::max(outside_, std::abs(glm::dot(side, p) - offset));
+        planes_ = {{side, offset, 0.0, 0.0, 0, 0}, {-side, -offset, 0.0, 0.0, 0, 0}};
+        MeasureExtents();
+        slack_ = 1e-9 * scale_ + 1e3 * outside_;
+        return true;
+    }
     inner_ = (points_[i0] + points_[i1] + points_[i2] + points_[i3]) * 0.25;
     const int corners[4] = {i0, i1, i2, i3};
     for (int skip = 0; skip < 4; ++skip)
@@ -218,6 +228,13 @@ void ShellHull::MergePlanes()
         }
         planes_.push_back({f.normal, f.offset, f.offset, f.offset, 0, 0});
     }
+    MeasureExtents();
+    slack_ += mergeError;
+    facets_.clear();
+}
+
+void ShellHull::MeasureExtents()
+{
     for (Plane& plane : planes_)
     {
         plane.highest = -std::numeric_limits<double>::max();
@@ -237,8 +254,6 @@ void ShellHull::MergePlanes()
             }
         }
     }
-    slack_ += mergeError;
-    facets_.clear();
 }
 
 } // namespace VazeZavOzur::Geometry::Utils

@@ -10,8 +10,8 @@ namespace VazeZavOzur::Geometry::Utils
 // Convex hull of a point cloud in double precision, built incrementally, for bounding how deep a point
 // lies inside the cloud. Its facet triangles have input points as corners and form a closed surface around
 // an inner point with every facet facing away from it; so the region inside every facet plane lies within
-// the true hull, and the smallest plane depth of a point (offset - dot(normal, point), over all planes)
-// never exceeds the point's true depth by more than Slack().
+// the true hull, and the smallest plane depth of a point of the hull (offset - dot(normal, point), over
+// all planes) never exceeds its true depth by more than Slack().
 class ShellHull
 {
 public:
@@ -25,8 +25,9 @@ public:
         int lowestPoint;
     };
 
-    // False (and no planes) for fewer than four points, a flat or straight cloud, or a surface that fails
-    // its checks; callers then fall back to a search that needs no hull.
+    // False (and no planes) for fewer than four points, a straight cloud, or a surface that fails its
+    // checks; callers then fall back to a search that needs no hull. A flat cloud gives its plane facing
+    // both ways, every point on it.
     bool Build(const std::vector<Engine::Vector3>& points);
 
     // One plane per hull face: facets in the same plane (within rounding) are merged.
@@ -49,6 +50,7 @@ private:
     bool AddFacet(int a, int b, int c);
     bool Check();
     void MergePlanes();
+    void MeasureExtents();
 
     std::vector<glm::dvec3> points_;
     glm::dvec3 inner_{0.0};

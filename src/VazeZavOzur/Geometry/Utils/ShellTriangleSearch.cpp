@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
 
 namespace VazeZavOzur::Geometry::Utils
 {
@@ -180,8 +181,8 @@ void ShellTriangleSearch::PrepareCorner(int a)
             break;
         const ShellHull::Plane& p = hull_.Planes()[plane];
         const double level = glm::dot(p.normal, glm::dvec3(origin));
-        certifying_.push_back(
-            {plane, da, p.normal, p.highest - level, level - p.lowest, p.highestPoint, p.lowestPoint});
+        certifying_.push_back({plane, da, p.normal, Vector3(p.normal), p.highest - level, level - p.lowest,
+                               p.highestPoint, p.lowestPoint});
         for (const auto& [b, db] : byIndex_[plane])
         {
             if (!isLocal_[b])
@@ -286,6 +287,14 @@ bool ShellTriangleSearch::Passes(int a, int b, int c)
         return true;
     auto above = [&](int j)
     { return j != a && j != b && j != c && Convexer::AboveShell(points_[j], p, normal); };
+    // Most failing triples fail on the cloud's extreme along the plane that settled the last triple, on
+    // the side n points to; which extreme that is needs no precision, so single precision picks it.
+    if (lastPlane_ < certifying_.size())
+    {
+        const Certifier& plane = certifying_[lastPlane_];
+        if (above(glm::dot(normal, plane.normalF) >= 0.0f ? plane.highestPoint : plane.lowestPoint))
+            return false;
+    }
 
     // Proof of passing without the scan: along a plane N near a, with n = alpha N + r, no point lies higher
     // above the triple's plane than alpha x (the cloud's height above a along N) + |r| x (the cloud's reach
@@ -358,6 +367,24 @@ bool ShellTriangleSearch::Passes(int a, int b, int c)
 std::vector<Convexer::Triangle> ShellTriangleSearch::Run()
 {
     std::vector<Convexer::Triangle> triangles;
+    // Flat faces make the output cubic in their point counts: room for the triples listed from every
+    // plane (within the n^3 / 3 the search can give), so growth never copies millions of triangles.
+    // Untouched room costs address space only; beyond 50 million triangles the output grows as it comes.
+    const double most = static_cast<double>(n_) * n_ * n_ / 3.0 + 16.0 * n_;
+    double listed = 16.0 * n_;
+    for (const auto& list : byIndex_)
+    {
+        const double m = static_cast<double>(list.size());
+        listed += m * (m - 1.0) * (m - 2.0) / 2.0;
+    }
+    try
+    {
+        triangles.reserve(static_cast<std::size_t>(std::min({most, listed, 5.0e7})));
+    }
+    catch (const std::bad_alloc&)
+    {
+        // Growth as it comes, then.
+    }
     complete_.assign(points_.size(), 0);
     marks_.assign((points_.size() + 63) / 64, 0);
     for (int a = 0; a < n_; ++a)

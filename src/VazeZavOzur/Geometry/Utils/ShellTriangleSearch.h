@@ -49,6 +49,7 @@ private:
         int plane;
         double depth;
         glm::dvec3 normal;
+        Engine::Vector3 normalF;
         double up;
         double down;
         int highestPoint;

@@ -1,4 +1,4 @@
-#include "Content/Templates/ShoeLook.h"
+#include "Content/Templates/ShoePalette.h"
 
 #include "Content/Templates/TemplateKit.h"
 
@@ -19,7 +19,7 @@ Engine::Color Mix(Engine::Color a, Engine::Color b, float t)
 }
 } // namespace
 
-Engine::Color ShoeLook::Dirty(float u, float v)
+Engine::Color ShoePalette::Dirty(float u, float v)
 {
     const float mud = WrappedNoise(u, v, 10.0f) * 0.65f + WrappedNoise(u, v, 34.0f) * 0.35f;
     const float t = Engine::Math::Clamp01((mud - 0.35f) * 2.2f);
@@ -28,7 +28,7 @@ Engine::Color ShoeLook::Dirty(float u, float v)
     return Mix(canvas, dirt, t);
 }
 
-Engine::Color ShoeLook::Grime(float u, float v)
+Engine::Color ShoePalette::Grime(float u, float v)
 {
     const float foam = WrappedNoise(u, v, 16.0f);
     const float mud = WrappedNoise(u + 0.31f, v, 8.0f);
@@ -39,7 +39,7 @@ Engine::Color ShoeLook::Grime(float u, float v)
     return c;
 }
 
-Engine::Color ShoeLook::Primer(float u, float v)
+Engine::Color ShoePalette::Primer(float u, float v)
 {
     const float shade = 0.94f + 0.06f * WrappedNoise(u, v, 40.0f);
     return {0.4f * shade, 0.44f * shade, 0.5f * shade, 1.0f};

@@ -7,7 +7,7 @@ namespace Content
 
 // The colours and texture fills of the shoe bodies. Every base a meter counts on keeps red
 // below one half, so only paint or foam counts as coloured.
-struct ShoeLook
+struct ShoePalette
 {
     static constexpr int TextureSize = 256;
     static constexpr Engine::Color SprayColor{0.97f, 0.4f, 0.33f, 1.0f};

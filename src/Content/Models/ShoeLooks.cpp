@@ -1,0 +1,201 @@
+#include "Content/Models/ShoeLooks.h"
+
+#include "Content/Models/Palette.h"
+#include "Content/Models/UpperAtlas.h"
+#include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Content::Models
+{
+namespace
+{
+using Engine::Color;
+using Engine::Color32;
+using VazeZavOzur::Extensions::Math::PerlinNoise;
+
+// Below one half, so an unpainted surface never counts as painted.
+constexpr float UnpaintedRed = 0.46f;
+
+float Noise(float x, float y)
+{
+    return PerlinNoise::Sample(x, y);
+}
+
+// Fractal noise in about 0..1.
+float Fbm(float x, float y)
+{
+    return 0.55f * Noise(x, y) + 0.3f * Noise(x * 2.1f + 17.0f, y * 2.1f) +
+           0.15f * Noise(x * 4.3f, y * 4.3f + 31.0f);
+}
+
+// A fine canvas weave, -1..1.
+float Weave(int x, int y, int size)
+{
+    const int cell = std::max(size / 256, 1) * 2;
+    return ((x / cell + y / cell) % 2) ? 1.0f : -1.0f;
+}
+
+// The look's colour is smooth: it is worked out on a grid a quarter as fine and blended up, and
+// the canvas weave (`weave`: its strength) is laid over per texel.
+// Rounded to nearest like Color32::From, without a library call per channel (a texture has
+// a quarter of a million texels).
+std::uint8_t Byte(float v)
+{
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn colourAt)
+{
+    const int width = texture.Width();
+    const int height = texture.Height();
+    const int size = std::max(width, height);
+    const int cw = std::max(width / 4, 2);
+    const int ch = std::max(height / 4, 2);
+    std::vector<Color> coarse(static_cast<std::size_t>(cw * ch));
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x)
+            coarse[static_cast<std::size_t>(y * cw + x)] =
+                colourAt(static_cast<float>(x) / static_cast<float>(cw - 1),
+                         static_cast<float>(y) / static_cast<float>(ch - 1));
+    const auto at = [&](int x, int y) -> const Color&
+    { return coarse[static_cast<std::size_t>(y * cw + x)]; };
+    auto& pixels = texture.MutablePixels();
+    for (int y = 0; y < height; ++y)
+    {
+        const float fy =
+            static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1)) * static_cast<float>(ch - 1);
+        const int y0 = std::min(static_cast<int>(fy), ch - 2);
+        const float ty = fy - static_cast<float>(y0);
+        for (int x = 0; x < width; ++x)
+        {
+            const float fx = static_cast<float>(x) / static_cast<float>(std::max(width - 1, 1)) *
+                             static_cast<float>(cw - 1);
+            const int x0 = std::min(static_cast<int>(fx), cw - 2);
+            const float tx = fx - static_cast<float>(x0);
+            const Color c = Palette::Mix(Palette::Mix(at(x0, y0), at(x0 + 1, y0), tx),
+                                         Palette::Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+            const float k = 1.0f + weave * Weave(x, y, size);
+            pixels[static_cast<std::size_t>(y * width + x)] = {Byte(c.r * k), Byte(c.g * k), Byte(c.b * k),
+                                                               Byte(c.a)};
+        }
+    }
+    texture.MarkAllDirty();
+}
+
+Color Grime(ShoeLook look)
+{
+    return look == ShoeLook::Worn ? Color{0.8f, 0.74f, 0.66f, 1.0f} : Color::White();
+}
+} // namespace
+
+void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint)
+{
+    switch (look)
+    {
+    case ShoeLook::Worn:
+        FillWith(texture, 0.012f,
+                 [](float u, float v)
+                 {
+                     // Grime collects low on the sides (by the sole) and in blotches elsewhere.
+                     const float height = UpperAtlas::HeightOnSide(u, v);
+                     const float low = height < 0.0f ? 0.0f : std::clamp(1.0f - height * 2.2f, 0.0f, 1.0f);
+                     const float blotch = std::clamp((Fbm(u * 8.0f, v * 8.0f) - 0.5f) * 3.0f, 0.0f, 1.0f);
+                     const float dirt = std::clamp(
+                         0.75f * low * (0.6f + 0.6f * Fbm(u * 20.0f, v * 20.0f)) + 0.6f * blotch, 0.0f, 1.0f);
+                     const float shade = 0.97f + 0.05f * (Noise(u * 30.0f, v * 30.0f) - 0.5f);
+                     const Color base{0.46f * shade, 0.45f * shade, 0.42f * shade, 1.0f};
+                     const Color mud{0.3f, 0.24f, 0.18f, 1.0f};
+                     Color c{base.r + (mud.r - base.r) * dirt, base.g + (mud.g - base.g) * dirt,
+                             base.b + (mud.b - base.b) * dirt, 1.0f};
+                     c.r = std::min(c.r, UnpaintedRed);
+                     return c;
+                 });
+        break;
+    case ShoeLook::Clean:
+        FillWith(texture, 0.01f,
+                 [](float u, float v)
+                 {
+                     const float shade = 0.98f + 0.03f * (Noise(u * 24.0f, v * 24.0f) - 0.5f);
+                     return Color{std::min(0.43f * shade, UnpaintedRed), 0.5f * shade, 0.58f * shade, 1.0f};
+                 });
+        break;
+    case ShoeLook::Painted:
+        FillWith(texture, 0.01f,
+                 [paint](float u, float v)
+                 {
+                     const float shade = 0.97f + 0.04f * (Noise(u * 20.0f, v * 20.0f) - 0.5f);
+                     return Color{paint.r * shade, paint.g * shade, paint.b * shade, 1.0f};
+                 });
+        break;
+    }
+}
+
+std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
+{
+    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    texture->name = "upper";
+    FillUpper(*texture, look, paint);
+    return texture;
+}
+
+void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
+{
+    FillWith(texture, 0.0f,
+             [](float u, float v)
+             {
+                 // Suds: round bubbles from cellular-looking noise, over streaks of grime.
+                 const float bubbles = std::clamp((Noise(u * 46.0f, v * 46.0f) - 0.45f) * 3.0f, 0.0f, 1.0f);
+                 const float grime = std::clamp((Fbm(u * 7.0f + 5.0f, v * 7.0f) - 0.45f) * 2.5f, 0.0f, 1.0f);
+                 const Color foam{0.96f, 0.95f, 0.92f, 1.0f};
+                 const Color mud{0.55f, 0.46f, 0.36f, 1.0f};
+                 const float t = grime * 0.55f;
+                 const float lift = 0.9f + 0.1f * bubbles;
+                 return Color{(foam.r + (mud.r - foam.r) * t) * lift, (foam.g + (mud.g - foam.g) * t) * lift,
+                              (foam.b + (mud.b - foam.b) * t) * lift, 0.78f + 0.2f * bubbles};
+             });
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Upper(ShoeLook look, int textureSize, Color paint)
+{
+    auto material = Palette::Lit("Upper", Color::White());
+    material->mainTexture = UpperTexture(textureSize, look, paint);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
+{
+    auto material = Palette::Lit("WashLayer", Color::White());
+    material->transparent = true;
+    auto texture = std::make_shared<Engine::Texture2D>(textureSize, textureSize);
+    texture->name = "wash layer";
+    FillWashLayer(*texture);
+    material->mainTexture = std::move(texture);
+    return material;
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Sole(ShoeLook look)
+{
+    return Palette::Lit("Sole", Grime(look));
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Trim(ShoeLook look)
+{
+    return Palette::Lit("Trim", Grime(look));
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Laces(ShoeLook look)
+{
+    return Palette::Lit("Laces", look == ShoeLook::Worn ? Color{0.72f, 0.66f, 0.58f, 1.0f} : Color::White());
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::TearGap()
+{
+    auto material = Palette::Lit("TearGap", Color::White());
+    material->twoSided = true;
+    return material;
+}
+
+} // namespace Content::Models
