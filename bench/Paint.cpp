@@ -5,6 +5,7 @@
 #include "Engine/Paint/TexelSurface.h"
 #include "Reference/PaintReference.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <utility>
@@ -132,6 +133,51 @@ void BM_FullRecount(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRecount)->Unit(benchmark::kMicrosecond);
+
+// Yardsticks for the recount: the same texels read in grid order (as the first recount did)
+// and the same number of texels read as one linear span.
+template <class Pixels> void CountSolid(benchmark::State& state, Pixels&& forEachPixel)
+{
+    Scene scene;
+    const auto& pixels = scene.painted.paint->Texture()->Pixels();
+    for (auto _ : state)
+    {
+        std::array<std::size_t, 4> solid{};
+        forEachPixel(*scene.painted.paint->Surface(),
+                     [&](std::uint32_t p)
+                     {
+                         const Engine::Color32 c = pixels[p];
+                         solid[0] += c.r >= 128;
+                         solid[1] += c.g >= 128;
+                         solid[2] += c.b >= 128;
+                         solid[3] += c.a >= 128;
+                     });
+        benchmark::DoNotOptimize(solid);
+    }
+}
+
+void BM_CountGridOrder(benchmark::State& state)
+{
+    CountSolid(state,
+               [](const Engine::Paint::TexelSurface& surface, auto&& visit)
+               {
+                   for (const std::uint32_t p : surface.PixelIndices())
+                       visit(p);
+               });
+}
+BENCHMARK(BM_CountGridOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_CountLinearSpan(benchmark::State& state)
+{
+    CountSolid(state,
+               [](const Engine::Paint::TexelSurface& surface, auto&& visit)
+               {
+                   const auto used = static_cast<std::uint32_t>(surface.UsedTexelCount());
+                   for (std::uint32_t p = 0; p < used; ++p)
+                       visit(p);
+               });
+}
+BENCHMARK(BM_CountLinearSpan)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
