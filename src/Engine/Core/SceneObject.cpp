@@ -154,6 +154,7 @@ void SceneObject::Reparent(SceneObject* parent)
     {
         scene_->roots_.push_back(std::move(self));
     }
+    GetTransform().InvalidateWorld();
     Runtime::Current().RefreshSubtree(*this);
 }
 
@@ -165,6 +166,7 @@ void SceneObject::MoveToScene(Scene& scene)
     parent_ = nullptr;
     SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(self));
+    GetTransform().InvalidateWorld();
     Runtime::Current().RefreshSubtree(*this);
 }
 

@@ -64,23 +64,13 @@ public:
     // the caller does the exact test. Entries of one grid row are visited as one run.
     template <class F> void ForEachNear(Vector3 boxMin, Vector3 boxMax, F&& visit) const
     {
-        if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
-            return; // also refuses NaN boxes
-        const glm::ivec3 lo = CellOf(boxMin);
-        const glm::ivec3 hi = CellOf(boxMax);
-        if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)
-            return;
-        const Vector3 gridMax = gridOrigin_ + Vector3(dims_) * cellSize_;
-        if (boxMin.x > gridMax.x || boxMin.y > gridMax.y || boxMin.z > gridMax.z)
-            return;
-        for (int z = lo.z; z <= hi.z; ++z)
-            for (int y = lo.y; y <= hi.y; ++y)
+        ForEachRun(
+            boxMin, boxMax, [](Vector3) { return true; },
+            [&](std::uint32_t begin, std::uint32_t end)
             {
-                const std::size_t row = (static_cast<std::size_t>(z) * dims_.y + y) * dims_.x;
-                const std::uint32_t end = cellStart_[row + hi.x + 1];
-                for (std::uint32_t i = cellStart_[row + lo.x]; i < end; ++i)
+                for (std::uint32_t i = begin; i < end; ++i)
                     visit(static_cast<std::size_t>(i));
-            }
+            });
     }
 
     // Like ForEachNear, but hands out runs of consecutive entries: visit(begin, end) for the
