@@ -19,8 +19,8 @@ namespace Engine::Paint
 {
 
 // The surface points behind a texture: for every texel the mesh's UV layout covers, the
-// object-space position and normal there. Baked once by rasterising each triangle in UV space;
-// texels no triangle covers are unused and are never painted or counted.
+// object-space position there (16 bytes per used texel with its pixel index). Baked once by rasterising each
+// triangle in UV space; texels no triangle covers are unused and are never painted or counted.
 //
 // A texel counts as covered when its square overlaps a triangle's UV footprint (not only when
 // its centre does), so island borders get painted too and bilinear sampling shows no seams.
@@ -41,14 +41,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::size_t UsedTexelCount() const { return pixel_.size(); }
-    bool IsUsed(int x, int y) const { return EntryAt(x, y) >= 0; }
-    // The entry of texel (x, y), or -1 when it is unused or outside the texture.
+    // O(log rows) through the pixel-order runs.
+    bool IsUsed(int x, int y) const;
+    // The entry of texel (x, y), or -1 when it is unused or outside the texture. A search over
+    // the entries (no texel-to-entry map is kept): for tools and tests, not per-texel work.
     std::int32_t EntryAt(int x, int y) const;
 
     // Entries, in grid order. Pixel indices are y * width + x.
     const std::vector<std::uint32_t>& PixelIndices() const { return pixel_; }
     const std::vector<Vector3>& Positions() const { return position_; }
-    const std::vector<Vector3>& Normals() const { return normal_; }
     // The used texels in pixel order, as runs of consecutive pixel indices: what a full pass
     // over them reads linearly instead of in grid order.
     struct PixelRun
@@ -126,16 +127,13 @@ private:
         return glm::clamp(glm::ivec3(glm::clamp(c, Vector3(-1.0f), Vector3(dims_))), glm::ivec3(0),
                           dims_ - 1);
     }
-    void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position,
-                   std::vector<Vector3>& normal);
+    void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::int32_t> entryOfPixel_;
     std::vector<std::uint32_t> pixel_;
     std::vector<PixelRun> runs_;
     std::vector<Vector3> position_;
-    std::vector<Vector3> normal_;
     Bounds bounds_;
     Vector3 gridOrigin_{0.0f};
     // Per axis: a long thin mesh needs longer cells along its length to stay covered.
