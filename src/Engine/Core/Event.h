@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/StableList.h"
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -14,12 +16,27 @@ namespace Engine
 // A multicast event. Handlers are removed by identity: free functions by pointer, member
 // functions by object and method, lambdas by the token Add returned. Adding or removing
 // during a raise is safe: a raise calls the handlers present when it began, minus those
-// removed meanwhile.
+// removed meanwhile. A handler may even destroy the event's owner: the raise keeps the handler
+// list alive until it ends. Copies have handlers of their own.
 template <class... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = std::uint64_t;
+
+    Event() = default;
+    Event(const Event& other) : entries_(CopyOf(other)), lastToken_(other.lastToken_) {}
+    Event& operator=(const Event& other)
+    {
+        if (this != &other)
+        {
+            entries_ = CopyOf(other);
+            lastToken_ = other.lastToken_;
+        }
+        return *this;
+    }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     // Any callable, lambdas included (also those without captures, which would otherwise be
     // ambiguous between a function pointer and a handler).
@@ -64,25 +81,22 @@ public:
 
     void Clear()
     {
-        for (auto& entry : entries_)
-            entry->alive = false;
-        entries_.clear();
+        if (entries_)
+            entries_->RemoveIf([](const Entry&) { return true; });
     }
 
     void Raise(Args... args) const
     {
-        if (entries_.empty())
+        if (Empty())
             return;
-        const auto snapshot = entries_;
-        for (const auto& entry : snapshot)
-            if (entry->alive)
-                entry->handler(args...);
+        const std::shared_ptr<StableList<Entry>> entries = entries_;
+        entries->ForEach([&](Entry& entry) { entry.handler(args...); });
     }
 
     void operator()(Args... args) const { Raise(args...); }
 
-    std::size_t Count() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
+    std::size_t Count() const { return entries_ ? entries_->Count() : 0; }
+    bool Empty() const { return Count() == 0; }
 
 private:
     struct Identity
@@ -121,34 +135,32 @@ private:
         Handler handler;
         Identity identity;
         Token token = 0;
-        bool alive = true;
     };
+
+    static std::shared_ptr<StableList<Entry>> CopyOf(const Event& other)
+    {
+        if (other.Empty())
+            return nullptr;
+        auto copy = std::make_shared<StableList<Entry>>();
+        other.entries_->ForEach([&copy](const Entry& entry) { copy->Add(entry); });
+        return copy;
+    }
 
     Token Push(Handler handler, Identity identity)
     {
-        auto entry = std::make_shared<Entry>();
-        entry->handler = std::move(handler);
-        entry->identity = identity;
-        entry->token = ++lastToken_;
-        entries_.push_back(entry);
-        return entry->token;
+        if (!entries_)
+            entries_ = std::make_shared<StableList<Entry>>();
+        entries_->Add(Entry{std::move(handler), identity, ++lastToken_});
+        return lastToken_;
     }
 
     template <class Match> bool RemoveLast(Match match)
     {
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-        {
-            if (match(**it))
-            {
-                (*it)->alive = false;
-                entries_.erase(std::next(it).base());
-                return true;
-            }
-        }
-        return false;
+        return entries_ && entries_->RemoveLast([&match](const Entry& e) { return match(e); });
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // Shared with raises in progress, so that a handler destroying the event ends no raise early.
+    std::shared_ptr<StableList<Entry>> entries_;
     Token lastToken_ = 0;
 };
 

@@ -135,10 +135,12 @@ bool SceneObject::RefuseChangeWhileDying(const char* change, const SceneObject* 
     return true;
 }
 
-void SceneObject::Reparent(SceneObject* parent)
+bool SceneObject::Reparent(SceneObject* parent)
 {
-    if (parent == parent_ || RefuseChangeWhileDying("re-parent", parent))
-        return;
+    if (parent == parent_)
+        return true;
+    if (RefuseChangeWhileDying("re-parent", parent))
+        return false;
     for (const SceneObject* o = parent; o; o = o->parent_)
         if (o == this)
             throw std::logic_error("Cannot parent '" + name_ + "' under its own descendant '" +
@@ -156,6 +158,7 @@ void SceneObject::Reparent(SceneObject* parent)
     }
     GetTransform().InvalidateWorld();
     Runtime::Current().RefreshSubtree(*this);
+    return true;
 }
 
 void SceneObject::MoveToScene(Scene& scene)

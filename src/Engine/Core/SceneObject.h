@@ -123,7 +123,8 @@ private:
     static SceneObject* CreateWith(std::string name, Transform* parent, bool rect);
 
     void Attach(std::unique_ptr<Component> component);
-    void Reparent(SceneObject* parent);
+    // False when refused (a dying object or parent).
+    bool Reparent(SceneObject* parent);
     int SiblingIndex() const;
     void MoveToSiblingIndex(int index);
     std::vector<std::unique_ptr<SceneObject>>& OwnerList();

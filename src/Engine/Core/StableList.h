@@ -59,6 +59,21 @@ public:
         Settle();
     }
 
+    // Removes the last item (added last) that matches; false when none does.
+    template <class Match> bool RemoveLast(Match match)
+    {
+        for (auto* list : {&added_, &slots_})
+            for (auto it = list->rbegin(); it != list->rend(); ++it)
+                if (!it->removed && match(it->item))
+                {
+                    it->removed = true;
+                    --count_;
+                    Settle();
+                    return true;
+                }
+        return false;
+    }
+
     // A visitor may take the index too, to remove its item.
     template <class Visit> void ForEach(Visit&& visit)
     {

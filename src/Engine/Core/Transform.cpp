@@ -222,8 +222,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
-    GetSceneObject().Reparent(parent ? &parent->GetSceneObject() : nullptr);
-    if (!worldPositionStays)
+    if (!GetSceneObject().Reparent(parent ? &parent->GetSceneObject() : nullptr) || !worldPositionStays)
         return;
     SetPosition(position);
     SetRotation(rotation);

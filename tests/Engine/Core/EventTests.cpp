@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,36 @@ TEST(Event, TakesLambdasWithoutCapturesAndFunctionPointersAlike)
     event.Add(stored);
     event.Raise();
     EXPECT_EQ(calls, 11);
+}
+
+TEST(Event, AHandlerMayDestroyTheEventsOwnerAndCopiesKeepTheirOwnHandlers)
+{
+    struct Owner
+    {
+        Engine::Event<> OnClick;
+    };
+    auto owner = std::make_unique<Owner>();
+    int calls = 0;
+    owner->OnClick.Add(
+        [&owner, &calls]
+        {
+            ++calls;
+            owner.reset();
+        });
+    owner->OnClick.Add([&calls] { ++calls; });
+    owner->OnClick.Raise();
+    EXPECT_EQ(calls, 2) << "the raise ran to its end";
+    EXPECT_EQ(owner, nullptr);
+
+    Engine::Event<int> original;
+    int sum = 0;
+    original.Add([&sum](int v) { sum += v; });
+    Engine::Event<int> copy = original;
+    copy.Add([&sum](int v) { sum += 10 * v; });
+    original.Raise(1);
+    EXPECT_EQ(sum, 1);
+    copy.Clear();
+    original.Raise(1);
+    EXPECT_EQ(sum, 2);
+    EXPECT_EQ(original.Count(), 1u);
 }

@@ -49,6 +49,11 @@ struct Case
     std::string expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 // The controller ticked by the runtime, with a UI panel over the left half of the screen, and
 // every event it raises written down in order.
 class GameInputControllerTest : public ::testing::TestWithParam<Case>
@@ -124,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // second reports into slot 0.
         Case{"SlotsFollowTheListIndex",
              {Down(0, Field), Down(1, Field + Vector2(50, 0)), Up(0, Field), Move(1, Field + Vector2(60, 0))},
-             "started0 held0 started1 tap@400 finished0 held1 swipeStarted swipe10 held0"}),
-    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+             "started0 held0 started1 tap@400 finished0 held1 swipeStarted swipe10 held0"}));
 
 TEST(GameInputControllerAlone, ProcessesNothingWithoutAnEventSystem)
 {
