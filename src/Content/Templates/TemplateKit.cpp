@@ -61,6 +61,9 @@ TemplateKit::Paintable TemplateKit::PaintableSurface(const std::string& name, En
             texture.SetPixel(x, y,
                              Engine::Color32::From(fill((static_cast<float>(x) + 0.5f) / textureSize,
                                                         (static_cast<float>(y) + 0.5f) / textureSize)));
+    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
+    // first stroke or count would stall that frame.
+    surface.texture->Surface();
     surface.counter = &surface.object->AddComponent<Engine::Paint::ChannelCounter>();
     surface.object->AddComponent<Engine::MeshCollider>(std::move(mesh));
     return surface;
