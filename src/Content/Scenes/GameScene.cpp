@@ -27,7 +27,10 @@ void GameScene::Build(Engine::Scene&)
     cameraObject->SetTag(Engine::Camera::MainCameraTag);
     cameraObject->GetTransform().SetPosition({0.0f, 2.9f, -5.9f});
     cameraObject->GetTransform().LookAt({0.0f, 0.0f, 0.0f});
-    Models::Workshop::SetUpCamera(cameraObject->AddComponent<Engine::Camera>());
+    auto& camera = cameraObject->AddComponent<Engine::Camera>();
+    Models::Workshop::SetUpCamera(camera);
+    // The level's camera places are set for this wider view.
+    camera.fieldOfView = 58.0f;
     // The authoring aid: hold R to fly the camera round the bench, K to stop it there.
     auto& orbit = cameraObject->AddComponent<Engine::Tweening::PathAnimation>();
     orbit.autoPlay = false;

@@ -10,6 +10,8 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 
+#include <algorithm>
+
 namespace Content
 {
 namespace
@@ -22,9 +24,11 @@ using State = Game::Units::ShoeController::ShoeState;
 // Goals: the share of the upper's texels that must be coloured (or that may stay dirty) for a
 // stage to end; with the tools' brush sizes a stage takes a player 5 to 15 seconds. Foam and
 // water see the shoe from one side; painting turns it on the podium.
-constexpr float FoamGoal = 0.46f;
-constexpr float WaterGoal = 0.45f;
+constexpr float FoamGoal = 0.48f;
+constexpr float WaterGoal = 0.40f;
 constexpr float PaintGoal = 0.74f;
+// The width across the seam of the area a swipe over the tear must stay on.
+constexpr float TouchWidth = 1.0f;
 
 ShoeBody Build(Engine::Transform& parent, const Models::ShoeModel& model, const char* name, ShoeLook look,
                bool torn, bool washLayer, bool active)
@@ -63,7 +67,10 @@ ShoeBodies::Body ShoeBodies::Broken(Engine::Transform& parent, const Models::Sho
         auto& touchable = TemplateKit::Point("TearCollider", &built.root->GetTransform(), model.tear.center);
         touchable.GetTransform().SetLocalEulerAngles(model.tear.eulerAngles);
         touchable.SetLayer(GameLayers::Of(GameLayers::Touchable));
-        touchable.AddComponent<Engine::BoxCollider>(Engine::Vector3(0.0f), model.tear.size);
+        // Wider across the seam than the tear: a swipe across it needs room for a finger.
+        Engine::Vector3 size = model.tear.size;
+        size.x = std::max(size.x, TouchWidth);
+        touchable.AddComponent<Engine::BoxCollider>(Engine::Vector3(0.0f), size);
     }
     return body;
 }
