@@ -16,6 +16,8 @@ public:
 
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
+    // Uniform over the closed range [minInclusive, maxInclusive]; minInclusive when it is empty.
+    double RangeClosed(double minInclusive, double maxInclusive);
 
     static RandomSource& Shared();
 

@@ -1,0 +1,13 @@
+#include "QuorvelCommon/Quest/Services/AchievementsService.h"
+
+#include "QuorvelCommon/Quest/Ui/AchievementsUi/AchievementsWindow.h"
+
+namespace QuorvelCommon::Quest::Services
+{
+
+void AchievementsService::ShowWindow()
+{
+    window_.ShowWithData(config_.TasksData);
+}
+
+} // namespace QuorvelCommon::Quest::Services
