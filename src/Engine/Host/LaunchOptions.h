@@ -16,8 +16,11 @@ struct LaunchOptions
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> demo;
-    bool autoplay = false;    // a bot plays through the touch input
-    std::optional<int> shoes; // the bot stops after this many finished shoes
+    bool autoplay = false;         // a bot plays through the touch input
+    std::optional<int> shoes;      // the bot stops after this many finished shoes
+    bool autoplayVictory = false;  // the bot claims the victory reward after each shoe
+    std::string safeArea = "none"; // a simulated notch: "none" or "iphonex"
+    bool fps = false;              // the frame-rate read-out shown from the start
     std::optional<std::string> screenshotPath;
     int screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
