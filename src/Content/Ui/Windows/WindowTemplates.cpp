@@ -88,11 +88,11 @@ Engine::SceneObject* BuildGameScreen(Engine::Transform* parent)
     Engine::RectTransform& meter = UiKit::Anchored("Coverage", t, Top, {0.0f, -230.0f}, {640.0f, 120.0f});
     UiKit::Panel(meter, {K::Cream.r, K::Cream.g, K::Cream.b, 0.94f}, "rounded").raycastTarget = false;
     Engine::RectTransform& track =
-        UiKit::Anchored("Track", meter, {0.0f, 0.5f}, {40.0f, 0.0f}, {400.0f, 44.0f});
+        UiKit::Anchored("Track", meter, {0.0f, 0.5f}, {40.0f, 0.0f}, {370.0f, 44.0f});
     view.coverageFill =
         &UiKit::ProgressBar(track, 7.0f, {K::Leather.r, K::Leather.g, K::Leather.b, 0.16f}, K::Green);
     view.coverageLabel =
-        &K::Text(meter, "Percent", {1.0f, 0.5f}, {-30.0f, 0.0f}, {150.0f, 90.0f}, "0%", 58, K::Leather);
+        &K::Text(meter, "Percent", {1.0f, 0.5f}, {-30.0f, 0.0f}, {190.0f, 90.0f}, "0%", 58, K::Leather);
     view.coverageMeter = &meter.GetSceneObject();
 
     const Engine::Color quiet{K::Leather.r, K::Leather.g, K::Leather.b, 0.6f};
