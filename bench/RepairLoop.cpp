@@ -1,6 +1,6 @@
 // The repair loop headless: one frame of spraying (touch input, tool, brush, counters, meters,
-// particles, tweens, the level loop), the start of `--demo repair` up to the first shoe, and the
-// allocations of the touch input's tick.
+// particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the first shoe,
+// and the allocations of the touch input's tick.
 #include "Cobbler/FixStates/FixState.h"
 #include "Cobbler/Game/Input/GameInputController.h"
 #include "Cobbler/Game/Level/LevelController.h"
@@ -16,7 +16,6 @@
 #include "Engine/Host/LaunchOptions.h"
 #include "Engine/Host/ScriptedInput.h"
 #include "Engine/UI/EventSystem.h"
-#include "Main/Demos/DemoRegistry.h"
 #include "Main/GameBoot.h"
 
 #include <atomic>
@@ -58,22 +57,22 @@ namespace
 {
 constexpr float Dt = 1.0f / 60.0f;
 
-// The repair demo booted headless, as `cobbler --headless --demo repair` does.
-struct RepairDemo
+// The game booted headless, as `cobbler --headless` does.
+struct HeadlessGame
 {
-    RepairDemo() : script(runtime), context{options, script}
+    HeadlessGame() : script(runtime)
     {
         Engine::Application::SetPersistentDataPath(dataDir.string());
         Engine::Screen::SetSize(540, 960);
         options.headless = true;
-        demo->start(context);
+        StartGame(options);
     }
-    ~RepairDemo()
+    ~HeadlessGame()
     {
-        demo->stop();
+        StopGame();
         std::filesystem::remove_all(dataDir);
     }
-    // The level loop once the stand-in has spawned the first shoe, else null.
+    // The level loop once the main screen has spawned the first shoe, else null.
     Game::Level::LevelController* Level() const
     {
         auto game = SceneContainer(Content::GameScene::Name);
@@ -82,16 +81,14 @@ struct RepairDemo
     }
 
     const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "cobbler-bench-repair";
-    const Demos::Demo* demo = Demos::DemoRegistry::Find("repair");
     Engine::Runtime runtime;
     Engine::Host::ScriptedInput script;
     Engine::Host::LaunchOptions options;
-    Engine::Host::AppContext context;
 };
 
 void BM_RepairSprayFrame(benchmark::State& state)
 {
-    RepairDemo repair;
+    HeadlessGame repair;
     Game::Level::LevelController* level = nullptr;
     while (!(level = repair.Level()))
         repair.runtime.Step(Dt);
@@ -120,12 +117,12 @@ void BM_RepairSprayFrame(benchmark::State& state)
 }
 BENCHMARK(BM_RepairSprayFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
-void BM_RepairDemoStartToFirstShoe(benchmark::State& state)
+void BM_GameStartToFirstShoe(benchmark::State& state)
 {
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
-        RepairDemo repair;
+        HeadlessGame repair;
         int frames = 1;
         for (repair.runtime.Step(Dt); !repair.Level() && frames < 600; ++frames)
             repair.runtime.Step(Dt);
@@ -134,7 +131,7 @@ void BM_RepairDemoStartToFirstShoe(benchmark::State& state)
         state.counters["frames"] = frames;
     }
 }
-BENCHMARK(BM_RepairDemoStartToFirstShoe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_GameStartToFirstShoe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Allocations inside GameInputController::Tick with two fingers down, one moving; without
 // subscribers nothing is allocated, with them only the events' raising does.

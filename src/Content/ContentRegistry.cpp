@@ -1,14 +1,16 @@
 #include "Content/ContentRegistry.h"
 
+#include "Content/Painting/GameLayers.h"
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/LoadingScene.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Content/Scenes/UiScene.h"
-#include "Content/Painting/GameLayers.h"
 #include "Content/Templates/DataTemplates.h"
 #include "Content/Templates/MonoEventsBroadcasterTemplate.h"
 #include "Content/Templates/NeedleTemplate.h"
 #include "Content/Templates/ShoeTemplates.h"
+#include "Content/Ui/HudAtlas.h"
+#include "Content/Ui/Windows/WindowTemplates.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/Core/SceneManager.h"
 
@@ -30,6 +32,8 @@ void RegisterContent()
     Engine::Resources::RegisterTemplate(AirJordanTemplate::Name, &AirJordanTemplate::Build);
     Engine::Resources::RegisterTemplate(NeedleTemplate::Name, &NeedleTemplate::Build);
     DataTemplates::Register();
+    Ui::HudAtlas::Register();
+    Ui::WindowTemplates::Register();
 }
 
 } // namespace Content

@@ -2,21 +2,31 @@
 
 #include "Cobbler/Ads/AdsInstaller.h"
 #include "Cobbler/Ads/AdsSelfTestInstaller.h"
+#include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Installers/AnalyticsInstaller.h"
 #include "Cobbler/Installers/GeolocationInstaller.h"
 #include "Cobbler/Installers/IntegrationInstaller.h"
 #include "Cobbler/Installers/ProjectMonoInstaller.h"
 #include "Cobbler/Installers/SettingsInstaller.h"
 #include "Cobbler/RemoteConfig/RemoteConfigInstaller.h"
+#include "Cobbler/UI/Hud/HudView.h"
+#include "Cobbler/UI/Windows/WindowsController/WindowsController.h"
+#include "Cobbler/Utility/SafeArea.h"
 #include "Content/ContentRegistry.h"
+#include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/SplashScene.h"
+#include "Content/Scenes/UiScene.h"
+#include "Content/Ui/FpsToggle.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
 #include "Engine/UI/Font.h"
+#include "Main/Autoplay/AutoplayBot.h"
 #include "QuorvelCommon/Common/Installers/CommonInstaller.h"
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
@@ -57,6 +67,25 @@ void SaveEvery(int frames)
         });
 }
 
+template <class T> T* Resolved(const char* scene)
+{
+    auto container = SceneContainer(scene);
+    return container ? container->TryResolve<T>().get() : nullptr;
+}
+
+// The bot plays through the screens, as a player's finger would.
+void AddAutoplay(const Engine::Host::LaunchOptions& options)
+{
+    auto* host = Engine::SceneObject::Create("Autoplay");
+    Engine::Object::DontDestroyOnLoad(host);
+    auto& bot = host->AddComponent<Autoplay::AutoplayBot>();
+    bot.shoes = options.shoes;
+    bot.victory = options.autoplayVictory;
+    bot.findLevel = [] { return Resolved<Game::Level::LevelController>(Content::GameScene::Name); };
+    bot.findWindows = [] { return Resolved<UI::Windows::WindowsController>(Content::UiScene::Name); };
+    bot.findHud = [] { return Resolved<UI::Hud::HudView>(Content::UiScene::Name); };
+}
+
 Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& options)
 {
     Sdk::Installers::SdkOptions sdk;
@@ -74,6 +103,9 @@ Sdk::Installers::SdkOptions ToSdkOptions(const Engine::Host::LaunchOptions& opti
 void BootApplication(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
 {
     savedAtExit = true;
+    Utility::SafeArea::Sim = options.safeArea == "iphonex" ? Utility::SafeArea::SimDevice::iPhoneX
+                                                           : Utility::SafeArea::SimDevice::None;
+    Content::Ui::FpsToggle::shownAtStart = options.fps;
     // Every screen needs text: a missing font stops the start with an error naming the file.
     (void)Engine::UI::Font::Default();
     Content::RegisterContent();
@@ -106,6 +138,8 @@ void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOption
 {
     BootApplication(options, developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
+    if (options.autoplay)
+        AddAutoplay(options);
 }
 
 void StopGame()

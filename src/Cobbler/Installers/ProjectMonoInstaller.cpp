@@ -8,6 +8,8 @@
 #include "Cobbler/Core/Controllers/MonoEventsBroadcaster.h"
 #include "Cobbler/Core/Scenes/SceneLoader.h"
 #include "Cobbler/Installers/SignalInstaller.h"
+#include "Cobbler/UI/Providers/ResourceWidgetDataProvider.h"
+#include "Cobbler/Utility/QualityController.h"
 #include "Engine/Di/BindBuilders.h"
 #include "Engine/Di/SettingsAssetReader.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
@@ -27,9 +29,11 @@ void ProjectMonoInstaller::InstallBindings(Engine::Di::DiContainer& container)
         .AsSingle()
         .NonLazy();
     container.BindInterfacesAndSelfTo<Core::Controllers::AppController>().AsSingle().NonLazy();
+    container.Bind<UI::Providers::ResourceWidgetDataProvider>().AsTransient();
     // A new buffer and flusher for each adapter that holds events back.
     container.Bind<Analytics::EventFlusher>().AsTransient();
     container.Bind<Analytics::EventBuffer>().AsTransient();
+    container.BindInterfacesTo<Utility::QualityController>().AsSingle().NonLazy();
 }
 
 } // namespace Installers

@@ -5,8 +5,8 @@
 namespace Installers
 {
 
-// The Ui scene's container (its parent is the Game scene's). Windows and the HUD are bound
-// here as they arrive.
+// The Ui scene's container (its parent is the Game scene's): the support mail of the platform
+// (desktops take the "mailto:" form), the window models and the HUD.
 class UiSceneInstaller : public Engine::Di::MonoInstaller
 {
 public:

@@ -73,7 +73,10 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     object.SetLayer(layer);
     Paintable surface;
     surface.texture = object.GetComponent<Engine::MeshRenderer>()->SharedMaterial()->mainTexture;
-    object.AddComponent<Engine::Paint::PaintableTexture>(surface.texture);
+    auto& paintable = object.AddComponent<Engine::Paint::PaintableTexture>(surface.texture);
+    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
+    // first stroke or count would stall that frame.
+    paintable.Surface();
     surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>();
     object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
     return surface;

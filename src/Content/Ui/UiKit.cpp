@@ -1,8 +1,10 @@
 #include "Content/Ui/UiKit.h"
 
+#include "Content/Ui/PortraitCanvasMatch.h"
 #include "Content/Ui/RoundedFill.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/UI/BuiltinSprites.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -16,7 +18,9 @@ Engine::SceneObject& UiKit::Canvas(const std::string& name, int sortingOrder)
     object->AddComponent<Engine::UI::Canvas>().sortingOrder = sortingOrder;
     auto& scaler = object->AddComponent<Engine::UI::CanvasScaler>();
     scaler.referenceResolution = {1080.0f, 1920.0f};
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.matchWidthOrHeight = PortraitCanvasMatch::MatchFor(static_cast<float>(Engine::Screen::Width()),
+                                                              static_cast<float>(Engine::Screen::Height()));
+    object->AddComponent<PortraitCanvasMatch>();
     return *object;
 }
 

@@ -20,7 +20,8 @@ namespace Content::Ui
 // portrait reference.
 struct UiKit
 {
-    // A screen-space canvas scaled from the portrait reference, with the given sorting order.
+    // A screen-space canvas scaled from the portrait reference, with the given sorting order;
+    // tall portrait screens match its width (PortraitCanvasMatch).
     static Engine::SceneObject& Canvas(const std::string& name, int sortingOrder);
     // A child stretched over its parent.
     static Engine::RectTransform& Stretched(const std::string& name, Engine::Transform& parent);

@@ -106,6 +106,17 @@ const std::vector<Option>& Options()
         {"--shoes", "N", "with --autoplay: stop after N finished shoes",
          [](LaunchOptions& o, const std::string& v)
          { o.shoes = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
+        {"--autoplay-victory", nullptr, "with --autoplay: open the victory window after each shoe and claim",
+         [](LaunchOptions& o, const std::string&) { o.autoplayVictory = true; }},
+        {"--safe-area", "DEVICE", "simulate a device's safe area: none or iphonex (default none)",
+         [](LaunchOptions& o, const std::string& v)
+         {
+             if (v != "none" && v != "iphonex")
+                 throw BadValue("must be none or iphonex, got '" + v + "'");
+             o.safeArea = v;
+         }},
+        {"--fps", nullptr, "show the frame-rate read-out (the F key toggles it)",
+         [](LaunchOptions& o, const std::string&) { o.fps = true; }},
         {"--screenshot", "PATH", "write a PNG of the last frame",
          [](LaunchOptions& o, const std::string& v) { o.screenshotPath = NonEmpty(v); }},
         {"--screenshot-every", "N", "write every Nth frame as a numbered PNG",
@@ -113,6 +124,8 @@ const std::vector<Option>& Options()
          { o.screenshotEvery = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot-dir", "DIR", "folder of the numbered frames (default: screenshots)",
          [](LaunchOptions& o, const std::string& v) { o.screenshotDir = NonEmpty(v); }},
+        {"--frame-times", "PATH", "write each frame's wall time in milliseconds (start-up is frame 0)",
+         [](LaunchOptions& o, const std::string& v) { o.frameTimesPath = NonEmpty(v); }},
         {"--width", "N", "width of the window or offscreen frame in pixels (default 540)",
          [](LaunchOptions& o, const std::string& v)
          { o.width = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},
@@ -212,6 +225,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
         return Fail("screenshots need rendering: use --offscreen or a window instead of --headless");
     if (o.shoes && !o.autoplay)
         return Fail("--shoes needs --autoplay");
+    if (o.autoplayVictory && !o.autoplay)
+        return Fail("--autoplay-victory needs --autoplay");
     if (screenshotDirGiven && o.screenshotEvery == 0)
         return Fail("--screenshot-dir needs --screenshot-every");
     if (dtGiven && !o.headless && !o.offscreen)

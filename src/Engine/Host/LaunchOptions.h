@@ -16,12 +16,16 @@ struct LaunchOptions
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
     std::optional<std::string> demo;
-    bool autoplay = false;     // a bot plays through the touch input
-    std::optional<int> shoes;  // the bot stops after this many finished shoes
+    bool autoplay = false;         // a bot plays through the touch input
+    std::optional<int> shoes;      // the bot stops after this many finished shoes
+    bool autoplayVictory = false;  // the bot claims the victory reward after each shoe
+    std::string safeArea = "none"; // a simulated notch: "none" or "iphonex"
+    bool fps = false;              // the frame-rate read-out shown from the start
     std::optional<std::string> screenshotPath;
     int screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
-    int width = 540; // window size, portrait
+    std::string frameTimesPath; // empty: not recorded; else one line per frame: index, milliseconds
+    int width = 540;            // window size, portrait
     int height = 960;
     // Stand-ins of the outside services.
     std::optional<std::string> remoteConfigFile;

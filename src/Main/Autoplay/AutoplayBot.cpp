@@ -4,6 +4,10 @@
 #include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/Game/Painting/SprayingProgressProvider.h"
 #include "Cobbler/Game/Units/ShoeView.h"
+#include "Cobbler/UI/GameScreen/GameScreenWindowController.h"
+#include "Cobbler/UI/Hud/HudView.h"
+#include "Cobbler/UI/Windows/WindowsController/WindowsController.h"
+#include "Cobbler/Windows/VictoryWindow/VictoryWindowController.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/LayerMask.h"
@@ -14,6 +18,9 @@
 #include "Engine/Core/TypeName.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransformUtility.h"
+#include "Engine/UI/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,11 +129,17 @@ void AutoplayBot::Attach(Game::Level::LevelController& level)
             trackedName_.clear();
             idleSince_ = Engine::Time::TimeSinceStart();
             ++finishedShoes_;
-            if (shoes && finishedShoes_ >= *shoes)
-                Finish("autoplay: shoes=" + std::to_string(finishedShoes_) +
-                           " frames=" + std::to_string(Engine::Time::FrameCount()),
-                       0);
+            victoryDue_ = victory;
+            if (shoes && finishedShoes_ >= *shoes && !victoryDue_)
+                FinishShoes();
         });
+}
+
+void AutoplayBot::FinishShoes()
+{
+    Finish("autoplay: shoes=" + std::to_string(finishedShoes_) +
+               " frames=" + std::to_string(Engine::Time::FrameCount()),
+           0);
 }
 
 void AutoplayBot::Track()
@@ -170,9 +183,11 @@ void AutoplayBot::Plan()
     const Engine::Vector2 screen(static_cast<float>(Engine::Screen::Width()),
                                  static_cast<float>(Engine::Screen::Height()));
     const Engine::Vector2 centre = screen * 0.5f;
+    if (victoryDue_ && PlanVictory())
+        return;
     if (!segment)
     {
-        // The stand-in for the screens waits for a tap to start the shoe.
+        // The main screen waits for a tap on the field to start the shoe.
         planFor_.clear();
         Tap(centre, 20);
         return;
@@ -223,6 +238,57 @@ void AutoplayBot::Plan()
         Tap(centre, 30);
     else
         script_.push_back({Kind::Wait});
+}
+
+bool AutoplayBot::PlanVictory()
+{
+    UI::Windows::WindowsController* windows = findWindows ? findWindows() : nullptr;
+    UI::Windows::IWindowController* top = windows ? windows->Top() : nullptr;
+    const auto centreOf = [](const Engine::UI::Button& button)
+    {
+        return Engine::UI::RectTransformUtility::ScreenRect(*button.GetSceneObject().GetRectTransform())
+            .Center();
+    };
+    if (auto* game = dynamic_cast<UI::GameScreen::GameScreenWindowController*>(top))
+    {
+        if (claimed_)
+        {
+            // Back on the game screen with the reward paid.
+            UI::Hud::HudView* hud = findHud ? findHud() : nullptr;
+            const auto* widget = hud ? hud->resourceWidgetView.Get() : nullptr;
+            Engine::Log::Info("hud: coins=" +
+                              (widget && widget->label ? widget->label->GetText() : std::string("?")));
+            claimed_ = false;
+            victoryDue_ = false;
+            if (shoes && finishedShoes_ >= *shoes)
+                FinishShoes();
+            return false;
+        }
+        if (!game->WindowView().victoryButton)
+            return false;
+        Tap(centreOf(*game->WindowView().victoryButton), 30);
+        return true;
+    }
+    if (auto* window = dynamic_cast<Windows::VictoryWindow::VictoryWindowController*>(top))
+    {
+        const Engine::UI::Button* claim = window->WindowView().claimButton.Get();
+        if (claim && claim->IsInteractable() && !claimed_)
+        {
+            claimed_ = true;
+            Tap(centreOf(*claim), 30);
+        }
+        else if (claim && claim->IsInteractable())
+        {
+            // The ad paid nothing: take the plain reward with a tap beside the card.
+            Tap({0.5f * static_cast<float>(Engine::Screen::Width()),
+                 0.05f * static_cast<float>(Engine::Screen::Height())},
+                30);
+        }
+        else
+            script_.push_back({Kind::Wait});
+        return true;
+    }
+    return false;
 }
 
 void AutoplayBot::Feed()

@@ -12,6 +12,14 @@ namespace Game::Level
 {
 class LevelController;
 }
+namespace UI::Hud
+{
+class HudView;
+}
+namespace UI::Windows
+{
+class WindowsController;
+}
 
 namespace Autoplay
 {
@@ -21,7 +29,9 @@ namespace Autoplay
 // projected area) and feeds it frame by frame. Logs every completed stage
 // ("stage: CLASS seconds=S", game seconds) and, after `shoes` finished shoes,
 // "autoplay: shoes=N frames=F" and ends the run; a stage running longer than 120 game seconds
-// ends the run with "autoplay: stuck in CLASS/STEP" and exit code 1.
+// ends the run with "autoplay: stuck in CLASS/STEP" and exit code 1. With `victory`, after each
+// shoe it presses the game screen's victory button, claims in the victory window and logs the
+// HUD's coins ("hud: coins=N").
 class AutoplayBot : public Engine::Component
 {
 public:
@@ -35,6 +45,10 @@ public:
     std::optional<int> shoes;
     // Resolves the level loop once the Game scene is up; null while it is not.
     std::function<Game::Level::LevelController*()> findLevel;
+    bool victory = false;
+    // The Ui scene's window stack and HUD; null while it is not up.
+    std::function<UI::Windows::WindowsController*()> findWindows;
+    std::function<UI::Hud::HudView*()> findHud;
 
     void Update() override;
 
@@ -57,6 +71,9 @@ private:
     void Plan();
     void Feed();
     void Finish(const std::string& line, int exitCode);
+    void FinishShoes();
+    // The victory round after a shoe; false when it has nothing to do now.
+    bool PlanVictory();
     void Tap(Engine::Vector2 at, int waitFrames);
     void Swipe(Engine::Vector2 from, Engine::Vector2 to, int frames);
     void Sweep(const Engine::Rect& area);
@@ -74,6 +91,8 @@ private:
     float idleSince_ = 0.0f;
     int finishedShoes_ = 0;
     bool done_ = false;
+    bool victoryDue_ = false;
+    bool claimed_ = false;
 };
 
 } // namespace Autoplay

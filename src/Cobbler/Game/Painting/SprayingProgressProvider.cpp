@@ -17,6 +17,12 @@ void SprayingProgressProvider::LateUpdate()
 {
     if (isPaintingFinished_)
         return;
+    const float progress = Progress();
+    if (progress != reportedProgress_)
+    {
+        reportedProgress_ = progress;
+        OnPaintingProgressUpdate.Raise(progress);
+    }
     // Each counter's test overwrites the previous result, so the last counter decides.
     bool done = false;
     for (const Engine::Paint::ChannelCounter* counter : channelCounter)

@@ -27,7 +27,7 @@ public:
     float increaseFinalCount = 1.0f;
 
     Engine::Event<PaintingTargetType> OnPaintingFinish;
-    // Declared for progress reports; nothing raises it.
+    // Progress() after the frame's updates, whenever it changed, until the goal is reported.
     Engine::Event<float> OnPaintingProgressUpdate;
 
     PaintingTargetType TargetType() const { return targetType; }
@@ -42,6 +42,7 @@ public:
 
 private:
     bool isPaintingFinished_ = false;
+    float reportedProgress_ = -1.0f;
 };
 
 } // namespace Game::Painting

@@ -1,0 +1,14 @@
+#include "Cobbler/UI/Windows/NoAdsWindow/NoAdsWindowView.h"
+
+#include "Engine/UI/PointerEventData.h"
+
+namespace UI::Windows
+{
+
+void NoAdsWindowView::OnPointerClick(Engine::UI::PointerEventData& eventData)
+{
+    eventData.Use();
+    Close.Raise();
+}
+
+} // namespace UI::Windows

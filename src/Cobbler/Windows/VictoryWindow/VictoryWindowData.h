@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Windows::VictoryWindow
+{
+
+struct VictoryWindowData
+{
+    int Reward = 0;
+    int RewardMultiplier = 1;
+};
+
+} // namespace Windows::VictoryWindow
