@@ -11,6 +11,7 @@
 #include "Cobbler/Installers/SignalInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScene.h"
+#include "Content/Templates/ShoeCatalog.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -22,6 +23,7 @@
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
 #include "Engine/Di/SignalBus.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/EventSystem.h"
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
 
@@ -260,3 +262,45 @@ TEST_F(RepairLoopTest, TheGlueAdvancesOnlyWhileAFingerIsHeld)
     Frames(1);
 }
 } // namespace
+
+// The shoes are the real models: the trainer rests torn open about its hinges, its touch area
+// lies over the model's tear, and the runner's sole hinge is the model's.
+TEST_F(RepairLoopTest, TheShoesHangOnTheModelsAnchors)
+{
+    level->Init();
+    Frames(3);
+    const Content::Models::ShoeModel& trainer = Content::ShoeCatalog::Trainer();
+    Engine::Transform& shoe = Shoe()->GetTransform();
+    Engine::Transform* model = shoe.Find("Model");
+    ASSERT_NE(model, nullptr);
+    const struct
+    {
+        const char* path;
+        const Content::Models::Hinge& hinge;
+    } flaps[] = {{"BrokenBody/FlapFront", trainer.flapFrontHinge},
+                 {"BrokenBody/FlapBack", trainer.flapBackHinge}};
+    for (const auto& flap : flaps)
+    {
+        Engine::Transform* part = model->Find(flap.path);
+        ASSERT_NE(part, nullptr) << flap.path;
+        EXPECT_LT(glm::distance(part->LocalPosition(), flap.hinge.pivot), 1e-4f) << flap.path;
+        EXPECT_GT(std::abs(glm::dot(part->LocalRotation(), flap.hinge.OpenRotation())), 0.999f) << flap.path;
+    }
+    Engine::Transform* tear = model->Find("BrokenBody/TearCollider");
+    ASSERT_NE(tear, nullptr);
+    EXPECT_LT(glm::distance(model->InverseTransformPoint(tear->Position()), trainer.tear.center), 1e-3f);
+    const auto* box = tear->GetSceneObject().GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size.y, trainer.tear.size.y);
+    EXPECT_GE(box->size.x, trainer.tear.size.x);
+
+    CompleteStage();
+    CompleteStage();
+    CompleteStage();
+    CompleteStage();
+    Frames(3);
+    const Content::Models::ShoeModel& runner = Content::ShoeCatalog::Runner();
+    Engine::Transform* hinge = Shoe()->GetTransform().Find("Model/SoleHinge");
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_LT(glm::distance(hinge->LocalPosition(), runner.soleHinge.pivot), 1e-4f);
+}

@@ -65,11 +65,14 @@ Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, 
     return controller;
 }
 
-// The hint at the tear: a glowing ring with an arrow pointing down at it.
+// The hint at the tear: a glowing ring facing out of the tear, its arrow pointing in at it (the
+// stitching camera looks along the seam's normal, so a ring lying flat would show edge-on).
 Engine::SceneObject& ShineTip(Engine::Transform& parent)
 {
+    auto& tip = TemplateKit::Point("ShineTip", &parent, Vector3(0.0f));
     const Models::ToolModel marker = Models::ToolModels::HintMarker();
-    auto& tip = TemplateKit::ModelObject("ShineTip", &parent, marker.mesh, marker.materials);
+    auto& ring = TemplateKit::ModelObject("Marker", &tip.GetTransform(), marker.mesh, marker.materials);
+    ring.GetTransform().SetLocalRotation(TemplateKit::Turn({0.0f, 1.0f, 0.0f}, TearNormal()));
     tip.SetActive(false);
     return tip;
 }
