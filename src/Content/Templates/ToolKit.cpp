@@ -15,24 +15,24 @@
 namespace Content
 {
 
-ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
+ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Recipe& recipe)
 {
     Tool tool;
-    tool.tool = &TemplateKit::Point(spec.name, &parent, Engine::Vector3(0.0f));
+    tool.tool = &TemplateKit::Point(recipe.name, &parent, Engine::Vector3(0.0f));
     auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
-    const Engine::Quaternion turn = TemplateKit::Turn(spec.model.aim, {0.0f, 0.0f, 1.0f});
-    auto& model =
-        TemplateKit::ModelObject("Model", &tool.tool->GetTransform(), spec.model.mesh, spec.model.materials);
+    const Engine::Quaternion turn = TemplateKit::Turn(recipe.model.aim, {0.0f, 0.0f, 1.0f});
+    auto& model = TemplateKit::ModelObject("Model", &tool.tool->GetTransform(), recipe.model.mesh,
+                                           recipe.model.materials);
     model.GetTransform().SetLocalRotation(turn);
 
     auto* cloudObject = Engine::SceneObject::Create("Cloud", &tool.tool->GetTransform());
-    cloudObject->GetTransform().SetLocalPosition(turn * spec.model.tip);
+    cloudObject->GetTransform().SetLocalPosition(turn * recipe.model.tip);
     auto& cloud = cloudObject->AddComponent<Engine::ParticleSystem>();
     cloud.main.playOnAwake = false;
     cloud.main.startLifetime = {0.25f, 0.35f};
     cloud.main.startSpeed = {6.5f, 8.0f};
     cloud.main.startSize = {0.08f, 0.2f};
-    cloud.main.startColor = Engine::MinMaxColor(spec.cloudColor);
+    cloud.main.startColor = Engine::MinMaxColor(recipe.cloudColor);
     cloud.main.simulationSpace = Engine::ParticleSimulationSpace::World;
     cloud.main.maxParticles = 300;
     cloud.emission.rateOverTime = 160.0f;
@@ -42,14 +42,14 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
     cloud.sizeOverLifetime.enabled = true;
     controller.particleSystem = &cloud;
 
-    tool.nozzle = &TemplateKit::Point(std::string(spec.name) + "Nozzle", &parent, Engine::Vector3(0.0f));
+    tool.nozzle = &TemplateKit::Point(std::string(recipe.name) + "Nozzle", &parent, Engine::Vector3(0.0f));
     auto* brushObject = Engine::SceneObject::Create("Brush", &tool.nozzle->GetTransform());
     auto& brush =
-        brushObject->AddComponent<Engine::Paint::SphereBrush>(spec.radius, spec.brushColor, spec.mode);
-    brush.strength = spec.strength;
+        brushObject->AddComponent<Engine::Paint::SphereBrush>(recipe.radius, recipe.brushColor, recipe.mode);
+    brush.strength = recipe.strength;
     brush.hardness = 0.45f;
     brush.sweep = true;
-    brush.layerMask = Engine::LayerMask::Of(GameLayers::Of(spec.layer));
+    brush.layerMask = Engine::LayerMask::Of(GameLayers::Of(recipe.layer));
     brushObject->SetActive(false);
     controller.paintSphere = &brush;
 
@@ -63,7 +63,7 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
     return tool;
 }
 
-ToolKit::Spec ToolKit::Sponge()
+ToolKit::Recipe ToolKit::Sponge()
 {
     return {"Sponge",
             Models::ToolModels::FoamTool(),
@@ -75,7 +75,7 @@ ToolKit::Spec ToolKit::Sponge()
             GameLayers::FoamBody};
 }
 
-ToolKit::Spec ToolKit::Hose()
+ToolKit::Recipe ToolKit::Hose()
 {
     return {"Hose",
             Models::ToolModels::WaterNozzle(),
@@ -87,7 +87,7 @@ ToolKit::Spec ToolKit::Hose()
             GameLayers::WaterBody};
 }
 
-ToolKit::Spec ToolKit::SprayCan()
+ToolKit::Recipe ToolKit::SprayCan()
 {
     Models::ToolModel can = Models::ToolModels::SprayCan();
     auto& band = can.materials[static_cast<std::size_t>(can.colourMaterial)];

@@ -19,7 +19,7 @@ namespace Content
 // finger (its SprayPaintController) and the nozzle that aims the tool's brush at the body.
 struct ToolKit
 {
-    struct Spec
+    struct Recipe
     {
         const char* name;
         Models::ToolModel model;
@@ -39,11 +39,11 @@ struct ToolKit
 
     // Both hidden until their step shows them. The tool works toward its parent's +z (away from
     // the camera), its cloud leaving from the model's tip.
-    static Tool Build(Engine::Transform& parent, const Spec& spec);
+    static Tool Build(Engine::Transform& parent, const Recipe& recipe);
 
-    static Spec Sponge();
-    static Spec Hose();
-    static Spec SprayCan();
+    static Recipe Sponge();
+    static Recipe Hose();
+    static Recipe SprayCan();
 };
 
 } // namespace Content
