@@ -3,9 +3,12 @@
 #include "../tests/Engine/Paint/PaintScene.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Paint/TexelSurface.h"
+#include "Reference/PaintReference.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -50,11 +53,10 @@ void BM_BakeSurface(benchmark::State& state)
 }
 BENCHMARK(BM_BakeSurface)->Unit(benchmark::kMillisecond);
 
-// One frame of a moving brush: a soft dab (swept from the last frame's centre) with the
-// counters updated. The colour alternates so that every frame really changes texels.
-void BM_StrokePerFrame(benchmark::State& state)
+// One frame of a moving brush: a soft dab swept from the last frame's centre, with the colour
+// alternating so that every frame really changes texels. Radius in hundredths of the sphere's.
+template <class PaintFrame> void StrokeFrames(benchmark::State& state, PaintFrame&& paintFrame)
 {
-    Scene scene;
     const float radius = static_cast<float>(state.range(0)) / 100.0f;
     const auto path = Path(240);
     std::size_t frame = 0;
@@ -66,9 +68,9 @@ void BM_StrokePerFrame(benchmark::State& state)
                                       frame % 2 ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 0, 1, 1),
                                       Engine::Paint::BlendMode::PaintColor, 0.5f);
         stroke.from = path[frame % path.size()];
-        const auto result = scene.painted.paint->Paint(stroke);
-        touched += static_cast<double>(result.touched);
-        changed += static_cast<double>(result.changed);
+        const auto [t, c] = paintFrame(stroke);
+        touched += static_cast<double>(t);
+        changed += static_cast<double>(c);
         ++frame;
     }
     state.counters["touched/frame"] = benchmark::Counter(touched / static_cast<double>(frame));
@@ -76,8 +78,42 @@ void BM_StrokePerFrame(benchmark::State& state)
     state.counters["time/touched"] =
         benchmark::Counter(touched, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-// Radius in hundredths of the sphere's radius.
-BENCHMARK(BM_StrokePerFrame)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// The staged loop with the counter kept current.
+void BM_StrokePerFrame(benchmark::State& state)
+{
+    Scene scene;
+    StrokeFrames(state,
+                 [&](const Engine::Paint::BrushStroke& stroke)
+                 {
+                     const auto r = scene.painted.paint->Paint(stroke);
+                     return std::pair(r.touched, r.changed);
+                 });
+}
+
+// The first-written loop on the same surface and texture, as the yardstick.
+void BM_StrokePerFrameReference(benchmark::State& state)
+{
+    Scene scene;
+    const auto* surface = scene.painted.paint->Surface();
+    auto& pixels = scene.painted.paint->Texture()->MutablePixels();
+    const Engine::Matrix4x4 world = scene.painted.object->GetTransform().LocalToWorldMatrix();
+    StrokeFrames(state,
+                 [&](const Engine::Paint::BrushStroke& stroke)
+                 {
+                     const auto r = PaintReference::Paint(*surface, pixels, TextureSize, TextureSize, world,
+                                                          stroke, 128);
+                     return std::pair(r.touched, r.changed);
+                 });
+}
+void Radii(benchmark::internal::Benchmark* b)
+{
+    for (const int radius : {5, 10, 20, 40, 80})
+        b->Arg(radius);
+    b->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_StrokePerFrameReference)->Apply(Radii);
+BENCHMARK(BM_StrokePerFrame)->Apply(Radii);
 
 void BM_RatioRead(benchmark::State& state)
 {
@@ -97,6 +133,51 @@ void BM_FullRecount(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullRecount)->Unit(benchmark::kMicrosecond);
+
+// Yardsticks for the recount: the same texels read in grid order (as the first recount did)
+// and the same number of texels read as one linear span.
+template <class Pixels> void CountSolid(benchmark::State& state, Pixels&& forEachPixel)
+{
+    Scene scene;
+    const auto& pixels = scene.painted.paint->Texture()->Pixels();
+    for (auto _ : state)
+    {
+        std::array<std::size_t, 4> solid{};
+        forEachPixel(*scene.painted.paint->Surface(),
+                     [&](std::uint32_t p)
+                     {
+                         const Engine::Color32 c = pixels[p];
+                         solid[0] += c.r >= 128;
+                         solid[1] += c.g >= 128;
+                         solid[2] += c.b >= 128;
+                         solid[3] += c.a >= 128;
+                     });
+        benchmark::DoNotOptimize(solid);
+    }
+}
+
+void BM_CountGridOrder(benchmark::State& state)
+{
+    CountSolid(state,
+               [](const Engine::Paint::TexelSurface& surface, auto&& visit)
+               {
+                   for (const std::uint32_t p : surface.PixelIndices())
+                       visit(p);
+               });
+}
+BENCHMARK(BM_CountGridOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_CountLinearSpan(benchmark::State& state)
+{
+    CountSolid(state,
+               [](const Engine::Paint::TexelSurface& surface, auto&& visit)
+               {
+                   const auto used = static_cast<std::uint32_t>(surface.UsedTexelCount());
+                   for (std::uint32_t p = 0; p < used; ++p)
+                       visit(p);
+               });
+}
+BENCHMARK(BM_CountLinearSpan)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@ namespace
 {
 using namespace Engine;
 
+// Renderers in chains of range(1) objects (1: all roots); nothing moves between frames.
 void BM_CollectFrame(benchmark::State& state)
 {
     Runtime runtime;
@@ -24,13 +25,16 @@ void BM_CollectFrame(benchmark::State& state)
     auto glass = std::make_shared<Material>();
     glass->transparent = true;
     const int count = static_cast<int>(state.range(0));
+    const int depth = static_cast<int>(state.range(1));
+    Transform* previous = nullptr;
     for (int i = 0; i < count; ++i)
     {
-        SceneObject* object = SceneObject::Create("Item");
+        SceneObject* object = SceneObject::Create("Item", i % depth == 0 ? nullptr : previous);
         object->AddComponent<MeshFilter>(mesh);
         object->AddComponent<MeshRenderer>(i % 6 == 5 ? glass : opaque);
         object->GetTransform().SetPosition(
             {static_cast<float>(i % 40), static_cast<float>(i / 40), 5.0f + i % 7});
+        previous = &object->GetTransform();
     }
     RenderFrame frame;
     for (auto _ : state)
@@ -40,7 +44,7 @@ void BM_CollectFrame(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CollectFrame)->Arg(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollectFrame)->Args({1200, 1})->Args({1000, 1})->Args({1000, 100})->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,33 +3,30 @@
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Render/Primitives.h"
+
+#include <algorithm>
 
 namespace Content
 {
 
 void GlueBead::LateUpdate()
 {
-    if (!holder || drops_ >= MaxDrops)
+    if (!holder || path.size() < 2)
         return;
-    const Engine::Vector3 here = GetTransform().Position();
-    if (!last_)
+    if (!bead_)
     {
-        last_ = here;
-        return;
+        bead_ = Models::PathMesh::GlueBead(path, normals);
+        bead_->SetProgress(0.0f);
+        TemplateKit::ModelObject("Bead", holder, bead_->SharedMesh(), {bead_->SharedMaterial()});
     }
-    if (glm::distance(here, *last_) < Spacing)
-        return;
-    last_ = here;
-    if (!mesh_)
-    {
-        mesh_ = Engine::Primitives::Sphere(0.5f, 12, 6);
-        material_ = TemplateKit::Material("Glue", {0.98f, 0.95f, 0.75f, 1.0f});
-    }
-    auto& drop = TemplateKit::MeshObject("Drop", holder, mesh_, material_);
-    drop.GetTransform().SetPosition(here);
-    drop.GetTransform().SetLocalScale({0.07f, 0.05f, 0.07f});
-    ++drops_;
+    const Engine::Vector3 here = holder->InverseTransformPoint(GetTransform().Position());
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (glm::distance(path[i], here) < glm::distance(path[nearest], here))
+            nearest = i;
+    const float reached = static_cast<float>(nearest) / static_cast<float>(path.size() - 1);
+    if (reached > bead_->Progress())
+        bead_->SetProgress(reached);
 }
 
 } // namespace Content

@@ -9,10 +9,11 @@
 #include "Cobbler/Game/Level/WaterStateData.h"
 #include "Cobbler/Game/Units/NeedleView.h"
 #include "Cobbler/Game/Units/PodiumContoller.h"
-#include "Content/Models/StandInModels.h"
+#include "Content/Models/ToolModels.h"
+#include "Content/Models/Workshop.h"
 #include "Content/Painting/GlueBead.h"
 #include "Content/Templates/NeedleTemplate.h"
-#include "Content/Templates/ShoeBuilder.h"
+#include "Content/Templates/ShoeCatalog.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Content/Templates/ToolKit.h"
 #include "Engine/Core/Resources.h"
@@ -34,10 +35,19 @@ using Engine::Vector3;
 // higher up, so that a tool held 5 units out and below the finger stays above the podium.
 constexpr Vector3 CameraStart{0.0f, 2.9f, -5.9f};
 constexpr Vector3 LookStart{0.0f, 0.0f, 0.0f};
-// The tear of the first model in the world (the shoe stands at the origin on the podium), and
-// the way its surface faces.
-constexpr Vector3 Tear{0.3f, 0.12f, -0.5f};
-constexpr Vector3 TearNormal{0.0f, 0.47f, -0.88f};
+// How far out from the joint the glue gun's nozzle runs.
+constexpr float GunStandOff = 0.06f;
+// The middle of the first model's seam in the world, and the way its surface faces there.
+Vector3 Tear()
+{
+    const Models::ShoeModel& model = ShoeCatalog::Trainer();
+    return ShoeCatalog::World(model, model.seam[model.seam.size() / 2]);
+}
+Vector3 TearNormal()
+{
+    const Models::ShoeModel& model = ShoeCatalog::Trainer();
+    return model.seamNormals[model.seamNormals.size() / 2];
+}
 
 // A camera path: the object stands at its first point, the path runs through the others.
 Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, Vector3 start,
@@ -55,17 +65,11 @@ Game::Camera::PathController& Path(const char* name, Engine::Transform& parent, 
     return controller;
 }
 
-// The hint at the tear: a glowing ring facing the camera.
+// The hint at the tear: a glowing ring with an arrow pointing down at it.
 Engine::SceneObject& ShineTip(Engine::Transform& parent)
 {
-    auto& tip = TemplateKit::Point("ShineTip", &parent, Vector3(0.0f));
-    auto& ring = TemplateKit::MeshObject("Ring", &tip.GetTransform(), Models::HintRingMesh(),
-                                         TemplateKit::Material("Glow", {1.0f, 0.86f, 0.3f, 1.0f}, true));
-    ring.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    auto& halo =
-        TemplateKit::MeshObject("Halo", &tip.GetTransform(), Engine::Primitives::Sphere(0.5f, 24, 12),
-                                TemplateKit::Material("Halo", {1.0f, 0.95f, 0.6f, 0.35f}, true, true));
-    halo.GetTransform().SetLocalScale(Vector3(0.22f));
+    const Models::ToolModel marker = Models::ToolModels::HintMarker();
+    auto& tip = TemplateKit::ModelObject("ShineTip", &parent, marker.mesh, marker.materials);
     tip.SetActive(false);
     return tip;
 }
@@ -83,9 +87,11 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     auto& data = Root<Game::Level::StitchStateData>(Stitch, parent, root);
     Engine::Transform& at = root->GetTransform();
     data.StartLookPoint = &TemplateKit::Point("StartLookPoint", &at, LookStart).GetTransform();
-    data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, Tear).GetTransform();
-    const Vector3 close = Tear + TearNormal * 2.7f + Vector3(0.15f, 0.0f, 0.0f);
-    const Vector3 closer = Tear + TearNormal * 2.3f;
+    const Vector3 tear = Tear();
+    const Vector3 normal = TearNormal();
+    data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, tear).GetTransform();
+    const Vector3 close = tear + normal * 2.7f + Vector3(0.15f, 0.0f, 0.0f);
+    const Vector3 closer = tear + normal * 2.3f;
     data.focusOnStartPosPath =
         &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
     data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.4f, 2.2f, -4.6f}, close}, 2.2f);
@@ -93,8 +99,7 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     data.focusOnFinishPath =
         &Path("FocusOnFinish", at, {0.9f, 1.6f, -3.2f}, {{0.7f, 2.4f, -4.8f}, CameraStart}, 2.2f);
     auto* needle = NeedleTemplate::Build(&at);
-    needle->GetTransform().SetLocalPosition(Tear + TearNormal * 0.03f);
-    needle->GetTransform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
+    needle->GetTransform().SetLocalPosition(ShoeCatalog::World(ShoeCatalog::Trainer(), Vector3(0.0f)));
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();
     needle->SetActive(false); // shown by the stitching step
     data.shineTip = &ShineTip(at);
@@ -107,27 +112,39 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
     auto& data = Root<Game::Level::GlueStateData>(Glue, parent, root);
     Engine::Transform& at = root->GetTransform();
     data.StartLookPoint = &TemplateKit::Point("StartLookPoint", &at, LookStart).GetTransform();
-    data.GlueLookPoint = &TemplateKit::Point("GlueLookPoint", &at, {0.0f, -0.36f, 0.0f}).GetTransform();
-    const Vector3 front{2.4f, 0.8f, -3.4f};
-    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{1.6f, 1.1f, -5.2f}, front}, 2.0f);
+    // The glue runs along the runner's joint of sole and upper, from the lateral waist round the
+    // toe; the gun points in at the middle of the shoe at the joint's height.
+    const Models::ShoeModel& runner = ShoeCatalog::Runner();
+    const Vector3 toe = runner.gluePath[runner.gluePath.size() / 2];
+    const Vector3 middle{runner.bounds.center.x, toe.y, runner.bounds.center.z};
+    data.GlueLookPoint =
+        &TemplateKit::Point("GlueLookPoint", &at, ShoeCatalog::World(runner, middle)).GetTransform();
+    const Vector3 front{1.6f, 1.0f, -3.6f};
+    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{1.0f, 1.6f, -5.0f}, front}, 2.0f);
     // Gun and camera move together while a finger is down: equal durations.
     constexpr float GlueSeconds = 4.0f;
     data.focusOnGluePath =
-        &Path("FocusOnGlue", at, front, {{0.9f, 0.8f, -3.6f}, {-2.0f, 0.9f, -3.2f}}, GlueSeconds);
-    data.gluePath = &Path("GluePath", at, {1.35f, -0.36f, -0.6f}, {{-0.95f, -0.38f, -0.6f}}, GlueSeconds);
-    // The gun looks along its local z (the step turns it to the look point): barrel along z,
-    // handle below.
-    auto& gun = TemplateKit::Point("GlueGun", &data.gluePath->GetTransform(), {0.0f, 0.16f, -0.3f});
-    auto& barrel = TemplateKit::MeshObject("Barrel", &gun.GetTransform(), Models::GlueGunMesh(),
-                                           TemplateKit::Material("GlueGun", {0.95f, 0.55f, 0.2f, 1.0f}));
-    barrel.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    auto& handle = TemplateKit::MeshObject("Handle", &gun.GetTransform(), Models::BenchMesh(),
-                                           TemplateKit::Material("Handle", {0.25f, 0.25f, 0.3f, 1.0f}));
-    handle.GetTransform().SetLocalPosition({0.0f, -0.15f, -0.12f});
-    handle.GetTransform().SetLocalScale({0.08f, 0.26f, 0.1f});
+        &Path("FocusOnGlue", at, front, {{3.4f, 1.0f, -2.2f}, {3.8f, 1.1f, 0.6f}}, GlueSeconds);
+    std::vector<Vector3> waypoints;
+    for (std::size_t i = 0; i < runner.gluePath.size(); ++i)
+        waypoints.push_back(
+            ShoeCatalog::World(runner, runner.gluePath[i] + runner.glueNormals[i] * GunStandOff));
+    const Vector3 start = waypoints.front();
+    data.gluePath = &Path("GluePath", at, start, std::move(waypoints), GlueSeconds);
+    // The gun's nozzle sits at the path; it looks along its local z (the step turns it to the
+    // look point).
+    auto& gun = TemplateKit::Point("GlueGun", &data.gluePath->GetTransform(), Vector3(0.0f));
+    const Models::ToolModel tool = Models::ToolModels::GlueGun();
+    const Engine::Quaternion turn = TemplateKit::Turn(tool.aim, {0.0f, 0.0f, 1.0f});
+    auto& model = TemplateKit::ModelObject("Model", &gun.GetTransform(), tool.mesh, tool.materials);
+    model.GetTransform().SetLocalRotation(turn);
+    model.GetTransform().SetLocalPosition(-(turn * tool.tip));
     data.GlueGun = &gun.GetTransform();
     auto& bead = data.gluePath->GetSceneObject().AddComponent<GlueBead>();
-    bead.holder = &TemplateKit::Point("GlueBead", &at, Vector3(0.0f)).GetTransform();
+    bead.holder =
+        &TemplateKit::Point("GlueBead", &at, ShoeCatalog::World(runner, Vector3(0.0f))).GetTransform();
+    bead.path = runner.gluePath;
+    bead.normals = runner.glueNormals;
     return root;
 }
 
@@ -171,7 +188,7 @@ Engine::SceneObject* DataTemplates::BuildPaint(Engine::Transform* parent)
     auto& pool =
         TemplateKit::MeshObject("LightPool", &at, Engine::Primitives::Cylinder(2.15f, 0.01f, 64),
                                 TemplateKit::Material("LightPool", {1.0f, 0.93f, 0.75f, 0.22f}, true, true));
-    pool.GetTransform().SetLocalPosition({0.0f, ShoeBuilder::FloorY + 0.005f, 0.0f});
+    pool.GetTransform().SetLocalPosition({0.0f, ShoeCatalog::FloorY + 0.005f, 0.0f});
     pool.SetActive(false);
     data.Podium = &pool;
     const ToolKit::Tool tool = ToolKit::Build(at, ToolKit::SprayCan());
@@ -185,14 +202,8 @@ Engine::SceneObject* DataTemplates::BuildGlobal(Engine::Transform* parent)
     Engine::SceneObject* root = nullptr;
     auto& data = Root<Game::Level::GlobalData>(Global, parent, root);
     Engine::Transform& at = root->GetTransform();
-    auto& podium = TemplateKit::Point("Podium", &at, {0.0f, ShoeBuilder::FloorY, 0.0f});
-    auto& top = TemplateKit::MeshObject("Top", &podium.GetTransform(), Models::PodiumMesh(),
-                                        TemplateKit::Material("Turntable", {0.95f, 0.93f, 0.9f, 1.0f}));
-    top.GetTransform().SetLocalPosition({0.0f, -0.12f, 0.0f});
-    auto& stripe = TemplateKit::MeshObject("Stripe", &podium.GetTransform(),
-                                           Engine::Primitives::Torus(2.0f, 0.03f, 64, 8),
-                                           TemplateKit::Material("Stripe", {0.97f, 0.5f, 0.4f, 1.0f}));
-    stripe.GetTransform().SetLocalPosition({0.0f, -0.01f, 0.0f});
+    auto& podium = TemplateKit::Point("Podium", &at, {0.0f, ShoeCatalog::FloorY, 0.0f});
+    Models::Workshop::Place(Models::Workshop::Turntable(), &podium.GetTransform());
     // Painting turns the shoe to show its other side; washing turns it back.
     auto& turn = podium.AddComponent<Engine::Tweening::TweenAnimation>();
     turn.kind = Engine::Tweening::TweenAnimation::Kind::LocalRotate;

@@ -9,12 +9,11 @@ class Transform;
 namespace Content
 {
 
-// The stitching needle with its thread; "NeedleFix" runs it along the seam, leaving stitches.
-// Built at the tear (the seam runs along local x, the shoe's surface faces -z).
+// The stitching needle with its thread; "NeedleFix" runs it along the first model's seam,
+// leaving stitches. Built in that model's space: put it where the model's origin stands.
 struct NeedleTemplate
 {
     static constexpr const char* Name = "Needle";
-    static constexpr float SeamLength = 0.9f;
     static Engine::SceneObject* Build(Engine::Transform* parent);
 };
 

@@ -35,6 +35,31 @@ Engine::SceneObject& TemplateKit::MeshObject(const std::string& name, Engine::Tr
     return *object;
 }
 
+Engine::SceneObject& TemplateKit::ModelObject(const std::string& name, Engine::Transform* parent,
+                                              std::shared_ptr<Engine::Mesh> mesh,
+                                              std::vector<std::shared_ptr<Engine::Material>> materials)
+{
+    auto* object = Engine::SceneObject::Create(name, parent);
+    object->AddComponent<Engine::MeshFilter>(std::move(mesh));
+    object->AddComponent<Engine::MeshRenderer>().SetSharedMaterials(std::move(materials));
+    return *object;
+}
+
+Engine::Quaternion TemplateKit::Turn(Engine::Vector3 from, Engine::Vector3 to)
+{
+    const Engine::Vector3 axis = glm::cross(from, to);
+    const float length = glm::length(axis);
+    const float angle = std::atan2(length, glm::dot(from, to));
+    if (length > 1e-5f)
+        return glm::angleAxis(angle, axis / length);
+    // Parallel: no turn, or half a turn about any axis across them.
+    if (angle < 1.0f)
+        return Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    const Engine::Vector3 side =
+        std::abs(from.x) < 0.9f ? Engine::Vector3(1.0f, 0.0f, 0.0f) : Engine::Vector3(0.0f, 1.0f, 0.0f);
+    return glm::angleAxis(angle, glm::normalize(glm::cross(from, side)));
+}
+
 Engine::SceneObject& TemplateKit::Point(const std::string& name, Engine::Transform* parent,
                                         Engine::Vector3 position)
 {
@@ -43,26 +68,17 @@ Engine::SceneObject& TemplateKit::Point(const std::string& name, Engine::Transfo
     return *object;
 }
 
-TemplateKit::Paintable TemplateKit::PaintableSurface(const std::string& name, Engine::Transform* parent,
-                                                     std::shared_ptr<Engine::Mesh> mesh, int layer,
-                                                     int textureSize,
-                                                     const std::function<Engine::Color(float, float)>& fill,
-                                                     bool transparent)
+TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, int layer)
 {
+    object.SetLayer(layer);
     Paintable surface;
-    surface.object =
-        &MeshObject(name, parent, mesh, Material(name, Engine::Color::White(), false, transparent));
-    surface.object->SetLayer(layer);
-    surface.texture =
-        &surface.object->AddComponent<Engine::Paint::PaintableTexture>(textureSize, textureSize);
-    Engine::Texture2D& texture = *surface.texture->Texture();
-    for (int y = 0; y < textureSize; ++y)
-        for (int x = 0; x < textureSize; ++x)
-            texture.SetPixel(x, y,
-                             Engine::Color32::From(fill((static_cast<float>(x) + 0.5f) / textureSize,
-                                                        (static_cast<float>(y) + 0.5f) / textureSize)));
-    surface.counter = &surface.object->AddComponent<Engine::Paint::ChannelCounter>();
-    surface.object->AddComponent<Engine::MeshCollider>(std::move(mesh));
+    surface.texture = object.GetComponent<Engine::MeshRenderer>()->SharedMaterial()->mainTexture;
+    auto& paintable = object.AddComponent<Engine::Paint::PaintableTexture>(surface.texture);
+    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
+    // first stroke or count would stall that frame.
+    paintable.Surface();
+    surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>();
+    object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
     return surface;
 }
 
@@ -81,25 +97,6 @@ Game::Painting::SprayingProgressProvider& TemplateKit::Meter(Engine::SceneObject
         meter.decreaseFinalCount = goal;
     meter.channelCounter = {&counter};
     return meter;
-}
-
-float TemplateKit::Noise(float x, float y)
-{
-    auto hash = [](int i, int j)
-    {
-        std::uint32_t h =
-            static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-    };
-    auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
-    const int xi = static_cast<int>(std::floor(x));
-    const int yi = static_cast<int>(std::floor(y));
-    const float tx = smooth(x - static_cast<float>(xi));
-    const float ty = smooth(y - static_cast<float>(yi));
-    const float a = hash(xi, yi) + (hash(xi + 1, yi) - hash(xi, yi)) * tx;
-    const float b = hash(xi, yi + 1) + (hash(xi + 1, yi + 1) - hash(xi, yi + 1)) * tx;
-    return a + (b - a) * ty;
 }
 
 } // namespace Content

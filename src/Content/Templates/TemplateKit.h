@@ -6,19 +6,19 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine
 {
 class SceneObject;
+class Texture2D;
 class Transform;
 } // namespace Engine
 namespace Engine::Paint
 {
 class ChannelCounter;
-class PaintableTexture;
 } // namespace Engine::Paint
 namespace Game::Painting
 {
@@ -36,30 +36,30 @@ struct TemplateKit
     static Engine::SceneObject& MeshObject(const std::string& name, Engine::Transform* parent,
                                            std::shared_ptr<Engine::Mesh> mesh,
                                            std::shared_ptr<Engine::Material> material);
+    // A mesh object with one material per sub-mesh.
+    static Engine::SceneObject& ModelObject(const std::string& name, Engine::Transform* parent,
+                                            std::shared_ptr<Engine::Mesh> mesh,
+                                            std::vector<std::shared_ptr<Engine::Material>> materials);
+    // The shortest turn that takes the unit direction `from` onto `to`.
+    static Engine::Quaternion Turn(Engine::Vector3 from, Engine::Vector3 to);
     // An empty object at a local position.
     static Engine::SceneObject& Point(const std::string& name, Engine::Transform* parent,
                                       Engine::Vector3 position);
 
-    // A paintable surface on its layer: texture filled by `fill(u, v)`, a channel counter and a
-    // mesh collider the tools aim at.
+    // Makes a mesh object paintable on its layer: its material's main texture becomes a paintable
+    // texture (its pixels the starting state), with a channel counter and a mesh collider the
+    // tools aim at.
     struct Paintable
     {
-        Engine::SceneObject* object = nullptr;
-        Engine::Paint::PaintableTexture* texture = nullptr;
+        std::shared_ptr<Engine::Texture2D> texture;
         Engine::Paint::ChannelCounter* counter = nullptr;
     };
-    static Paintable PaintableSurface(const std::string& name, Engine::Transform* parent,
-                                      std::shared_ptr<Engine::Mesh> mesh, int layer, int textureSize,
-                                      const std::function<Engine::Color(float u, float v)>& fill,
-                                      bool transparent = false);
+    static Paintable MakePaintable(Engine::SceneObject& object, int layer);
 
     // A coverage meter on `body` watching one counter.
     static Game::Painting::SprayingProgressProvider&
     Meter(Engine::SceneObject& body, Game::Units::ShoeController::ShoeState state,
           Game::Painting::PaintingTargetType type, float goal, Engine::Paint::ChannelCounter& counter);
-
-    // Smooth value noise in [0, 1] over unit cells.
-    static float Noise(float x, float y);
 };
 
 } // namespace Content

@@ -1,7 +1,8 @@
 #include "Content/Templates/ToolKit.h"
 
 #include "Cobbler/Game/Painting/SprayPaintController.h"
-#include "Content/Models/StandInModels.h"
+#include "Content/Models/ShoeLooks.h"
+#include "Content/Models/ToolModels.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Painting/SprayNozzle.h"
 #include "Content/Templates/ShoePalette.h"
@@ -10,7 +11,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Paint/SphereBrush.h"
 #include "Engine/Particles/ParticleSystem.h"
-#include "Engine/Render/Primitives.h"
 
 namespace Content
 {
@@ -18,17 +18,15 @@ namespace Content
 ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 {
     Tool tool;
-    tool.tool = &TemplateKit::MeshObject(spec.name, &parent, spec.mesh,
-                                         TemplateKit::Material(spec.name, spec.bodyColor));
+    tool.tool = &TemplateKit::Point(spec.name, &parent, Engine::Vector3(0.0f));
     auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
-    auto& cap =
-        TemplateKit::MeshObject("Cap", &tool.tool->GetTransform(), Engine::Primitives::Sphere(0.5f, 16, 8),
-                                TemplateKit::Material("Cap", {0.2f, 0.21f, 0.25f, 1.0f}));
-    cap.GetTransform().SetLocalPosition({0.0f, 0.24f, 0.0f});
-    cap.GetTransform().SetLocalScale(Engine::Vector3(0.12f));
+    const Engine::Quaternion turn = TemplateKit::Turn(spec.model.aim, {0.0f, 0.0f, 1.0f});
+    auto& model =
+        TemplateKit::ModelObject("Model", &tool.tool->GetTransform(), spec.model.mesh, spec.model.materials);
+    model.GetTransform().SetLocalRotation(turn);
 
     auto* cloudObject = Engine::SceneObject::Create("Cloud", &tool.tool->GetTransform());
-    cloudObject->GetTransform().SetLocalPosition({0.0f, 0.28f, 0.0f});
+    cloudObject->GetTransform().SetLocalPosition(turn * spec.model.tip);
     auto& cloud = cloudObject->AddComponent<Engine::ParticleSystem>();
     cloud.main.playOnAwake = false;
     cloud.main.startLifetime = {0.25f, 0.35f};
@@ -68,10 +66,9 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Spec& spec)
 ToolKit::Spec ToolKit::Sponge()
 {
     return {"Sponge",
-            Models::SpongeMesh(),
-            {0.98f, 0.82f, 0.3f, 1.0f},
+            Models::ToolModels::FoamTool(),
             {1.0f, 1.0f, 1.0f, 0.85f},
-            ShoePalette::FoamColor,
+            Models::ShoeLooks::FoamColor,
             Engine::Paint::BlendMode::PaintColor,
             0.3f,
             0.3f,
@@ -81,8 +78,7 @@ ToolKit::Spec ToolKit::Sponge()
 ToolKit::Spec ToolKit::Hose()
 {
     return {"Hose",
-            Models::NozzleMesh(),
-            {0.3f, 0.62f, 0.9f, 1.0f},
+            Models::ToolModels::WaterNozzle(),
             {0.6f, 0.85f, 1.0f, 0.8f},
             {0.6f, 0.85f, 1.0f, 1.0f},
             Engine::Paint::BlendMode::EraseAlpha,
@@ -93,9 +89,12 @@ ToolKit::Spec ToolKit::Hose()
 
 ToolKit::Spec ToolKit::SprayCan()
 {
+    Models::ToolModel can = Models::ToolModels::SprayCan();
+    auto& band = can.materials[static_cast<std::size_t>(can.colourMaterial)];
+    band = band->Clone();
+    band->color = ShoePalette::SprayColor;
     return {"SprayCan",
-            Models::SprayCanMesh(),
-            ShoePalette::SprayColor,
+            std::move(can),
             ShoePalette::SprayColor,
             ShoePalette::SprayColor,
             Engine::Paint::BlendMode::PaintColor,

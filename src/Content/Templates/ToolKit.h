@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/Models/ToolModel.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Paint/BrushStroke.h"
 
@@ -7,7 +8,6 @@
 
 namespace Engine
 {
-class Mesh;
 class SceneObject;
 class Transform;
 } // namespace Engine
@@ -22,8 +22,7 @@ struct ToolKit
     struct Spec
     {
         const char* name;
-        std::shared_ptr<Engine::Mesh> mesh;
-        Engine::Color bodyColor;
+        Models::ToolModel model;
         Engine::Color cloudColor;
         Engine::Color brushColor;
         Engine::Paint::BlendMode mode;
@@ -38,7 +37,8 @@ struct ToolKit
         Engine::SceneObject* nozzle = nullptr; // shown with the stage; aims the brush
     };
 
-    // Both hidden until their step shows them.
+    // Both hidden until their step shows them. The tool works toward its parent's +z (away from
+    // the camera), its cloud leaving from the model's tip.
     static Tool Build(Engine::Transform& parent, const Spec& spec);
 
     static Spec Sponge();

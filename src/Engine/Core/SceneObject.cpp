@@ -156,6 +156,7 @@ bool SceneObject::Reparent(SceneObject* parent)
     {
         scene_->roots_.push_back(std::move(self));
     }
+    GetTransform().InvalidateWorld();
     Runtime::Current().RefreshSubtree(*this);
     return true;
 }
@@ -168,6 +169,7 @@ void SceneObject::MoveToScene(Scene& scene)
     parent_ = nullptr;
     SetSceneRecursive(&scene);
     scene.roots_.push_back(std::move(self));
+    GetTransform().InvalidateWorld();
     Runtime::Current().RefreshSubtree(*this);
 }
 

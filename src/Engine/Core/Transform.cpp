@@ -68,6 +68,7 @@ Vector3 Transform::LocalEulerAngles() const
 void Transform::SetLocalEulerAngles(Vector3 degrees)
 {
     localRotation_ = EulerToQuaternion(degrees);
+    InvalidateWorld();
 }
 
 Transform* Transform::GetParent() const
@@ -85,8 +86,23 @@ Matrix4x4 Transform::LocalMatrix() const
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    const Transform* parent = GetParent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    if (!worldValid_)
+    {
+        const Transform* parent = GetParent();
+        world_ = parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+void Transform::InvalidateWorld()
+{
+    if (!worldValid_)
+        return;
+    worldValid_ = false;
+    for (const auto& child : GetSceneObject().Children())
+        if (child)
+            child->GetTransform().InvalidateWorld();
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const
@@ -104,6 +120,7 @@ void Transform::SetPosition(Vector3 position)
 {
     const Transform* parent = GetParent();
     localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+    InvalidateWorld();
 }
 
 Quaternion Transform::Rotation() const
@@ -116,6 +133,7 @@ void Transform::SetRotation(Quaternion rotation)
 {
     const Transform* parent = GetParent();
     localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+    InvalidateWorld();
 }
 
 Vector3 Transform::EulerAngles() const
@@ -188,7 +206,10 @@ void Transform::Rotate(Vector3 eulerDegrees, bool worldSpace)
     if (worldSpace)
         SetRotation(delta * Rotation());
     else
+    {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        InvalidateWorld();
+    }
 }
 
 void Transform::Translate(Vector3 offset, bool worldSpace)
@@ -208,6 +229,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
     for (int i = 0; i < 3; ++i)
         localScale_[i] = parentScale[i] != 0.0f ? scale[i] / parentScale[i] : scale[i];
+    InvalidateWorld();
 }
 
 int Transform::ChildCount() const

@@ -7,18 +7,33 @@ namespace Engine
 {
 
 // Position, rotation and scale relative to the parent; the hierarchy itself lives in the
-// scene objects, the transform is its spatial view. World values are computed on demand.
+// scene objects, the transform is its spatial view. The world matrix is cached: a change to a
+// transform or its parent invalidates it and its descendants' (those already invalid stop the
+// walk, since a valid matrix implies valid ancestors), so reading it costs nothing when nothing
+// moved, however deep the object.
 class Transform : public Component
 {
 public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position)
+    {
+        localPosition_ = position;
+        InvalidateWorld();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation)
+    {
+        localRotation_ = glm::normalize(rotation);
+        InvalidateWorld();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        localScale_ = scale;
+        InvalidateWorld();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(Vector3 degrees);
 
@@ -62,6 +77,10 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root() const;
 
+    // Drops the cached world matrices of this transform and its descendants; the scene object
+    // calls it when its parent changes.
+    void InvalidateWorld();
+
     static Quaternion EulerToQuaternion(Vector3 degrees);
     static Vector3 QuaternionToEuler(Quaternion rotation);
     static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
@@ -70,6 +89,8 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
+    mutable Matrix4x4 world_{1.0f};
+    mutable bool worldValid_ = false;
 };
 
 } // namespace Engine

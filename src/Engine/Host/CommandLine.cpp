@@ -124,6 +124,8 @@ const std::vector<Option>& Options()
          { o.screenshotEvery = static_cast<int>(ParseInteger(v, 1, std::numeric_limits<int>::max())); }},
         {"--screenshot-dir", "DIR", "folder of the numbered frames (default: screenshots)",
          [](LaunchOptions& o, const std::string& v) { o.screenshotDir = NonEmpty(v); }},
+        {"--frame-times", "PATH", "write each frame's wall time in milliseconds (start-up is frame 0)",
+         [](LaunchOptions& o, const std::string& v) { o.frameTimesPath = NonEmpty(v); }},
         {"--width", "N", "width of the window or offscreen frame in pixels (default 540)",
          [](LaunchOptions& o, const std::string& v)
          { o.width = static_cast<int>(ParseInteger(v, 16, MaxSide)); }},

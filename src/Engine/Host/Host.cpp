@@ -17,11 +17,14 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace Engine::Host
 {
@@ -238,6 +241,16 @@ int Host::Run(const LaunchOptions& options, const App& app)
         Application::SetUrlOpener(ExternalUrl::Open);
 
     AppContext context{options, script};
+    // Wall time per frame for --frame-times: hitches show even under a fixed time step.
+    std::vector<double> frameMs;
+    auto since = std::chrono::steady_clock::now();
+    auto lap = [&]
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (!options.frameTimesPath.empty())
+            frameMs.push_back(std::chrono::duration<double, std::milli>(now - since).count());
+        since = now;
+    };
     bool started = true;
     Runtime::Guard("App start",
                    [&]
@@ -248,6 +261,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
                        started = true;
                    });
 
+    lap();
     FrameCapture capture(options);
     const bool fixedStep = options.headless || options.offscreen;
     std::unique_ptr<WallClock> clock = fixedStep ? nullptr : std::make_unique<WallClock>();
@@ -259,6 +273,7 @@ int Host::Run(const LaunchOptions& options, const App& app)
         runtime.Step(clock ? clock->Lap() : options.dt);
         if (graphics.context && !graphics.context->IsOffscreen())
             graphics.context->Swap();
+        lap();
         capture.AfterFrame(Time::FrameCount(), renderer);
         if (!capture.Succeeded())
             break; // reported once; the next frames would fail the same way
@@ -271,6 +286,14 @@ int Host::Run(const LaunchOptions& options, const App& app)
     }
     if (started && capture.Succeeded())
         capture.Finish(renderer);
+    if (!options.frameTimesPath.empty())
+    {
+        std::ofstream out(options.frameTimesPath);
+        for (std::size_t i = 0; i < frameMs.size(); ++i)
+            out << i << ' ' << frameMs[i] << '\n';
+        if (!out)
+            Log::Error("Cannot write the frame times to '" + options.frameTimesPath + "'");
+    }
 
     Runtime::Guard("App stop",
                    [&]

@@ -24,7 +24,8 @@ struct LaunchOptions
     std::optional<std::string> screenshotPath;
     int screenshotEvery = 0;
     std::string screenshotDir = "screenshots";
-    int width = 540; // window size, portrait
+    std::string frameTimesPath; // empty: not recorded; else one line per frame: index, milliseconds
+    int width = 540;            // window size, portrait
     int height = 960;
     // Stand-ins of the outside services.
     std::optional<std::string> remoteConfigFile;

@@ -36,49 +36,82 @@ struct BrushStroke
     BlendMode mode = BlendMode::PaintColor;
 
     // Falloff at distance/radius d in [0, 1).
-    static float Falloff(float d, float hardness)
+    static float Falloff(float d, float hardness) { return FalloffAt(d, Math::Clamp01(hardness)); }
+    // Falloff with the hardness already clamped to [0, 1]. Written as selects over values
+    // computed up front so that a loop over many texels vectorises.
+    static float FalloffAt(float d, float h)
     {
-        const float h = Math::Clamp01(hardness);
-        if (d <= h)
-            return 1.0f;
-        if (d >= 1.0f)
-            return 0.0f;
         const float s = (1.0f - d) / (1.0f - h);
-        return s * s * (3.0f - 2.0f * s);
+        const float smooth = s * s * (3.0f - 2.0f * s);
+        return d <= h ? 1.0f : (d >= 1.0f ? 0.0f : smooth);
     }
 
-    // The texel after this stroke at the given falloff. Inline: brushes call it per texel.
+    // The stroke's blend inputs with their clamps done once: per-texel loops over Blend then
+    // hold no branch on them and vectorise.
+    struct BlendInputs
+    {
+        float strength; // clamped to [0, 1]
+        Color color;    // as given (the source of PaintColor)
+        Color clamped;  // each channel clamped to [0, 1]
+    };
+    BlendInputs Inputs() const
+    {
+        return {
+            Math::Clamp01(strength),
+            color,
+            {Math::Clamp01(color.r), Math::Clamp01(color.g), Math::Clamp01(color.b), Math::Clamp01(color.a)}};
+    }
+
+    // The texel after this stroke at the given falloff.
     Color32 Apply(Color32 texel, float falloff) const
     {
-        const float w = Math::Clamp01(strength) * falloff;
+        const BlendInputs in = Inputs();
         switch (mode)
         {
         case BlendMode::PaintColor:
-        {
-            const float sa = w * Math::Clamp01(color.a);
-            const float keep = texel.a * (1.0f / 255.0f) * (1.0f - sa);
-            const float outA = sa + keep;
-            if (outA <= 0.0f)
-                return texel;
-            const float scale = 1.0f / outA;
-            auto mix = [&](float source, std::uint8_t dest)
-            { return To8((source * 255.0f * sa + dest * keep) * scale); };
-            return {mix(color.r, texel.r), mix(color.g, texel.g), mix(color.b, texel.b), To8(outA * 255.0f)};
-        }
+            return Blend<BlendMode::PaintColor>(in, texel, falloff);
         case BlendMode::EraseAlpha:
-            return {texel.r, texel.g, texel.b, To8(texel.a * (1.0f - w))};
+            return Blend<BlendMode::EraseAlpha>(in, texel, falloff);
         case BlendMode::Replace:
-            return {Toward(texel.r, color.r, w), Toward(texel.g, color.g, w), Toward(texel.b, color.b, w),
-                    Toward(texel.a, color.a, w)};
+            return Blend<BlendMode::Replace>(in, texel, falloff);
         }
         return texel;
     }
 
+    // Apply with the mode fixed at compile time. Written as selects over values computed up
+    // front (an empty result keeps the texel) so that loops over it vectorise.
+    template <BlendMode Mode> static Color32 Blend(const BlendInputs& in, Color32 texel, float falloff)
+    {
+        const float w = in.strength * falloff;
+        if constexpr (Mode == BlendMode::PaintColor)
+        {
+            const float sa = w * in.clamped.a;
+            const float keep = texel.a * (1.0f / 255.0f) * (1.0f - sa);
+            const float outA = sa + keep;
+            const bool empty = outA <= 0.0f;
+            const float scale = 1.0f / outA;
+            auto mix = [&](float source, std::uint8_t dest)
+            { return empty ? dest : To8((source * 255.0f * sa + dest * keep) * scale); };
+            return {mix(in.color.r, texel.r), mix(in.color.g, texel.g), mix(in.color.b, texel.b),
+                    empty ? texel.a : To8(outA * 255.0f)};
+        }
+        else if constexpr (Mode == BlendMode::EraseAlpha)
+            return {texel.r, texel.g, texel.b, To8(texel.a * (1.0f - w))};
+        else
+            return {Toward(texel.r, in.clamped.r, w), Toward(texel.g, in.clamped.g, w),
+                    Toward(texel.b, in.clamped.b, w), Toward(texel.a, in.clamped.a, w)};
+    }
+
 private:
-    static std::uint8_t To8(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+    // std::clamp's result, by value: the reference it returns keeps loops from vectorising.
+    static std::uint8_t To8(float v)
+    {
+        return static_cast<std::uint8_t>((v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)) + 0.5f);
+    }
+    // `to` already clamped to [0, 1].
     static std::uint8_t Toward(std::uint8_t from, float to, float w)
     {
-        return To8(from + (Math::Clamp01(to) * 255.0f - from) * w);
+        return To8(from + (to * 255.0f - from) * w);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/Paint/PaintableTexture.h"
 
 #include <cmath>
+#include <span>
 
 namespace Engine::Paint
 {
@@ -82,15 +83,16 @@ void ChannelCounter::Recount()
     const TexelSurface* surface = target_ ? target_->surface_.get() : nullptr;
     if (!surface)
         return;
-    const auto& pixels = target_->Texture()->Pixels();
-    for (std::uint32_t p : surface->PixelIndices())
-    {
-        const Color32 c = pixels[p];
-        solid_[0] += c.r >= level_;
-        solid_[1] += c.g >= level_;
-        solid_[2] += c.b >= level_;
-        solid_[3] += c.a >= level_;
-    }
+    const Color32* pixels = target_->Texture()->Pixels().data();
+    // In pixel order: a linear read, where grid order scatters across the texture.
+    for (const TexelSurface::PixelRun run : surface->PixelRuns())
+        for (const Color32 c : std::span(pixels + run.first, run.count))
+        {
+            solid_[0] += c.r >= level_;
+            solid_[1] += c.g >= level_;
+            solid_[2] += c.b >= level_;
+            solid_[3] += c.a >= level_;
+        }
     used_ = surface->UsedTexelCount();
 }
 

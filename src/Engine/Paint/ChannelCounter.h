@@ -65,13 +65,11 @@ public:
 private:
     friend class PaintableTexture;
 
-    // Called by the paintable texture for every texel it changes.
-    void Apply(Color32 before, Color32 after)
+    // A stroke's net change per channel, reported once per stroke.
+    void AddSolid(const std::array<std::ptrdiff_t, 4>& delta)
     {
-        solid_[0] += static_cast<int>(after.r >= level_) - static_cast<int>(before.r >= level_);
-        solid_[1] += static_cast<int>(after.g >= level_) - static_cast<int>(before.g >= level_);
-        solid_[2] += static_cast<int>(after.b >= level_) - static_cast<int>(before.b >= level_);
-        solid_[3] += static_cast<int>(after.a >= level_) - static_cast<int>(before.a >= level_);
+        for (std::size_t c = 0; c < 4; ++c)
+            solid_[c] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(solid_[c]) + delta[c]);
     }
     // Full count over the target's used texels; the target calls it after edits it cannot
     // follow texel by texel (a fill, a rebake, a write that bypassed it).

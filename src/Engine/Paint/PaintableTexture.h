@@ -40,8 +40,10 @@ public:
     std::string textureProperty; // empty: the material's main texture
 
     const std::shared_ptr<Texture2D>& Texture() const { return texture_; }
-    // Baked on first use and again whenever the mesh changes; null (with an error logged once)
-    // when the object has no mesh or the mesh has no usable UV channel.
+    // Baked on first use and again whenever the mesh changes (shared with other textures of the
+    // same size on the same mesh); null (with an error logged once) when the object has no mesh
+    // or the mesh has no usable UV channel. A bake takes tens of milliseconds at 1024 x 1024:
+    // call this where a hitch does not show (as the object spawns), not on a stage's first frame.
     const TexelSurface* Surface();
 
     // Paints the stroke (world space) into the used texels it reaches.

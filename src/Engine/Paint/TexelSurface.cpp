@@ -2,6 +2,8 @@
 
 #include "Engine/Render/Mesh.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -23,8 +25,6 @@ struct UvTriangle
 {
     Vector2 uv[3];
     Vector3 position[3];
-    Vector3 normal[3];
-    Vector3 faceNormal;
     float area2; // signed, twice the pixel-space area
 };
 
@@ -38,13 +38,6 @@ Vector3 Weights(const UvTriangle& t, Vector2 p)
 Vector3 PositionAt(const UvTriangle& t, Vector3 w)
 {
     return t.position[0] * w.x + t.position[1] * w.y + t.position[2] * w.z;
-}
-
-Vector3 NormalAt(const UvTriangle& t, Vector3 w)
-{
-    const Vector3 n = t.normal[0] * w.x + t.normal[1] * w.y + t.normal[2] * w.z;
-    const float length = glm::length(n);
-    return length > 1e-12f ? n / length : t.faceNormal;
 }
 
 // Separating-axis test of texel square [x, x+1] x [y, y+1] against the triangle; touching
@@ -143,7 +136,6 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                                     std::to_string(uvChannel) + " for " +
                                     std::to_string(mesh.vertices.size()) + " vertices");
 
-    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
     const std::vector<std::uint32_t> indices = mesh.Triangles();
     // The vertex arrays are public and may have shrunk since the triangles were set.
     for (const std::uint32_t index : indices)
@@ -171,23 +163,16 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
         const Vector3 face = glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]);
         const float faceLength = glm::length(face);
         surfaceArea += faceLength * 0.5f;
-        t.faceNormal = faceLength > 1e-12f ? face / faceLength : Vector3(0, 1, 0);
-        for (int v = 0; v < 3; ++v)
-            t.normal[v] = hasNormals ? mesh.normals[indices[k + static_cast<std::size_t>(v)]] : t.faceNormal;
         triangles.push_back(t);
     }
 
     auto surface = std::shared_ptr<TexelSurface>(new TexelSurface());
     surface->width_ = width;
     surface->height_ = height;
-    auto& entryOf = surface->entryOfPixel_;
-    entryOf.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
+    // Texel to entry, needed only while baking.
+    std::vector<std::int32_t> entryOf(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
     std::vector<std::uint32_t> pixel;
     std::vector<Vector3> position;
-    std::vector<Vector3> normal;
-    pixel.reserve(entryOf.size());
-    position.reserve(entryOf.size());
-    normal.reserve(entryOf.size());
 
     // Texel centres inside a triangle: exact barycentric points.
     for (const UvTriangle& t : triangles)
@@ -208,7 +193,6 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                 entryOf[p] = static_cast<std::int32_t>(pixel.size());
                 pixel.push_back(static_cast<std::uint32_t>(p));
                 position.push_back(PositionAt(t, w));
-                normal.push_back(NormalAt(t, w));
             }
     }
 
@@ -239,7 +223,6 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                     entryOf[p] = static_cast<std::int32_t>(entry);
                     pixel.push_back(static_cast<std::uint32_t>(p));
                     position.emplace_back();
-                    normal.emplace_back();
                     borderDistance.push_back(distance2);
                 }
                 else
@@ -250,23 +233,46 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                     borderDistance[entry - firstBorder] = distance2;
                 }
                 position[entry] = PositionAt(t, w);
-                normal[entry] = NormalAt(t, w);
             }
     }
 
-    surface->BuildGrid(surfaceArea, pixel, position, normal);
+    for (std::size_t p = 0; p < entryOf.size(); ++p)
+    {
+        if (entryOf[p] < 0)
+            continue;
+        auto& runs = surface->runs_;
+        if (!runs.empty() && runs.back().first + runs.back().count == p)
+            ++runs.back().count;
+        else
+            runs.push_back({static_cast<std::uint32_t>(p), 1});
+    }
+    // Freed before the grid's copies are made, to keep the bake's peak down.
+    std::vector<std::int32_t>().swap(entryOf);
+    std::vector<float>().swap(borderDistance);
+    surface->BuildGrid(surfaceArea, pixel, position);
     return surface;
+}
+
+bool TexelSurface::IsUsed(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return false;
+    const auto p = static_cast<std::uint32_t>(y * width_ + x);
+    const auto after = std::upper_bound(runs_.begin(), runs_.end(), p,
+                                        [](std::uint32_t v, const PixelRun& r) { return v < r.first; });
+    return after != runs_.begin() && p - std::prev(after)->first < std::prev(after)->count;
 }
 
 std::int32_t TexelSurface::EntryAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (!IsUsed(x, y))
         return -1;
-    return entryOfPixel_[static_cast<std::size_t>(y) * width_ + x];
+    const auto p = static_cast<std::uint32_t>(y * width_ + x);
+    return static_cast<std::int32_t>(std::find(pixel_.begin(), pixel_.end(), p) - pixel_.begin());
 }
 
 void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel,
-                             std::vector<Vector3>& position, std::vector<Vector3>& normal)
+                             std::vector<Vector3>& position)
 {
     const std::size_t count = pixel.size();
     if (count == 0)
@@ -319,14 +325,11 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
     std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
     pixel_.resize(count);
     position_.resize(count);
-    normal_.resize(count);
     for (std::size_t i = 0; i < count; ++i)
     {
         const std::uint32_t slot = next[cellOf[i]]++;
         pixel_[slot] = pixel[i];
         position_[slot] = position[i];
-        normal_[slot] = normal[i];
-        entryOfPixel_[pixel[i]] = static_cast<std::int32_t>(slot);
     }
 }
 

@@ -19,8 +19,8 @@ namespace Engine::Paint
 {
 
 // The surface points behind a texture: for every texel the mesh's UV layout covers, the
-// object-space position and normal there. Baked once by rasterising each triangle in UV space;
-// texels no triangle covers are unused and are never painted or counted.
+// object-space position there (16 bytes per used texel with its pixel index). Baked once by rasterising each
+// triangle in UV space; texels no triangle covers are unused and are never painted or counted.
 //
 // A texel counts as covered when its square overlaps a triangle's UV footprint (not only when
 // its centre does), so island borders get painted too and bilinear sampling shows no seams.
@@ -41,14 +41,23 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     std::size_t UsedTexelCount() const { return pixel_.size(); }
-    bool IsUsed(int x, int y) const { return EntryAt(x, y) >= 0; }
-    // The entry of texel (x, y), or -1 when it is unused or outside the texture.
+    // O(log rows) through the pixel-order runs.
+    bool IsUsed(int x, int y) const;
+    // The entry of texel (x, y), or -1 when it is unused or outside the texture. A search over
+    // the entries (no texel-to-entry map is kept): for tools and tests, not per-texel work.
     std::int32_t EntryAt(int x, int y) const;
 
     // Entries, in grid order. Pixel indices are y * width + x.
     const std::vector<std::uint32_t>& PixelIndices() const { return pixel_; }
     const std::vector<Vector3>& Positions() const { return position_; }
-    const std::vector<Vector3>& Normals() const { return normal_; }
+    // The used texels in pixel order, as runs of consecutive pixel indices: what a full pass
+    // over them reads linearly instead of in grid order.
+    struct PixelRun
+    {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+    const std::vector<PixelRun>& PixelRuns() const { return runs_; }
     // Object-space box of the used texels' positions.
     const Bounds& PositionBounds() const { return bounds_; }
 
@@ -56,8 +65,23 @@ public:
     // the caller does the exact test. Entries of one grid row are visited as one run.
     template <class F> void ForEachNear(Vector3 boxMin, Vector3 boxMax, F&& visit) const
     {
+        ForEachRun(
+            boxMin, boxMax, [](Vector3) { return true; },
+            [&](std::uint32_t begin, std::uint32_t end)
+            {
+                for (std::uint32_t i = begin; i < end; ++i)
+                    visit(static_cast<std::size_t>(i));
+            });
+    }
+
+    // Like ForEachNear, but hands out runs of consecutive entries: visit(begin, end) for the
+    // entries of neighbouring cells that keepCell(cellCentre) accepts (it sees each non-empty
+    // cell of the box once; every cell is CellSize() across).
+    template <class Keep, class F>
+    void ForEachRun(Vector3 boxMin, Vector3 boxMax, Keep&& keepCell, F&& visit) const
+    {
         if (pixel_.empty() || !glm::all(glm::lessThanEqual(boxMin, boxMax)))
-            return; // also refuses NaN boxes
+            return;
         const glm::ivec3 lo = CellOf(boxMin);
         const glm::ivec3 hi = CellOf(boxMax);
         if (boxMax.x < gridOrigin_.x || boxMax.y < gridOrigin_.y || boxMax.z < gridOrigin_.z)
@@ -69,11 +93,30 @@ public:
             for (int y = lo.y; y <= hi.y; ++y)
             {
                 const std::size_t row = (static_cast<std::size_t>(z) * dims_.y + y) * dims_.x;
-                const std::uint32_t end = cellStart_[row + hi.x + 1];
-                for (std::uint32_t i = cellStart_[row + lo.x]; i < end; ++i)
-                    visit(static_cast<std::size_t>(i));
+                std::uint32_t runBegin = cellStart_[row + lo.x];
+                std::uint32_t runEnd = runBegin;
+                for (int x = lo.x; x <= hi.x; ++x)
+                {
+                    const std::uint32_t begin = cellStart_[row + x];
+                    const std::uint32_t end = cellStart_[row + x + 1];
+                    if (begin == end)
+                        continue;
+                    if (keepCell(gridOrigin_ + (Vector3(x, y, z) + 0.5f) * cellSize_))
+                    {
+                        if (begin != runEnd)
+                        {
+                            if (runBegin != runEnd)
+                                visit(runBegin, runEnd);
+                            runBegin = begin;
+                        }
+                        runEnd = end;
+                    }
+                }
+                if (runBegin != runEnd)
+                    visit(runBegin, runEnd);
             }
     }
+    Vector3 CellSize() const { return cellSize_; }
 
 private:
     TexelSurface() = default;
@@ -84,15 +127,13 @@ private:
         return glm::clamp(glm::ivec3(glm::clamp(c, Vector3(-1.0f), Vector3(dims_))), glm::ivec3(0),
                           dims_ - 1);
     }
-    void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position,
-                   std::vector<Vector3>& normal);
+    void BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel, std::vector<Vector3>& position);
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::int32_t> entryOfPixel_;
     std::vector<std::uint32_t> pixel_;
+    std::vector<PixelRun> runs_;
     std::vector<Vector3> position_;
-    std::vector<Vector3> normal_;
     Bounds bounds_;
     Vector3 gridOrigin_{0.0f};
     // Per axis: a long thin mesh needs longer cells along its length to stay covered.

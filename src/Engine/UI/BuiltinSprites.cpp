@@ -1,9 +1,15 @@
 #include "Engine/UI/BuiltinSprites.h"
 
+#include "Engine/Core/Application.h"
+#include "Engine/Render/PngFile.h"
 #include "Engine/UI/SpritePainter.h"
 
 #include <cmath>
+#include <filesystem>
+#include <random>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace Engine::UI
 {
@@ -54,15 +60,20 @@ struct Builder
         std::make_shared<Texture2D>(AtlasSize, AtlasSize, Color32{255, 255, 255, 0});
     SpriteAtlas atlas{"Builtin"};
     int next = 0;
+    // False when the pixels came from the cache: only the sprites' rectangles are laid out.
+    bool paint = true;
 
     template <class Draw> void Add(const std::string& name, Vector2Int size, Vector4 border, Draw draw)
     {
         const int perRow = AtlasSize / Cell;
         const PixelRect area{(next % perRow) * Cell + 2, (next / perRow) * Cell + 2, size.x, size.y};
         ++next;
-        SpritePainter painter(*texture, area);
-        draw(painter);
-        painter.BleedEdges();
+        if (paint)
+        {
+            SpritePainter painter(*texture, area);
+            draw(painter);
+            painter.BleedEdges();
+        }
         atlas.Add(Sprite::Create(texture,
                                  {static_cast<float>(area.x), static_cast<float>(area.y),
                                   static_cast<float>(area.width), static_cast<float>(area.height)},
@@ -75,10 +86,35 @@ struct Builder
     }
 };
 
+// Painting the atlas shape by shape costs tens of milliseconds of start-up, so the result is
+// kept as a PNG named by a hash of the code that paints it (set by the build): a changed shape
+// gets a new file, never a stale one.
+std::filesystem::path CachePath()
+{
+    const std::string& data = Application::PersistentDataPath();
+    if (data.empty())
+        return {};
+    return std::filesystem::path(data) / "cache" / ("builtin-sprites-" BUILTIN_SPRITES_KEY ".png");
+}
+
+bool LoadCached(const std::filesystem::path& path, Texture2D& texture)
+{
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+        return false;
+    const auto cached = PngFile::Read(path.string());
+    if (!cached || cached->Width() != texture.Width() || cached->Height() != texture.Height())
+        return false;
+    texture.MutablePixels() = cached->Pixels();
+    return true;
+}
+
 SpriteAtlas BuildAtlas()
 {
     Builder b;
     b.texture->name = "BuiltinSprites";
+    const std::filesystem::path cache = CachePath();
+    b.paint = !LoadCached(cache, *b.texture);
     const Color white = Color::White();
 
     b.AddIcon("circle", [&](SpritePainter& p) { p.Fill(P::Circle(Centre, 60.0f), white); });
@@ -140,6 +176,17 @@ SpriteAtlas BuildAtlas()
                          white);
               });
     b.AddIcon("gear", [&](SpritePainter& p) { p.Fill(Gear(), white); });
+    if (b.paint && !cache.empty())
+    {
+        // Written aside and renamed into place, so another process never reads half a file.
+        const std::filesystem::path aside =
+            cache.string() + "." + std::to_string(std::random_device{}()) + ".tmp";
+        std::error_code error;
+        if (PngFile::Write(aside.string(), *b.texture))
+            std::filesystem::rename(aside, cache, error);
+        if (error)
+            std::filesystem::remove(aside, error);
+    }
     b.texture->ClearDirty();
     b.texture->MarkAllDirty();
     return std::move(b.atlas);

@@ -76,7 +76,7 @@ TEST(TexelSurface, InteriorTexelsTakeTheExactPointAndBorderTexelsTheNearest)
     }
 }
 
-TEST(TexelSurface, SphereIsCoveredWithoutGapsAndInterpolatesPositionsAndNormals)
+TEST(TexelSurface, SphereIsCoveredWithoutGapsAndInterpolatesPositions)
 {
     const float radius = 2.0f;
     const auto surface = TexelSurface::Bake(*PaintMeshes::Sphere(radius, 24, 12), 64, 32);
@@ -86,11 +86,8 @@ TEST(TexelSurface, SphereIsCoveredWithoutGapsAndInterpolatesPositionsAndNormals)
     for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
     {
         const Vector3 p = surface->Positions()[i];
-        const Vector3 n = surface->Normals()[i];
         ASSERT_LE(glm::length(p), radius + 1e-4f);
         ASSERT_GE(glm::length(p), radius - sagitta - 1e-4f);
-        ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
-        ASSERT_GT(glm::dot(n, glm::normalize(p)), 0.95f) << i;
     }
 }
 

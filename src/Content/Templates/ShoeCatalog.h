@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Content/Models/ShoeModel.h"
+#include "Engine/Core/Math.h"
+
+namespace Content
+{
+
+// The game's shoe models, built once and shared by every spawn (their meshes are never
+// changed), and where a model stands in the Game scene.
+struct ShoeCatalog
+{
+    // Height at which shoes stand: the turntable's top.
+    static constexpr float FloorY = -0.6f;
+
+    static const Models::ShoeModel& Trainer();
+    static const Models::ShoeModel& Runner();
+    static const Models::ShoeModel& HighTop();
+
+    // The model's origin below the shoe's root: the shoe turns about its middle.
+    static Engine::Vector3 Offset(const Models::ShoeModel& model);
+    // A point of the model in the world while the shoe stands unturned on the turntable.
+    static Engine::Vector3 World(const Models::ShoeModel& model, Engine::Vector3 point);
+};
+
+} // namespace Content
