@@ -23,6 +23,7 @@
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
 #include "Engine/Di/SignalBus.h"
+#include "Engine/Paint/ChannelCounter.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/EventSystem.h"
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
@@ -180,6 +181,23 @@ TEST_F(RepairLoopTest, TheFirstModelsHandlerOnTheSecondModelSpawnsTheSecondAgain
     level->RestartLevelBalenciaga();
     EXPECT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
     EXPECT_EQ(Stages(), (std::vector<std::string>{"GlueState", "PaintState"}));
+}
+
+TEST_F(RepairLoopTest, TheMetersHaveCountedAsTheShoeSpawns)
+{
+    level->Init();
+    // No frame yet, the bodies still hidden: the counts are done, so no stage's first frame pays
+    // for one, and the wash layer reads as dirty as it is rather than as washed.
+    using State = Game::Units::ShoeController::ShoeState;
+    for (const State state : {State::Foam, State::Water, State::Paint})
+    {
+        const Game::Painting::SprayingProgressProvider& meter = Shoe()->GetSprayProgress(state);
+        EXPECT_FALSE(meter.GetSceneObject().IsActiveInHierarchy());
+        ASSERT_FALSE(meter.channelCounter.empty());
+        EXPECT_TRUE(meter.channelCounter.back()->HasCounted()) << static_cast<int>(state);
+    }
+    const auto& water = Shoe()->GetSprayProgress(State::Water);
+    EXPECT_GT(water.Progress(), water.decreaseFinalCount);
 }
 
 TEST_F(RepairLoopTest, ASecondStartLevelRestartsTheStage)

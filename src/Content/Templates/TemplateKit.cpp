@@ -77,8 +77,11 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
     // first stroke or count would stall that frame.
     paintable.Surface();
-    surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>();
-    object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
+    // Counted now as well, for the same reason; from here on the counter follows every stroke.
+    surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>(&paintable);
+    surface.counter->Count();
+    // The tools' ray structure too: built when the collider wakes, it would stall the stage's first frame.
+    object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh()).Bvh();
     return surface;
 }
 
