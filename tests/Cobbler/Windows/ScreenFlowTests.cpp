@@ -432,3 +432,20 @@ TEST_F(ScreenFlowTest, ATapOnTheNoAdsNoticeReturnsToTheRestartWindowAsItWas)
     EXPECT_EQ(Stack(), "restart no-ads");
 }
 } // namespace
+
+TEST_F(ScreenFlowTest, AfterAWonLevelTheRestartWindowsWayBackCoversTheVictoryWindowBeneath)
+{
+    ToVictory();
+    Click(Window<VictoryWindowController>().WindowView());
+    Click(*Window<GameScreenWindowController>().WindowView().looseButton);
+    ASSERT_EQ(Stack(), "victory restart");
+    const double paid = Coins();
+    Click(*Window<RestartWindowController>().WindowView().restartButton);
+    EXPECT_EQ(Stack(), "victory game");
+    auto& victory = Window<VictoryWindowController>().WindowView();
+    Seconds(1.0f);
+    EXPECT_FALSE(victory.GetSceneObject().IsActiveSelf());
+    // So a tap on the field cannot reach it and pay again.
+    Click(victory);
+    EXPECT_EQ(Coins(), paid);
+}

@@ -95,13 +95,17 @@ Engine::SceneObject* BuildGameScreen(Engine::Transform* parent)
         &K::Text(meter, "Percent", {1.0f, 0.5f}, {-30.0f, 0.0f}, {190.0f, 90.0f}, "0%", 58, K::Leather);
     view.coverageMeter = &meter.GetSceneObject();
 
-    const Engine::Color quiet{K::Leather.r, K::Leather.g, K::Leather.b, 0.6f};
+    // The ways into the victory and restart windows and the interstitial: a tray of big raised
+    // buttons, centred over the bottom edge below the shoe.
+    Engine::RectTransform& tray = UiKit::Anchored("Buttons", t, Bottom, {0.0f, 30.0f}, {880.0f, 176.0f});
+    UiKit::Panel(tray, {K::Leather.r, K::Leather.g, K::Leather.b, 0.42f}, "rounded").raycastTarget = false;
+    const Vector2 size{252.0f, 120.0f};
     view.victoryButton =
-        &K::Button(t, "Victory", {0.0f, 0.0f}, {40.0f, 40.0f}, {180.0f, 100.0f}, "Win", 44, quiet, K::Cream);
+        &K::Button(tray, "Victory", Centre, {-280.0f, 5.0f}, size, "\u2605 Win", 54, K::Green, K::Cream);
     view.looseButton =
-        &K::Button(t, "Lose", {0.0f, 0.0f}, {240.0f, 40.0f}, {180.0f, 100.0f}, "Lose", 44, quiet, K::Cream);
-    view.interstitialButton = &K::Button(t, "Interstitial", {0.0f, 0.0f}, {440.0f, 40.0f}, {180.0f, 100.0f},
-                                         "Ad", 44, quiet, K::Cream);
+        &K::Button(tray, "Lose", Centre, {0.0f, 5.0f}, size, "\u2717 Lose", 54, K::Accent, K::Cream);
+    view.interstitialButton =
+        &K::Button(tray, "Interstitial", Centre, {280.0f, 5.0f}, size, "\u25B6 Ad", 54, K::Cream, K::Leather);
     return &root;
 }
 
