@@ -120,9 +120,10 @@ Engine::SceneObject* BuildVictory(Engine::Transform* parent)
     K::Icon(card, "StarMiddle", "star", Top, {0.0f, -20.0f}, 170.0f);
     K::Icon(card, "StarRight", "star", Top, {190.0f, -60.0f}, 130.0f);
     K::Text(card, "Header", Top, {0.0f, -230.0f}, {800.0f, 130.0f}, "Well done!", 104, K::Leather);
-    K::Icon(card, "Coin", "coin", Centre, {-130.0f, 40.0f}, 130.0f);
+    // The coin and the amount read as one group about the card's centre, a gap between them.
+    K::Icon(card, "Coin", "coin", Centre, {-110.0f, 40.0f}, 130.0f);
     view.rewardLabel =
-        &K::Text(card, "Reward", Centre, {70.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
+        &K::Text(card, "Reward", Centre, {130.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
     view.rewardLabel->alignment = Engine::UI::TextAnchor::MiddleLeft;
     view.claimButton = &K::Button(card, "Claim", Bottom, {0.0f, 190.0f}, {640.0f, 180.0f}, "\u25B6  Claim",
                                   80, K::Green, K::Cream);
