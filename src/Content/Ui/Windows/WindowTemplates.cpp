@@ -56,14 +56,14 @@ Engine::SceneObject* BuildMainScreen(Engine::Transform* parent)
 
     // The settings panel grows out of the gear sideways.
     Engine::RectTransform& panel =
-        UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 330.0f});
+        UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 260.0f});
     panel.SetLocalScale({0.0f, 1.0f, 1.0f});
     UiKit::Panel(panel, K::Cream, "rounded");
     K::Text(panel, "Header", {0.0f, 1.0f}, {40.0f, -30.0f}, {540.0f, 80.0f}, "Settings", 60, K::Leather)
         .alignment = Engine::UI::TextAnchor::MiddleLeft;
-    K::Text(panel, "Vibration", {0.0f, 0.0f}, {40.0f, 110.0f}, {340.0f, 90.0f}, "Vibration", 54, K::Leather)
+    K::Text(panel, "Vibration", {0.0f, 0.0f}, {40.0f, 40.0f}, {340.0f, 90.0f}, "Vibration", 54, K::Leather)
         .alignment = Engine::UI::TextAnchor::MiddleLeft;
-    Engine::UI::Toggle& vibration = K::Switch(panel, {1.0f, 0.0f}, {-40.0f, 107.0f});
+    Engine::UI::Toggle& vibration = K::Switch(panel, {1.0f, 0.0f}, {-40.0f, 37.0f});
     vibration.GetSceneObject().AddComponent<UI::MainScreen::VibrationSwitch>().toggle = &vibration;
     view.settingsPanel = &panel;
 
