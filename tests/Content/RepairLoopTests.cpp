@@ -11,6 +11,7 @@
 #include "Cobbler/Installers/SignalInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScene.h"
+#include "Content/Templates/PaintablePreparer.h"
 #include "Content/Templates/ShoeCatalog.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
@@ -183,11 +184,13 @@ TEST_F(RepairLoopTest, TheFirstModelsHandlerOnTheSecondModelSpawnsTheSecondAgain
     EXPECT_EQ(Stages(), (std::vector<std::string>{"GlueState", "PaintState"}));
 }
 
-TEST_F(RepairLoopTest, TheMetersHaveCountedAsTheShoeSpawns)
+TEST_F(RepairLoopTest, TheBodiesAreReadyWhileTheyStillWait)
 {
     level->Init();
-    // No frame yet, the bodies still hidden: the counts are done, so no stage's first frame pays
-    // for one, and the wash layer reads as dirty as it is rather than as washed.
+    // Half a second on the main screen, the bodies still hidden: bakes, first counts and ray trees
+    // are done, so no stage's first frame pays for them, and the wash layer reads as dirty as it
+    // is rather than as washed.
+    Frames(30);
     using State = Game::Units::ShoeController::ShoeState;
     for (const State state : {State::Foam, State::Water, State::Paint})
     {
@@ -198,6 +201,9 @@ TEST_F(RepairLoopTest, TheMetersHaveCountedAsTheShoeSpawns)
     }
     const auto& water = Shoe()->GetSprayProgress(State::Water);
     EXPECT_GT(water.Progress(), water.decreaseFinalCount);
+    const auto* preparer = Shoe()->GetSceneObject().GetComponent<Content::PaintablePreparer>();
+    ASSERT_NE(preparer, nullptr);
+    EXPECT_TRUE(preparer->IsDone());
 }
 
 TEST_F(RepairLoopTest, ASecondStartLevelRestartsTheStage)

@@ -74,14 +74,9 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     Paintable surface;
     surface.texture = object.GetComponent<Engine::MeshRenderer>()->SharedMaterial()->mainTexture;
     auto& paintable = object.AddComponent<Engine::Paint::PaintableTexture>(surface.texture);
-    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
-    // first stroke or count would stall that frame.
-    paintable.Surface();
-    // Counted now as well, for the same reason; from here on the counter follows every stroke.
+    // Given its target now, so that the shoe's PaintablePreparer can count before the body wakes.
     surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>(&paintable);
-    surface.counter->Count();
-    // The tools' ray structure too: built when the collider wakes, it would stall the stage's first frame.
-    object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh()).Bvh();
+    object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
     return surface;
 }
 
