@@ -152,6 +152,7 @@ void BM_ColouringStageStart(benchmark::State& state)
             for (int i = 0; i < count; ++i)
                 repair.runtime.Step(Dt);
         };
+        frames(60); // the main screen's wait, as long as the stitching takes at least
         for (int i = 1; i < state.range(0); ++i)
         {
             level->CurrentState()->OnCompleteState.Raise();
