@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Paint/BrushStroke.h"
+#include "Engine/Render/Texture2D.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace Engine::Paint
+{
+
+class TexelSurface;
+
+// The per-texel work of one stroke over runs of a surface's entries, four texels at a time:
+// distances for whole blocks of positions, a compaction to the texels inside the sphere, then
+// falloff, blend, write-back, counter deltas and the dirty box on those alone. The arithmetic
+// per texel is the plain scalar formula's, operation for operation, so the bytes match it.
+class StrokeKernel
+{
+public:
+    // The stroke in the object's terms: world offset of an object point p is linear * p + offset,
+    // measured against the segment 0..sweep.
+    struct Setup
+    {
+        glm::mat3 linear;
+        Vector3 offset;
+        Vector3 sweep;
+        float invSweep2;
+        float radius2;
+        float invRadius;
+        float hardRadius2;
+    };
+    struct Counter
+    {
+        unsigned level;
+        std::array<std::ptrdiff_t, 4> delta{};
+    };
+
+    StrokeKernel(const Setup& setup, const BrushStroke& stroke, const TexelSurface& surface, Color32* pixels,
+                 int width, const std::vector<unsigned>& counterLevels);
+
+    // Entries [begin, end) of one chunk of the surface.
+    void Run(std::uint32_t begin, std::uint32_t end);
+    // Processes what is still buffered; call once after the last run.
+    void Finish();
+
+    std::size_t Touched() const { return touched_; }
+    std::size_t Changed() const { return changed_; }
+    // The changed texels' box, inclusive; meaningful when Changed() > 0.
+    int X0() const { return minX_; }
+    int X1() const { return maxX_; }
+    int Y0() const { return minY_; }
+    int Y1() const { return maxY_; }
+    const std::vector<Counter>& Counters() const { return counters_; }
+
+private:
+    static constexpr std::uint32_t Capacity = 512;
+    template <BlendMode Mode> void Flush();
+
+    Setup setup_;
+    BrushStroke::BlendInputs blend_;
+    float hardness_;
+    const TexelSurface& surface_;
+    Color32* pixels_;
+    int width_;
+    int widthMask_; // width - 1 for a power-of-two width, else -1
+    void (StrokeKernel::*flush_)();
+    std::vector<Counter> counters_;
+
+    std::size_t touched_ = 0;
+    std::size_t changed_ = 0;
+    int minX_ = std::numeric_limits<int>::max();
+    int maxX_ = -1;
+    int minY_ = 0;
+    int maxY_ = -1;
+    std::uint32_t minPixel_;
+    std::uint32_t maxPixel_ = 0;
+    // Texels inside the sphere waiting for the blend: squared distance and pixel index.
+    std::uint32_t buffered_ = 0;
+    alignas(16) std::array<float, Capacity + 8> distance2_;
+    alignas(16) std::array<std::uint32_t, Capacity + 8> pixel_;
+};
+
+} // namespace Engine::Paint
