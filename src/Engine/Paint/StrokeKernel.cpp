@@ -46,6 +46,25 @@ I4 Select(I4 mask, I4 yes, I4 no)
     return (mask & yes) | (~mask & no);
 }
 
+// v < 0 ? 0 : v and v > hi ? hi : v, NaN passing through as in the scalar selects.
+F4 AtLeast0(F4 v)
+{
+#if defined(__SSE2__)
+    return _mm_max_ps(F4{}, v);
+#else
+    return Select(v < 0.0f, F4{}, v);
+#endif
+}
+
+F4 AtMost(F4 v, float hi)
+{
+#if defined(__SSE2__)
+    return _mm_min_ps(F4{} + hi, v);
+#else
+    return Select(v > hi, F4{} + hi, v);
+#endif
+}
+
 F4 Sqrt(F4 v)
 {
 #if defined(__SSE2__)
@@ -74,8 +93,38 @@ F4 Float(I4 v)
 // scalar conversion does on the targets we build for.
 I4 To8(F4 v)
 {
-    const F4 clamped = Select(v < 0.0f, F4{} + 0.0f, Select(v > 255.0f, F4{} + 255.0f, v));
-    return __builtin_convertvector(clamped + 0.5f, I4) & 0xff;
+    return __builtin_convertvector(AtMost(AtLeast0(v), 255.0f) + 0.5f, I4) & 0xff;
+}
+
+// 0xff in every byte (channel) of the texels at or above the level.
+using U8 = std::uint8_t __attribute__((vector_size(16)));
+I4 SolidBytes(I4 texels, U8 level)
+{
+    return std::bit_cast<I4>(std::bit_cast<U8>(texels) >= level);
+}
+
+// Per 16-bit lane: the larger and the smaller.
+using S16 = std::int16_t __attribute__((vector_size(16)));
+I4 Max16(I4 a, I4 b)
+{
+#if defined(__SSE2__)
+    return std::bit_cast<I4>(_mm_max_epi16(std::bit_cast<__m128i>(a), std::bit_cast<__m128i>(b)));
+#else
+    const S16 x = std::bit_cast<S16>(a);
+    const S16 y = std::bit_cast<S16>(b);
+    return std::bit_cast<I4>((x > y & x) | (~(x > y) & y));
+#endif
+}
+
+I4 Min16(I4 a, I4 b)
+{
+#if defined(__SSE2__)
+    return std::bit_cast<I4>(_mm_min_epi16(std::bit_cast<__m128i>(a), std::bit_cast<__m128i>(b)));
+#else
+    const S16 x = std::bit_cast<S16>(a);
+    const S16 y = std::bit_cast<S16>(b);
+    return std::bit_cast<I4>((x < y & x) | (~(x < y) & y));
+#endif
 }
 
 I4 Channel(I4 texel, int shift)
@@ -128,7 +177,7 @@ StrokeKernel::StrokeKernel(const Setup& setup, const BrushStroke& stroke, const 
                            Color32* pixels, int width, const std::vector<unsigned>& counterLevels)
     : setup_(setup), blend_(stroke.Inputs()), hardness_(Math::Clamp01(stroke.hardness)), surface_(surface),
       pixels_(pixels), width_(width), widthMask_((width & (width - 1)) == 0 ? width - 1 : -1),
-      minPixel_(std::numeric_limits<std::uint32_t>::max())
+      packedXY_(width <= 0x7fff && surface.Height() <= 0x7fff)
 {
     switch (stroke.mode)
     {
@@ -172,7 +221,7 @@ void StrokeKernel::Run(std::uint32_t begin, std::uint32_t end)
             const F4 qy = m[0][1] * x + m[1][1] * y + m[2][1] * z + o.y;
             const F4 qz = m[0][2] * x + m[1][2] * y + m[2][2] * z + o.z;
             F4 t = (qx * s.x + qy * s.y + qz * s.z) * setup_.invSweep2;
-            t = Select(t < 0.0f, F4{}, Select(t > 1.0f, F4{} + 1.0f, t));
+            t = AtMost(AtLeast0(t), 1.0f);
             const F4 rx = qx - s.x * t;
             const F4 ry = qy - s.y * t;
             const F4 rz = qz - s.z * t;
@@ -186,7 +235,6 @@ void StrokeKernel::Run(std::uint32_t begin, std::uint32_t end)
             inside &= 0xffu >> (first + lanes - end);
         if (inside == 0)
             continue;
-        touched_ += static_cast<std::size_t>(std::popcount(inside));
 
         // Branch-free compaction of the lanes inside.
         const std::uint32_t base = bases[first >> TexelSurface::BaseShift];
@@ -204,6 +252,7 @@ void StrokeKernel::Run(std::uint32_t begin, std::uint32_t end)
             pixel_[n] = pixel[lane];
             n += (inside >> lane) & 1u;
         }
+        touched_ += n - buffered_;
         buffered_ = n;
         if (buffered_ >= Capacity)
             (this->*flush_)();
@@ -214,11 +263,6 @@ void StrokeKernel::Finish()
 {
     if (buffered_ > 0)
         (this->*flush_)();
-    if (changed_ > 0)
-    {
-        minY_ = static_cast<int>(minPixel_ / static_cast<unsigned>(width_));
-        maxY_ = static_cast<int>(maxPixel_ / static_cast<unsigned>(width_));
-    }
 }
 
 template <BlendMode Mode> void StrokeKernel::Flush()
@@ -230,18 +274,22 @@ template <BlendMode Mode> void StrokeKernel::Flush()
         distance2_[j] = distance2_[n - 1];
         pixel_[j] = pixel_[n - 1];
     }
-    struct Tally
-    {
-        I4 channel[4]{};
-    };
-    Tally tallies[4];
+    // Per counter, per texel lane and channel byte: solid after less solid before. A flush holds
+    // at most Capacity / 4 + 2 groups, so the signed bytes cannot overflow.
+    static_assert(Capacity / 4 + 2 <= 127);
+    std::array<I4, MaxVectorCounters> tally{};
     const std::size_t counters = counters_.size();
+    std::array<U8, MaxVectorCounters> levels{};
+    for (std::size_t c = 0; c < counters && c < MaxVectorCounters; ++c)
+        levels[c] = U8{} + static_cast<std::uint8_t>(std::min(counters_[c].level, 255u));
     I4 changed{};
-    I4 minPixel = Splat(std::numeric_limits<std::int32_t>::max());
-    I4 maxPixel = Splat(-1);
-    I4 minX = minPixel;
-    I4 maxX = maxPixel;
+    // The changed texels' x | y << 16 (when both fit 15 bits), their largest and smallest per
+    // 16-bit half.
+    constexpr std::int32_t noXY = 0x7fff7fff;
+    I4 maxXY{};
+    I4 minXY = Splat(noXY);
     const float hard = hardness_;
+    const int shift = widthMask_ >= 0 ? std::countr_zero(static_cast<unsigned>(width_)) : 0;
     for (std::uint32_t j = 0; j < n; j += 4)
     {
         const F4 d2 = Load(distance2_.data() + j);
@@ -251,69 +299,81 @@ template <BlendMode Mode> void StrokeKernel::Flush()
         const F4 soft = Select(d <= hard, F4{} + 1.0f, Select(d >= 1.0f, F4{}, smooth));
         const F4 falloff = Select(d2 <= setup_.hardRadius2, F4{} + 1.0f, soft);
 
-        alignas(16) std::uint32_t before[4];
+        alignas(16) std::uint32_t texel[4];
         for (int lane = 0; lane < 4; ++lane)
-            std::memcpy(&before[lane], pixels_ + pixel_[j + lane], 4);
-        const I4 was = LoadI(before);
+            std::memcpy(&texel[lane], pixels_ + pixel_[j + lane], 4);
+        const I4 was = LoadI(texel);
         const I4 now = Blend<Mode>(blend_, was, falloff);
-        alignas(16) std::uint32_t after[4];
-        std::memcpy(after, &now, sizeof after);
+        std::memcpy(texel, &now, sizeof texel);
         const std::uint32_t live = std::min<std::uint32_t>(4, n - j);
         for (std::uint32_t lane = 0; lane < live; ++lane)
-            std::memcpy(static_cast<void*>(pixels_ + pixel_[j + lane]), &after[lane], 4);
+            std::memcpy(static_cast<void*>(pixels_ + pixel_[j + lane]), &texel[lane], 4);
 
-        const I4 valid = I4{0, 1, 2, 3} < static_cast<std::int32_t>(live);
-        const I4 differs = (now != was) & valid;
+        const I4 differs = (now != was) & (I4{0, 1, 2, 3} < Splat(static_cast<std::int32_t>(live)));
         changed -= differs;
-        // A lane that did not change adds nothing: solid before and after are the same.
-        for (std::size_t c = 0; c < counters && c < 4; ++c)
+        // A texel that did not change adds nothing: it is as solid as before.
+        for (std::size_t c = 0; c < counters && c < MaxVectorCounters; ++c)
         {
-            const auto level = static_cast<std::int32_t>(counters_[c].level);
-            for (int ch = 0; ch < 4; ++ch)
-                tallies[c].channel[ch] +=
-                    ((Channel(was, ch * 8) >= level) - (Channel(now, ch * 8) >= level)) & differs;
+            const U8 delta =
+                std::bit_cast<U8>(SolidBytes(was, levels[c])) - std::bit_cast<U8>(SolidBytes(now, levels[c]));
+            tally[c] = std::bit_cast<I4>(std::bit_cast<U8>(tally[c]) + (delta & std::bit_cast<U8>(differs)));
         }
-        const I4 p = LoadI(pixel_.data() + j);
-        minPixel = Select(differs & (p < minPixel), p, minPixel);
-        maxPixel = Select(differs & (p > maxPixel), p, maxPixel);
-        I4 x;
-        if (widthMask_ >= 0)
-            x = p & widthMask_;
-        else
-            x = I4{static_cast<std::int32_t>(pixel_[j] % static_cast<unsigned>(width_)),
-                   static_cast<std::int32_t>(pixel_[j + 1] % static_cast<unsigned>(width_)),
-                   static_cast<std::int32_t>(pixel_[j + 2] % static_cast<unsigned>(width_)),
-                   static_cast<std::int32_t>(pixel_[j + 3] % static_cast<unsigned>(width_))};
-        minX = Select(differs & (x < minX), x, minX);
-        maxX = Select(differs & (x > maxX), x, maxX);
-        // More counters than fit the vector tallies: straight per texel.
-        for (std::size_t c = 4; c < counters; ++c)
+        for (std::size_t c = MaxVectorCounters; c < counters; ++c)
             for (std::uint32_t lane = 0; lane < live; ++lane)
                 for (int ch = 0; ch < 4; ++ch)
                 {
                     const unsigned level = counters_[c].level;
+                    const unsigned before = (static_cast<std::uint32_t>(was[lane]) >> (ch * 8)) & 0xffu;
+                    const unsigned after = (static_cast<std::uint32_t>(now[lane]) >> (ch * 8)) & 0xffu;
                     counters_[c].delta[static_cast<std::size_t>(ch)] +=
-                        static_cast<int>(((after[lane] >> (ch * 8)) & 0xffu) >= level) -
-                        static_cast<int>(((before[lane] >> (ch * 8)) & 0xffu) >= level);
+                        static_cast<int>(after >= level) - static_cast<int>(before >= level);
+                }
+
+        const I4 p = LoadI(pixel_.data() + j);
+        I4 xy{};
+        if (widthMask_ >= 0)
+            xy = (p & widthMask_) | ((p >> shift) << 16);
+        else if (packedXY_)
+            for (int lane = 0; lane < 4; ++lane)
+            {
+                const auto at = static_cast<std::uint32_t>(p[lane]);
+                const auto w = static_cast<std::uint32_t>(width_);
+                xy[lane] = static_cast<std::int32_t>((at % w) | (at / w) << 16);
+            }
+        if (packedXY_)
+        {
+            maxXY = Max16(maxXY, xy & differs);
+            minXY = Min16(minXY, xy | (~differs & noXY));
+        }
+        else
+            for (std::uint32_t lane = 0; lane < live; ++lane)
+                if (differs[lane] != 0)
+                {
+                    const auto at = static_cast<std::uint32_t>(p[lane]);
+                    const auto w = static_cast<std::uint32_t>(width_);
+                    minX_ = std::min(minX_, static_cast<int>(at % w));
+                    maxX_ = std::max(maxX_, static_cast<int>(at % w));
+                    minY_ = std::min(minY_, static_cast<int>(at / w));
+                    maxY_ = std::max(maxY_, static_cast<int>(at / w));
                 }
     }
     buffered_ = 0;
 
-    for (std::size_t c = 0; c < counters && c < 4; ++c)
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            const I4 t = tallies[c].channel[ch];
-            counters_[c].delta[static_cast<std::size_t>(ch)] += t[0] + t[1] + t[2] + t[3];
-        }
+    for (std::size_t c = 0; c < counters && c < MaxVectorCounters; ++c)
+    {
+        const auto bytes = std::bit_cast<std::array<std::int8_t, 16>>(tally[c]);
+        for (std::size_t b = 0; b < 16; ++b)
+            counters_[c].delta[b % 4] += bytes[b];
+    }
     changed_ += static_cast<std::size_t>(changed[0] + changed[1] + changed[2] + changed[3]);
     for (int lane = 0; lane < 4; ++lane)
     {
-        if (maxPixel[lane] < 0)
+        if ((minXY[lane] & 0xffff) > (maxXY[lane] & 0xffff))
             continue; // nothing changed in this lane
-        minPixel_ = std::min(minPixel_, static_cast<std::uint32_t>(minPixel[lane]));
-        maxPixel_ = std::max(maxPixel_, static_cast<std::uint32_t>(maxPixel[lane]));
-        minX_ = std::min(minX_, static_cast<int>(minX[lane]));
-        maxX_ = std::max(maxX_, static_cast<int>(maxX[lane]));
+        minX_ = std::min(minX_, minXY[lane] & 0xffff);
+        maxX_ = std::max(maxX_, maxXY[lane] & 0xffff);
+        minY_ = std::min(minY_, minXY[lane] >> 16);
+        maxY_ = std::max(maxY_, maxXY[lane] >> 16);
     }
 }
 

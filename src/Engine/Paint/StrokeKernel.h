@@ -58,7 +58,9 @@ public:
     const std::vector<Counter>& Counters() const { return counters_; }
 
 private:
-    static constexpr std::uint32_t Capacity = 512;
+    static constexpr std::uint32_t Capacity = 256;
+    // Counters whose deltas are summed four texels at a time; any further ones go per texel.
+    static constexpr std::size_t MaxVectorCounters = 4;
     template <BlendMode Mode> void Flush();
 
     Setup setup_;
@@ -68,6 +70,7 @@ private:
     Color32* pixels_;
     int width_;
     int widthMask_; // width - 1 for a power-of-two width, else -1
+    bool packedXY_;
     void (StrokeKernel::*flush_)();
     std::vector<Counter> counters_;
 
@@ -75,10 +78,8 @@ private:
     std::size_t changed_ = 0;
     int minX_ = std::numeric_limits<int>::max();
     int maxX_ = -1;
-    int minY_ = 0;
+    int minY_ = std::numeric_limits<int>::max();
     int maxY_ = -1;
-    std::uint32_t minPixel_;
-    std::uint32_t maxPixel_ = 0;
     // Texels inside the sphere waiting for the blend: squared distance and pixel index.
     std::uint32_t buffered_ = 0;
     alignas(16) std::array<float, Capacity + 8> distance2_;
