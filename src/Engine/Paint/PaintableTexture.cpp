@@ -209,18 +209,22 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
 
     const StrokeKernel::Setup setup{linear, offset, sweep, invSweep2, radius2, invRadius, hardRadius2};
     // A cell is skipped when even its nearest point (its centre less its world half-diagonal)
-    // is clear of the swept sphere; the margin keeps rounding from dropping a touched texel.
+    // is clear of the swept sphere. The margin keeps rounding from dropping a touched texel: 0.1%
+    // of the reach, plus 1e-5 of the offsets involved (|q| <= distance + |sweep| bounds the
+    // cell's own), so the test needs no square root.
     const Vector3 half = surface->CellSize() * 0.5f;
     const float cellReach =
         glm::length(linear[0]) * half.x + glm::length(linear[1]) * half.y + glm::length(linear[2]) * half.z;
-    const float offsetScale = glm::length(offset);
+    const float keepReach =
+        ((stroke.radius + cellReach) * 1.001f + 1e-5f * (glm::length(offset) + std::sqrt(sweep2))) /
+        (1.0f - 1e-5f) * 1.0001f;
+    const float keepReach2 = keepReach * keepReach;
     auto keepCell = [&](Vector3 centre)
     {
         const Vector3 q = linear * centre + offset;
         const float t = std::clamp(glm::dot(q, sweep) * invSweep2, 0.0f, 1.0f);
-        const float distance = glm::length(q - sweep * t);
-        const float reach = stroke.radius + cellReach;
-        return distance <= reach * 1.001f + 1e-5f * (offsetScale + glm::length(q));
+        const Vector3 r = q - sweep * t;
+        return glm::dot(r, r) <= keepReach2;
     };
 
     std::vector<unsigned> levels;
@@ -238,7 +242,10 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     if (result.changed > 0)
     {
         for (std::size_t c = 0; c < counters_.size(); ++c)
-            counters_[c]->AddSolid(kernel.Counters()[c].delta);
+        {
+            const auto& delta = kernel.Counters()[c].delta;
+            counters_[c]->AddSolid({delta[0], delta[1], delta[2], delta[3]});
+        }
         texture_->MarkDirty(
             {kernel.X0(), kernel.Y0(), kernel.X1() - kernel.X0() + 1, kernel.Y1() - kernel.Y0() + 1});
         knownVersion_ = texture_->Version();

@@ -361,8 +361,8 @@ std::size_t TexelSurface::MemoryBytes() const
     const std::size_t positions =
         count_ == 0 ? 0 : (chunk_.size() - 1) * ChunkSize + (lastChunk + Lanes - 1) / Lanes * Lanes;
     auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
-    return positions * 3 * sizeof(float) + bytes(chunk_) + bytes(runs_) + bytes(base_) + bytes(offset_) +
-           bytes(far_) + bytes(rowFirst_) + bytes(cellX_) + bytes(cellBegin_);
+    return positions * 3 * sizeof(float) + bytes(chunk_) + bytes(chunkStart_) + bytes(runs_) + bytes(base_) +
+           bytes(offset_) + bytes(far_) + bytes(rowFirst_) + bytes(cellX_) + bytes(cellBegin_);
 }
 
 void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
@@ -499,6 +499,7 @@ void TexelSurface::StoreEntries(Entries& entries)
                 for (std::size_t axis = 0; axis < 3; ++axis)
                     block[axis * Lanes + lane] = xyz[lane * 3 + axis];
         }
+        chunkStart_.push_back(position.get());
         chunk_.push_back(std::move(position));
     }
     far_.shrink_to_fit();

@@ -121,6 +121,8 @@ public:
     {
         return chunk_[entry >> ChunkShift].get() + (entry % ChunkSize) / Lanes * (3 * Lanes);
     }
+    // Per chunk, its first block of positions.
+    const float* const* PositionChunks() const { return chunkStart_.data(); }
     // Per BaseGroup entries: the pixel base, or FarGroup with the group's index into Far().
     const std::uint32_t* PixelBases() const { return base_.data(); }
     const std::uint16_t* PixelOffsets() const { return offset_.data(); }
@@ -226,6 +228,7 @@ private:
     std::vector<PixelRun> runs_;
     // Positions, ChunkSize entries each, as Lanes-wide x/y/z blocks.
     std::vector<std::unique_ptr<float[]>> chunk_;
+    std::vector<const float*> chunkStart_;
     std::vector<std::uint32_t> base_;
     std::vector<std::uint16_t> offset_;
     std::vector<std::uint32_t> far_;
