@@ -32,6 +32,20 @@ template <class T> T Most(T a, T b)
     return a < b ? b : a;
 }
 
+template <class V> V LoadLanes(const void* p)
+{
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+std::int32_t Texel(Color32 c)
+{
+    std::int32_t v;
+    std::memcpy(&v, &c, sizeof v);
+    return v;
+}
+
 // Lane types and the few operations the vector extension does not spell with operators.
 struct Lanes4
 {
@@ -42,6 +56,10 @@ struct Lanes4
     using S16 = std::int16_t __attribute__((vector_size(16)));
     static constexpr I Iota{0, 1, 2, 3};
 
+    static I Gather(const Color32* pixels, const std::uint32_t* at)
+    {
+        return I{Texel(pixels[at[0]]), Texel(pixels[at[1]]), Texel(pixels[at[2]]), Texel(pixels[at[3]])};
+    }
     // v < 0 ? 0 : v and v > hi ? hi : v, NaN passing through as in the scalar selects.
     static F AtLeast0(F v)
     {
@@ -113,6 +131,11 @@ struct Lanes8
     using U8 = std::uint8_t __attribute__((vector_size(32)));
     static constexpr I Iota{0, 1, 2, 3, 4, 5, 6, 7};
 
+    static I Gather(const Color32* pixels, const std::uint32_t* at)
+    {
+        return __builtin_bit_cast(
+            I, _mm256_i32gather_epi32(reinterpret_cast<const int*>(pixels), LoadLanes<__m256i>(at), 4));
+    }
     static F AtLeast0(F v) { return _mm256_max_ps(F{}, v); }
     static F AtMost(F v, float hi) { return _mm256_min_ps(F{} + hi, v); }
     static F Sqrt(F v) { return _mm256_sqrt_ps(v); }
@@ -132,13 +155,6 @@ struct Lanes8
     }
 };
 #endif
-
-template <class L, class V> V LoadLanes(const void* p)
-{
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 template <class I, class V> V Select(I mask, V yes, V no)
 {
@@ -219,9 +235,9 @@ template <class L> void StrokeKernel::RunLanes(std::uint32_t begin, std::uint32_
         unsigned inside = 0;
         for (std::uint32_t part = 0; part < lanes; part += L::N)
         {
-            const F x = LoadLanes<L, F>(block + part);
-            const F y = LoadLanes<L, F>(block + lanes + part);
-            const F z = LoadLanes<L, F>(block + 2 * lanes + part);
+            const F x = LoadLanes<F>(block + part);
+            const F y = LoadLanes<F>(block + lanes + part);
+            const F z = LoadLanes<F>(block + 2 * lanes + part);
             // glm's order: (m0 x + m1 y) + m2 z, then the offset; dots summed x, y, then z.
             const F qx = m[0] * x + m[3] * y + m[6] * z + o[0];
             const F qy = m[1] * x + m[4] * y + m[7] * z + o[1];
@@ -242,22 +258,29 @@ template <class L> void StrokeKernel::RunLanes(std::uint32_t begin, std::uint32_
         if (inside == 0)
             continue;
 
-        // Branch-free compaction of the lanes inside.
+        // The block's pixels straight to the buffer, then (unless every lane is inside) a
+        // branch-free compaction to the lanes inside.
         const std::uint32_t base = bases_[first >> TexelSurface::BaseShift];
-        std::uint32_t pixel[lanes];
+        std::uint32_t* pixel = pixel_ + buffered_;
         if ((base & TexelSurface::FarGroup) != 0)
             std::memcpy(pixel, far_ + (base & ~TexelSurface::FarGroup) + first % TexelSurface::BaseGroup,
-                        sizeof pixel);
+                        lanes * sizeof(std::uint32_t));
         else
             for (std::uint32_t lane = 0; lane < lanes; ++lane)
                 pixel[lane] = base + offsets_[first + lane];
         std::uint32_t n = buffered_;
-        for (std::uint32_t lane = 0; lane < lanes; ++lane)
+        if (inside == (1u << lanes) - 1)
         {
-            distance2_[n] = d2[lane];
-            pixel_[n] = pixel[lane];
-            n += (inside >> lane) & 1u;
+            std::memcpy(distance2_ + n, d2, sizeof d2);
+            n += lanes;
         }
+        else
+            for (std::uint32_t lane = 0; lane < lanes; ++lane)
+            {
+                distance2_[n] = d2[lane];
+                pixel_[n] = pixel[lane];
+                n += (inside >> lane) & 1u;
+            }
         touched_ += n - buffered_;
         buffered_ = n;
         if (buffered_ >= Capacity)
@@ -297,18 +320,16 @@ template <class L, BlendMode Mode> void StrokeKernel::FlushLanes()
     const std::uint32_t width = width_;
     for (std::uint32_t j = 0; j < n; j += N)
     {
-        const F d2 = LoadLanes<L, F>(distance2_ + j);
+        const F d2 = LoadLanes<F>(distance2_ + j);
         const F d = L::Sqrt(d2) * invRadius_;
         const F s = (1.0f - d) / (1.0f - hard);
         const F smooth = s * s * (3.0f - 2.0f * s);
         const F soft = Select<I>(d <= hard, F{} + 1.0f, Select<I>(d >= 1.0f, F{}, smooth));
         const F falloff = Select<I>(d2 <= hardRadius2_, F{} + 1.0f, soft);
 
-        alignas(32) std::uint32_t texel[N];
-        for (int lane = 0; lane < N; ++lane)
-            std::memcpy(&texel[lane], pixels_ + pixel_[j + lane], 4);
-        const I was = LoadLanes<L, I>(texel);
+        const I was = L::Gather(pixels_, pixel_ + j);
         const I now = Blend<L, Mode>(blend_, was, falloff);
+        alignas(32) std::uint32_t texel[N];
         std::memcpy(texel, &now, sizeof texel);
         const std::uint32_t live = Least<std::uint32_t>(N, n - j);
         for (std::uint32_t lane = 0; lane < live; ++lane)
@@ -333,7 +354,7 @@ template <class L, BlendMode Mode> void StrokeKernel::FlushLanes()
                         static_cast<int>(after >= level) - static_cast<int>(before >= level);
                 }
 
-        const I p = LoadLanes<L, I>(pixel_ + j);
+        const I p = LoadLanes<I>(pixel_ + j);
         if (!packedXY_)
         {
             for (std::uint32_t lane = 0; lane < live; ++lane)
