@@ -231,12 +231,10 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                                         std::to_string(mesh.vertices.size()) + " vertices");
     const Vector2 scale(static_cast<float>(width), static_cast<float>(height));
 
-    std::vector<UvTriangle> triangles;
-    triangles.reserve(indices.size() / 3);
-    float surfaceArea = 0.0f;
-    for (std::size_t k = 0; k + 2 < indices.size(); k += 3)
+    // Triangles are set up from the mesh as each pass reaches them rather than kept: at 64 bytes
+    // each they would be a large part of a small layer's bake peak.
+    auto triangleAt = [&](std::size_t k, UvTriangle& t)
     {
-        UvTriangle t{};
         for (int v = 0; v < 3; ++v)
         {
             const std::uint32_t index = indices[k + static_cast<std::size_t>(v)];
@@ -244,13 +242,22 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
             t.position[v] = mesh.vertices[index];
         }
         t.area2 = Cross(t.uv[1] - t.uv[0], t.uv[2] - t.uv[0]);
-        if (!(std::abs(t.area2) > 1e-9f))
-            continue; // degenerate in UV space: it owns no texels
-        const Vector3 face = glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]);
-        const float faceLength = glm::length(face);
-        surfaceArea += faceLength * 0.5f;
-        triangles.push_back(t);
-    }
+        return std::abs(t.area2) > 1e-9f; // degenerate in UV space: it owns no texels
+    };
+    auto forEachTriangle = [&](auto&& visit)
+    {
+        UvTriangle t{};
+        for (std::size_t k = 0; k + 2 < indices.size(); k += 3)
+            if (triangleAt(k, t))
+                visit(t);
+    };
+    float surfaceArea = 0.0f;
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector3 face = glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]);
+            surfaceArea += glm::length(face) * 0.5f;
+        });
 
     auto surface = std::shared_ptr<TexelSurface>(new TexelSurface());
     surface->width_ = width;
@@ -260,61 +267,63 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
     Entries entries;
 
     // Texel centres inside a triangle: exact barycentric points.
-    for (const UvTriangle& t : triangles)
-    {
-        const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
-        const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
-        const TexelRange r = Clip(std::ceil(lo.x - 0.5f), std::floor(hi.x - 0.5f), std::ceil(lo.y - 0.5f),
-                                  std::floor(hi.y - 0.5f), width, height);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-            {
-                const std::size_t p = static_cast<std::size_t>(y) * width + x;
-                if (entryOf[p] >= 0)
-                    continue;
-                const Vector3 w = Weights(t, {x + 0.5f, y + 0.5f});
-                if (w.x < 0.0f || w.y < 0.0f || w.z < 0.0f)
-                    continue;
-                entryOf[p] = static_cast<std::int32_t>(entries.Size());
-                entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
-            }
-    }
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
+            const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
+            const TexelRange r = Clip(std::ceil(lo.x - 0.5f), std::floor(hi.x - 0.5f), std::ceil(lo.y - 0.5f),
+                                      std::floor(hi.y - 0.5f), width, height);
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
+                {
+                    const std::size_t p = static_cast<std::size_t>(y) * width + x;
+                    if (entryOf[p] >= 0)
+                        continue;
+                    const Vector3 w = Weights(t, {x + 0.5f, y + 0.5f});
+                    if (w.x < 0.0f || w.y < 0.0f || w.z < 0.0f)
+                        continue;
+                    entryOf[p] = static_cast<std::int32_t>(entries.Size());
+                    entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
+                }
+        });
 
     // Texels a triangle only partly covers: the nearest point of the nearest triangle.
     const std::size_t firstBorder = entries.Size();
     Chunked<float> borderDistance;
-    for (const UvTriangle& t : triangles)
-    {
-        const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
-        const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
-        const TexelRange r = Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y),
-                                  std::ceil(hi.y) - 1.0f, width, height);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-            {
-                const std::size_t p = static_cast<std::size_t>(y) * width + x;
-                const std::int32_t existing = entryOf[p];
-                if (existing >= 0 && static_cast<std::size_t>(existing) < firstBorder)
-                    continue;
-                if (!SquareOverlaps(t, static_cast<float>(x), static_cast<float>(y)))
-                    continue;
-                float distance2 = 0.0f;
-                const Vector3 w = NearestWeights(t, {x + 0.5f, y + 0.5f}, distance2);
-                if (existing < 0)
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
+            const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
+            const TexelRange r = Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y),
+                                      std::ceil(hi.y) - 1.0f, width, height);
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
                 {
-                    entryOf[p] = static_cast<std::int32_t>(entries.Size());
-                    entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
-                    borderDistance.Push(distance2);
-                    continue;
+                    const std::size_t p = static_cast<std::size_t>(y) * width + x;
+                    const std::int32_t existing = entryOf[p];
+                    if (existing >= 0 && static_cast<std::size_t>(existing) < firstBorder)
+                        continue;
+                    if (!SquareOverlaps(t, static_cast<float>(x), static_cast<float>(y)))
+                        continue;
+                    float distance2 = 0.0f;
+                    const Vector3 w = NearestWeights(t, {x + 0.5f, y + 0.5f}, distance2);
+                    if (existing < 0)
+                    {
+                        entryOf[p] = static_cast<std::int32_t>(entries.Size());
+                        entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
+                        borderDistance.Push(distance2);
+                        continue;
+                    }
+                    const auto entry = static_cast<std::size_t>(existing);
+                    float& best = borderDistance[entry - firstBorder];
+                    if (distance2 >= best)
+                        continue;
+                    best = distance2;
+                    entries.SetPosition(entry, PositionAt(t, w));
                 }
-                const auto entry = static_cast<std::size_t>(existing);
-                float& best = borderDistance[entry - firstBorder];
-                if (distance2 >= best)
-                    continue;
-                best = distance2;
-                entries.SetPosition(entry, PositionAt(t, w));
-            }
-    }
+        });
 
     for (std::size_t p = 0; p < entryOf.size(); ++p)
     {
