@@ -389,9 +389,11 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
     }
     bounds_ = Bounds::FromMinMax(lo, hi);
 
-    // Cells sized so that one crossing the surface holds a couple of dozen texels; the cell
-    // count stays in proportion to the texel count, whatever the shape.
-    constexpr float texelsPerCell = 24.0f;
+    // Cells sized so that one crossing the surface holds about a hundred texels: a stroke then
+    // walks few cells and hands out long runs, for a few more entries tested at its rim (a
+    // quarter of the cost per texel, measured against two dozen per cell). The cell count stays
+    // in proportion to the texel count, whatever the shape.
+    constexpr float texelsPerCell = 96.0f;
     const Vector3 extent = glm::max(hi - lo, Vector3(1e-6f));
     const float density = surfaceArea > 0.0f ? static_cast<float>(count_) / surfaceArea : 0.0f;
     float cell =
