@@ -268,6 +268,10 @@ template <class L> void StrokeKernel::RunLanes(std::uint32_t begin, std::uint32_
         else
             for (std::uint32_t lane = 0; lane < lanes; ++lane)
                 pixel[lane] = base + offsets_[first + lane];
+        // The blend reads and writes these texels a few hundred entries later: start fetching
+        // their lines now (a block's texels mostly share one or two).
+        __builtin_prefetch(pixels_ + pixel[0], 1);
+        __builtin_prefetch(pixels_ + pixel[lanes - 1], 1);
         std::uint32_t n = buffered_;
         if (inside == (1u << lanes) - 1)
         {
