@@ -12,6 +12,8 @@ bool StrokeKernel::wideLanes = StrokeKernel::WideLanesAvailable();
 bool StrokeKernel::WideLanesAvailable()
 {
 #if defined(__x86_64__) || defined(__i386__)
+    // Also asked from a static initialiser, which may run before the library sets up its answer.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;
@@ -48,20 +50,7 @@ StrokeKernel::StrokeKernel(const Setup& setup, const BrushStroke& stroke, const 
         return;
     }
 #endif
-    run_ = &StrokeKernel::RunLanes<Lanes4>;
-    switch (stroke.mode)
-    {
-    case BlendMode::PaintColor:
-        flush_ = &StrokeKernel::FlushLanes<Lanes4, BlendMode::PaintColor>;
-        break;
-    case BlendMode::EraseAlpha:
-        flush_ = &StrokeKernel::FlushLanes<Lanes4, BlendMode::EraseAlpha>;
-        break;
-    case BlendMode::Replace:
-    default:
-        flush_ = &StrokeKernel::FlushLanes<Lanes4, BlendMode::Replace>;
-        break;
-    }
+    UseLanes<Lanes4>(stroke.mode);
 }
 
 void StrokeKernel::Finish()

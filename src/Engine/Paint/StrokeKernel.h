@@ -66,6 +66,7 @@ private:
     static constexpr std::uint32_t Capacity = 256;
     // Counters whose deltas are summed a vector at a time; any further ones go per texel.
     static constexpr std::size_t MaxVectorCounters = 4;
+    template <class L> void UseLanes(BlendMode mode);
     template <class L> void RunLanes(std::uint32_t begin, std::uint32_t end);
     template <class L, BlendMode Mode> void FlushLanes();
     void UseAvx2(BlendMode mode);

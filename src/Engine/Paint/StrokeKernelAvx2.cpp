@@ -8,20 +8,7 @@ namespace Engine::Paint
 
 void StrokeKernel::UseAvx2(BlendMode mode)
 {
-    run_ = &StrokeKernel::RunLanes<Lanes8>;
-    switch (mode)
-    {
-    case BlendMode::PaintColor:
-        flush_ = &StrokeKernel::FlushLanes<Lanes8, BlendMode::PaintColor>;
-        break;
-    case BlendMode::EraseAlpha:
-        flush_ = &StrokeKernel::FlushLanes<Lanes8, BlendMode::EraseAlpha>;
-        break;
-    case BlendMode::Replace:
-    default:
-        flush_ = &StrokeKernel::FlushLanes<Lanes8, BlendMode::Replace>;
-        break;
-    }
+    UseLanes<Lanes8>(mode);
 }
 
 } // namespace Engine::Paint

@@ -97,27 +97,18 @@ struct Lanes4
         return (mask[0] & 1u) | (mask[1] & 2u) | (mask[2] & 4u) | (mask[3] & 8u);
 #endif
     }
-    // Per 16-bit half: the larger and the smaller.
-    static I Max16(I a, I b)
+    // Per 16-bit half: the larger (Larger) or the smaller.
+    template <bool Larger> static I Pick16(I a, I b)
     {
 #if defined(__SSE2__)
-        return __builtin_bit_cast(
-            I, _mm_max_epi16(__builtin_bit_cast(__m128i, a), __builtin_bit_cast(__m128i, b)));
+        const __m128i x = __builtin_bit_cast(__m128i, a);
+        const __m128i y = __builtin_bit_cast(__m128i, b);
+        return __builtin_bit_cast(I, Larger ? _mm_max_epi16(x, y) : _mm_min_epi16(x, y));
 #else
         const S16 x = __builtin_bit_cast(S16, a);
         const S16 y = __builtin_bit_cast(S16, b);
-        return __builtin_bit_cast(I, ((x > y) & x) | (~(x > y) & y));
-#endif
-    }
-    static I Min16(I a, I b)
-    {
-#if defined(__SSE2__)
-        return __builtin_bit_cast(
-            I, _mm_min_epi16(__builtin_bit_cast(__m128i, a), __builtin_bit_cast(__m128i, b)));
-#else
-        const S16 x = __builtin_bit_cast(S16, a);
-        const S16 y = __builtin_bit_cast(S16, b);
-        return __builtin_bit_cast(I, ((x < y) & x) | (~(x < y) & y));
+        const S16 take = Larger ? x > y : x < y;
+        return __builtin_bit_cast(I, (take & x) | (~take & y));
 #endif
     }
 };
@@ -143,15 +134,11 @@ struct Lanes8
     {
         return static_cast<unsigned>(_mm256_movemask_ps(__builtin_bit_cast(F, mask)));
     }
-    static I Max16(I a, I b)
+    template <bool Larger> static I Pick16(I a, I b)
     {
-        return __builtin_bit_cast(
-            I, _mm256_max_epi16(__builtin_bit_cast(__m256i, a), __builtin_bit_cast(__m256i, b)));
-    }
-    static I Min16(I a, I b)
-    {
-        return __builtin_bit_cast(
-            I, _mm256_min_epi16(__builtin_bit_cast(__m256i, a), __builtin_bit_cast(__m256i, b)));
+        const __m256i x = __builtin_bit_cast(__m256i, a);
+        const __m256i y = __builtin_bit_cast(__m256i, b);
+        return __builtin_bit_cast(I, Larger ? _mm256_max_epi16(x, y) : _mm256_min_epi16(x, y));
     }
 };
 #endif
@@ -217,6 +204,24 @@ typename L::I Blend(const BrushStroke::BlendInputs& in, typename L::I texel, typ
     }
 }
 } // namespace
+
+template <class L> void StrokeKernel::UseLanes(BlendMode mode)
+{
+    run_ = &StrokeKernel::RunLanes<L>;
+    switch (mode)
+    {
+    case BlendMode::PaintColor:
+        flush_ = &StrokeKernel::FlushLanes<L, BlendMode::PaintColor>;
+        break;
+    case BlendMode::EraseAlpha:
+        flush_ = &StrokeKernel::FlushLanes<L, BlendMode::EraseAlpha>;
+        break;
+    case BlendMode::Replace:
+    default:
+        flush_ = &StrokeKernel::FlushLanes<L, BlendMode::Replace>;
+        break;
+    }
+}
 
 template <class L> void StrokeKernel::RunLanes(std::uint32_t begin, std::uint32_t end)
 {
@@ -381,8 +386,8 @@ template <class L, BlendMode Mode> void StrokeKernel::FlushLanes()
                 const auto at = static_cast<std::uint32_t>(p[lane]);
                 xy[lane] = static_cast<std::int32_t>((at % width) | (at / width) << 16);
             }
-        maxXY = L::Max16(maxXY, xy & differs);
-        minXY = L::Min16(minXY, xy | (~differs & noXY));
+        maxXY = L::template Pick16<true>(maxXY, xy & differs);
+        minXY = L::template Pick16<false>(minXY, xy | (~differs & noXY));
     }
     buffered_ = 0;
 
