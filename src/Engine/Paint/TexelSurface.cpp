@@ -176,6 +176,8 @@ struct TexelSurface::Entries
 {
     std::vector<std::unique_ptr<float[]>> position;
     Chunked<std::uint32_t> pixel;
+    // While sorting into grid order: row << 10 | x of the entry's cell (at most 1024 cells per axis).
+    Chunked<std::uint32_t> cell;
 
     std::size_t Size() const { return pixel.Size(); }
     float* At(std::size_t i) { return position[i >> ChunkShift].get() + 3 * (i % ChunkSize); }
@@ -202,6 +204,7 @@ struct TexelSurface::Entries
     {
         std::swap_ranges(At(i), At(i) + 3, At(j));
         std::swap(pixel[i], pixel[j]);
+        std::swap(cell[i], cell[j]);
     }
 };
 
@@ -421,14 +424,16 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
     const auto count = static_cast<std::uint32_t>(count_);
     std::vector<std::uint32_t> start;
     std::vector<std::uint32_t> next;
+    // Each entry's cell, worked out once: the texel-to-entry map is gone by now, so the bake's
+    // peak does not grow by it.
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        const glm::ivec3 c = CellOf(entries.Get(i));
+        entries.cell.Push(static_cast<std::uint32_t>(c.z * dims_.y + c.y) << 10 |
+                          static_cast<std::uint32_t>(c.x));
+    }
     FlagSort(
-        entries, 0, count, rows,
-        [&](std::uint32_t i)
-        {
-            const glm::ivec3 c = CellOf(entries.Get(i));
-            return static_cast<std::uint32_t>(c.z * dims_.y + c.y);
-        },
-        start, next);
+        entries, 0, count, rows, [&](std::uint32_t i) { return entries.cell[i] >> 10; }, start, next);
     const std::vector<std::uint32_t> rowStart = std::move(start);
     rowFirst_.assign(rows + 1, 0);
     for (std::uint32_t row = 0; row < rows; ++row)
@@ -438,8 +443,7 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
             continue;
         FlagSort(
             entries, rowStart[row], rowStart[row + 1], static_cast<std::uint32_t>(dims_.x),
-            [&](std::uint32_t i) { return static_cast<std::uint32_t>(CellOf(entries.Get(i)).x); }, start,
-            next);
+            [&](std::uint32_t i) { return entries.cell[i] & 1023u; }, start, next);
         for (int x = 0; x < dims_.x; ++x)
             if (start[x] != start[x + 1])
             {
@@ -451,6 +455,7 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
     cellBegin_.push_back(count);
     cellX_.shrink_to_fit();
     cellBegin_.shrink_to_fit();
+    entries.cell = {};
     StoreEntries(entries);
 }
 
