@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -167,6 +168,32 @@ void FlagSort(E& entries, std::uint32_t begin, std::uint32_t end, std::uint32_t 
             else
                 entries.Swap(i, next[home]++);
         }
+}
+
+// Sorts entries [begin, end) by their cell key in place: a bucket pass on eight bits of it, the
+// highest first, then each bucket on the next eight; short ranges by insertion. A pass writes to
+// at most 256 places at a time, which keeps its swaps within the caches.
+template <class E>
+void SortByCell(E& entries, std::uint32_t begin, std::uint32_t end, int shift,
+                std::vector<std::uint32_t>& start, std::vector<std::uint32_t>& next)
+{
+    if (end - begin <= 32)
+    {
+        for (std::uint32_t i = begin + 1; i < end; ++i)
+            for (std::uint32_t j = i; j > begin && entries.cell[j] < entries.cell[j - 1]; --j)
+                entries.Swap(j, j - 1);
+        return;
+    }
+    FlagSort(
+        entries, begin, end, 256, [&](std::uint32_t i) { return (entries.cell[i] >> shift) & 0xffu; }, start,
+        next);
+    if (shift == 0)
+        return;
+    std::array<std::uint32_t, 257> bucket{};
+    std::copy(start.begin(), start.end(), bucket.begin());
+    for (std::size_t b = 0; b < 256; ++b)
+        if (bucket[b + 1] - bucket[b] > 1)
+            SortByCell(entries, bucket[b], bucket[b + 1], shift - 8, start, next);
 }
 } // namespace
 
@@ -418,7 +445,7 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
     // Centre the grid on the box so that points on its faces fall inside.
     gridOrigin_ = lo - (Vector3(dims_) * cellSize_ - (hi - lo)) * 0.5f;
 
-    // Grid order, sorted in place: by row, then by x within each row. Only non-empty cells are
+    // Grid order (by row, then by x within each row), sorted in place. Only non-empty cells are
     // kept, so the table costs per cell that holds texels rather than per cell of the box.
     const auto rows = static_cast<std::uint32_t>(dims_.y * dims_.z);
     const auto count = static_cast<std::uint32_t>(count_);
@@ -432,25 +459,22 @@ void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
         entries.cell.Push(static_cast<std::uint32_t>(c.z * dims_.y + c.y) << 10 |
                           static_cast<std::uint32_t>(c.x));
     }
-    FlagSort(
-        entries, 0, count, rows, [&](std::uint32_t i) { return entries.cell[i] >> 10; }, start, next);
-    const std::vector<std::uint32_t> rowStart = std::move(start);
+    const auto topBit = static_cast<int>(std::bit_width((rows - 1) << 10 | 1023u)) - 1;
+    SortByCell(entries, 0, count, topBit / 8 * 8, start, next);
     rowFirst_.assign(rows + 1, 0);
-    for (std::uint32_t row = 0; row < rows; ++row)
+    std::uint32_t row = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
     {
-        rowFirst_[row] = static_cast<std::uint32_t>(cellX_.size());
-        if (rowStart[row] == rowStart[row + 1])
+        const std::uint32_t key = entries.cell[i];
+        if (i > 0 && key == entries.cell[i - 1])
             continue;
-        FlagSort(
-            entries, rowStart[row], rowStart[row + 1], static_cast<std::uint32_t>(dims_.x),
-            [&](std::uint32_t i) { return entries.cell[i] & 1023u; }, start, next);
-        for (int x = 0; x < dims_.x; ++x)
-            if (start[x] != start[x + 1])
-            {
-                cellX_.push_back(static_cast<std::uint16_t>(x));
-                cellBegin_.push_back(start[x]);
-            }
+        for (; row <= key >> 10; ++row)
+            rowFirst_[row] = static_cast<std::uint32_t>(cellX_.size());
+        cellX_.push_back(static_cast<std::uint16_t>(key & 1023u));
+        cellBegin_.push_back(i);
     }
+    for (; row < rows; ++row)
+        rowFirst_[row] = static_cast<std::uint32_t>(cellX_.size());
     rowFirst_[rows] = static_cast<std::uint32_t>(cellX_.size());
     cellBegin_.push_back(count);
     cellX_.shrink_to_fit();
