@@ -30,7 +30,7 @@ namespace Engine::Paint
 // take the nearest point of the nearest triangle. Where UV triangles overlap, the first wins.
 //
 // The used texels (entries) are stored sorted by the cell of a uniform grid over their
-// positions, so that a brush visits only the texels near it. About 14.5 bytes per entry:
+// positions, so that a brush visits only the texels near it. About 14.2 bytes per entry:
 // positions in chunks of Lanes-wide x/y/z blocks (12), pixel indices as 16-bit offsets from a
 // base shared by BaseGroup entries (2, with full indices for a group whose texels lie far
 // apart), and only the non-empty cells of the grid.
