@@ -12,9 +12,13 @@ bool StrokeKernel::wideLanes = StrokeKernel::WideLanesAvailable();
 bool StrokeKernel::WideLanesAvailable()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    // Also asked from a static initialiser, which may run before the library sets up its answer.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    // First asked from a static initialiser, which may run before the library sets up its answer.
+    static const bool avx2 = []
+    {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return avx2;
 #else
     return false;
 #endif
