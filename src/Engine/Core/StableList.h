@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -12,9 +13,10 @@ namespace Engine
 // The one list type for anything walked while the walk can change it (live components, frame
 // handlers, tweens). A pass visits the items present when it began, minus those removed
 // meanwhile; items added during a pass wait for the next one. Removing only marks the slot, so an
-// item (and what it owns) lives until no pass runs; then the list compacts. Items never move
-// while a pass runs (what is added meanwhile waits aside), so a visitor may keep a reference to
-// its item across calls that add.
+// item (and what it owns) lives until no pass runs; then it is destroyed. Items never move while
+// a pass runs (what is added meanwhile waits aside), so a visitor may keep a reference to its
+// item across calls that add. Emptied slots are compacted away once they outnumber the items, so
+// removing many items one by one costs no more than removing them together.
 template <class T> class StableList
 {
 public:
@@ -39,38 +41,35 @@ public:
 
     void RemoveAt(std::size_t index)
     {
-        Slot& slot = index < slots_.size() ? slots_[index] : added_[index - slots_.size()];
-        if (slot.removed)
-            return;
-        slot.removed = true;
-        --count_;
-        Settle();
+        if (Mark(index))
+            Settle();
     }
 
     template <class Match> void RemoveIf(Match match)
     {
-        for (auto* list : {&slots_, &added_})
-            for (Slot& slot : *list)
-                if (!slot.removed && match(slot.item))
-                {
-                    slot.removed = true;
-                    --count_;
-                }
+        const std::size_t total = slots_.size() + added_.size();
+        for (std::size_t i = 0; i < total; ++i)
+        {
+            Slot& slot = At(i);
+            if (!slot.removed && match(*slot.item))
+                Mark(i);
+        }
         Settle();
     }
 
     // Removes the last item (added last) that matches; false when none does.
     template <class Match> bool RemoveLast(Match match)
     {
-        for (auto* list : {&added_, &slots_})
-            for (auto it = list->rbegin(); it != list->rend(); ++it)
-                if (!it->removed && match(it->item))
-                {
-                    it->removed = true;
-                    --count_;
-                    Settle();
-                    return true;
-                }
+        for (std::size_t i = slots_.size() + added_.size(); i-- > 0;)
+        {
+            Slot& slot = At(i);
+            if (!slot.removed && match(*slot.item))
+            {
+                Mark(i);
+                Settle();
+                return true;
+            }
+        }
         return false;
     }
 
@@ -94,9 +93,9 @@ public:
             if (slot.removed)
                 continue;
             if constexpr (std::is_invocable_v<Visit&, T&, std::size_t>)
-                visit(slot.item, i);
+                visit(*slot.item, i);
             else
-                visit(slot.item);
+                visit(*slot.item);
         }
     }
 
@@ -106,7 +105,7 @@ public:
         for (const auto* list : {&slots_, &added_})
             for (const Slot& slot : *list)
                 if (!slot.removed)
-                    visit(slot.item);
+                    visit(*slot.item);
     }
 
     // Items not removed.
@@ -116,11 +115,29 @@ public:
 private:
     struct Slot
     {
-        T item;
+        std::optional<T> item; // empty once a removed item is destroyed
         bool removed;
     };
 
-    // With no pass running: takes in what was added meanwhile, then drops removed items.
+    Slot& At(std::size_t index)
+    {
+        return index < slots_.size() ? slots_[index] : added_[index - slots_.size()];
+    }
+
+    // False when the item was removed already.
+    bool Mark(std::size_t index)
+    {
+        Slot& slot = At(index);
+        if (slot.removed)
+            return false;
+        slot.removed = true;
+        --count_;
+        doomed_.push_back(index);
+        return true;
+    }
+
+    // With no pass running: takes in what was added meanwhile, destroys the removed items and
+    // compacts when emptied slots outnumber the items.
     void Settle()
     {
         if (passes_ > 0)
@@ -131,33 +148,49 @@ private:
                 slots_.push_back(std::move(slot));
             added_.clear();
         }
-        if (count_ == slots_.size())
+        if (doomed_.empty())
             return;
         // Removed items are destroyed after the list is consistent again: their destructors may
         // reach back into it.
         std::vector<T> removed;
+        removed.reserve(doomed_.size());
+        for (const std::size_t index : doomed_)
+        {
+            removed.push_back(std::move(*slots_[index].item));
+            slots_[index].item.reset();
+        }
+        empty_ += doomed_.size();
+        doomed_.clear();
+        if (empty_ > count_)
+            Compact();
+    }
+
+    void Compact()
+    {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < slots_.size(); ++i)
         {
             if (slots_[i].removed)
-            {
-                removed.push_back(std::move(slots_[i].item));
                 continue;
-            }
             if (kept != i)
             {
                 slots_[kept] = std::move(slots_[i]);
                 if (moved_)
-                    moved_(slots_[kept].item, kept);
+                    moved_(*slots_[kept].item, kept);
             }
             ++kept;
         }
         slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(kept), slots_.end());
+        empty_ = 0;
     }
 
     std::vector<Slot> slots_;
     std::vector<Slot> added_;
+    // Indices of items removed and not destroyed yet (removed during a pass).
+    std::vector<std::size_t> doomed_;
     std::size_t count_ = 0;
+    // Slots whose item is destroyed, waiting for compaction.
+    std::size_t empty_ = 0;
     int passes_ = 0;
     Moved moved_;
 };
