@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
+#include "Engine/UI/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -212,6 +213,13 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize)
     FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
                    &delta);
     return static_cast<float>(delta.x) / 64.0f;
+}
+
+void Font::Prewarm(std::string_view characters, int pixelSize)
+{
+    GetMetrics(pixelSize);
+    for (const char32_t codepoint : Utf8::Decode(characters))
+        GetGlyph(codepoint, pixelSize);
 }
 
 Font::Metrics Font::GetMetrics(int pixelSize)

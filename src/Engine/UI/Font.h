@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Engine::UI
@@ -53,6 +54,9 @@ public:
     float Kerning(char32_t left, char32_t right, int pixelSize);
     Metrics GetMetrics(int pixelSize);
     bool HasCharacter(char32_t codepoint) const;
+    // Rasterises the characters (UTF-8) at the size ahead of their first use, so text that shows
+    // them later (a counter's digits) does not rasterise in that frame.
+    void Prewarm(std::string_view characters, int pixelSize);
 
     const std::shared_ptr<Texture2D>& AtlasTexture() const { return atlas_.Texture(); }
     // Changes whenever the atlas started over; glyph places from before are then stale.
