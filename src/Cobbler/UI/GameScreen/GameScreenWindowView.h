@@ -45,6 +45,7 @@ public:
     void ShowCoverage(float share);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
