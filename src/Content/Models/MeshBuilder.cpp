@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <tuple>
+#include <unordered_map>
 
 namespace Content::Models
 {
@@ -163,18 +164,38 @@ std::shared_ptr<Engine::Mesh> MeshBuilder::Finish()
 
 void WeldNormals(Engine::Mesh& mesh, const std::vector<int>& groups, float tolerance)
 {
+    // A cell of the tolerance grid in a group; each vertex's cell is looked up once, in a hash
+    // map (a mesh has tens of thousands of vertices), and sums add in vertex order as before.
     using Key = std::tuple<int, long, long, long>;
-    std::map<Key, Vector3> sums;
-    const auto keyOf = [&](std::size_t i)
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& k) const
+        {
+            std::size_t h = std::hash<int>{}(std::get<0>(k));
+            for (const long v : {std::get<1>(k), std::get<2>(k), std::get<3>(k)})
+                h = h * 1000003u ^ std::hash<long>{}(v);
+            return h;
+        }
+    };
+    const std::size_t count = mesh.vertices.size();
+    std::unordered_map<Key, std::size_t, KeyHash> cells;
+    cells.reserve(count);
+    std::vector<Vector3> sums;
+    std::vector<std::size_t> cellOf(count);
+    for (std::size_t i = 0; i < count; ++i)
     {
         const Vector3 q = mesh.vertices[i] / tolerance;
-        return Key{i < groups.size() ? groups[i] : 0, std::lround(q.x), std::lround(q.y), std::lround(q.z)};
-    };
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        sums[keyOf(i)] += mesh.normals[i];
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        const Key key{i < groups.size() ? groups[i] : 0, std::lround(q.x), std::lround(q.y),
+                      std::lround(q.z)};
+        const auto [it, added] = cells.try_emplace(key, sums.size());
+        if (added)
+            sums.emplace_back(0.0f);
+        cellOf[i] = it->second;
+        sums[it->second] += mesh.normals[i];
+    }
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const Vector3 sum = sums[keyOf(i)];
+        const Vector3 sum = sums[cellOf[i]];
         if (glm::length(sum) > 1e-9f)
             mesh.normals[i] = glm::normalize(sum);
     }

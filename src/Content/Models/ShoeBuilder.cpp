@@ -7,6 +7,7 @@
 #include "VazeZavOzur/Geometry/Triangulation/Triangulator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Content::Models
@@ -247,6 +248,15 @@ Vector2 ShoeBuilder::Span(float x) const
 }
 
 ShoeBuilder::Section ShoeBuilder::SectionAt(float s, float inflate) const
+{
+    const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(s)) << 32) |
+                              std::bit_cast<std::uint32_t>(inflate);
+    if (const auto it = sections_.find(key); it != sections_.end())
+        return it->second;
+    return sections_.emplace(key, ComputeSection(s, inflate)).first->second;
+}
+
+ShoeBuilder::Section ShoeBuilder::ComputeSection(float s, float inflate) const
 {
     const ShoeDesign& d = design_;
     Section section{};

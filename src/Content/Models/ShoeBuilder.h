@@ -4,6 +4,8 @@
 #include "Content/Models/ShoeDesign.h"
 #include "Content/Models/ShoeModel.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Content::Models
@@ -29,6 +31,7 @@ private:
     };
 
     Section SectionAt(float s, float inflate) const;
+    Section ComputeSection(float s, float inflate) const;
     // A point of one half of the upper (side -1 lateral, +1 medial) at s and a (0 at the
     // sole, 1 at the top edge or the centre line), pushed out by inflate.
     Engine::Vector3 UpperPoint(float side, float s, float a, float inflate) const;
@@ -58,6 +61,10 @@ private:
     float upperTo_ = 0.0f;
     float xMin_ = 0.0f;
     float xMax_ = 0.0f;
+    // Every point and normal of the upper's parts asks for sections at the same few loft
+    // parameters, again and again; a section is costly (it walks the outline) and depends on
+    // its two inputs only, so each is computed once. Keyed by the inputs' bits.
+    mutable std::unordered_map<std::uint64_t, Section> sections_;
 };
 
 } // namespace Content::Models
