@@ -31,11 +31,10 @@ float Fbm(float x, float y)
            0.15f * Noise(x * 4.3f, y * 4.3f + 31.0f);
 }
 
-// A fine canvas weave, -1..1.
-float Weave(int x, int y, int size)
+// The side of a fine canvas weave's squares, in texels.
+int WeaveCell(int size)
 {
-    const int cell = std::max(size / 256, 1) * 2;
-    return ((x / cell + y / cell) % 2) ? 1.0f : -1.0f;
+    return std::max(size / 256, 1) * 2;
 }
 
 // The look's colour is smooth: it is worked out on a grid a quarter as fine and blended up, and
@@ -62,6 +61,22 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
                          static_cast<float>(y) / static_cast<float>(ch - 1));
     const auto at = [&](int x, int y) -> const Color&
     { return coarse[static_cast<std::size_t>(y * cw + x)]; };
+    // What each column needs is the same on every row: worked out once.
+    struct Column
+    {
+        int x0;
+        float tx;
+        int weaveCell;
+    };
+    const int cell = WeaveCell(size);
+    std::vector<Column> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+    {
+        const float fx =
+            static_cast<float>(x) / static_cast<float>(std::max(width - 1, 1)) * static_cast<float>(cw - 1);
+        const int x0 = std::min(static_cast<int>(fx), cw - 2);
+        columns[static_cast<std::size_t>(x)] = {x0, fx - static_cast<float>(x0), x / cell};
+    }
     auto& pixels = texture.MutablePixels();
     for (int y = 0; y < height; ++y)
     {
@@ -69,17 +84,17 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
             static_cast<float>(y) / static_cast<float>(std::max(height - 1, 1)) * static_cast<float>(ch - 1);
         const int y0 = std::min(static_cast<int>(fy), ch - 2);
         const float ty = fy - static_cast<float>(y0);
+        const int rowCell = y / cell;
+        Color32* row = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x)
         {
-            const float fx = static_cast<float>(x) / static_cast<float>(std::max(width - 1, 1)) *
-                             static_cast<float>(cw - 1);
-            const int x0 = std::min(static_cast<int>(fx), cw - 2);
-            const float tx = fx - static_cast<float>(x0);
+            const Column& column = columns[static_cast<std::size_t>(x)];
+            const int x0 = column.x0;
+            const float tx = column.tx;
             const Color c = Palette::Mix(Palette::Mix(at(x0, y0), at(x0 + 1, y0), tx),
                                          Palette::Mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
-            const float k = 1.0f + weave * Weave(x, y, size);
-            pixels[static_cast<std::size_t>(y * width + x)] = {Byte(c.r * k), Byte(c.g * k), Byte(c.b * k),
-                                                               Byte(c.a)};
+            const float k = 1.0f + weave * (((column.weaveCell + rowCell) % 2) ? 1.0f : -1.0f);
+            row[x] = {Byte(c.r * k), Byte(c.g * k), Byte(c.b * k), Byte(c.a)};
         }
     }
     texture.MarkAllDirty();
