@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace Content::Models
@@ -100,6 +101,37 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
     texture.MarkAllDirty();
 }
 
+// A look's texels depend on its kind, size and paint only, and every body of every spawn asks
+// for them: each is filled once and later textures start as a copy. Few kinds are ever asked
+// for, so a short list serves.
+struct Filled
+{
+    int kind; // a ShoeLook, or WashKind
+    int size;
+    Color paint;
+    std::vector<Color32> pixels;
+};
+constexpr int WashKind = -1;
+
+template <class Fill>
+std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
+{
+    static std::vector<Filled> filled;
+    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    texture->name = name;
+    const auto same = [&](const Filled& f)
+    { return f.kind == kind && f.size == size && std::memcmp(&f.paint, &paint, sizeof paint) == 0; };
+    if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
+    {
+        texture->MutablePixels() = it->pixels;
+        texture->MarkAllDirty();
+        return texture;
+    }
+    fill(*texture);
+    filled.push_back({kind, size, paint, texture->Pixels()});
+    return texture;
+}
+
 Color Grime(ShoeLook look)
 {
     return look == ShoeLook::Worn ? Color{0.8f, 0.74f, 0.66f, 1.0f} : Color::White();
@@ -150,10 +182,9 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
 
 std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
 {
-    auto texture = std::make_shared<Engine::Texture2D>(size, size);
-    texture->name = "upper";
-    FillUpper(*texture, look, paint);
-    return texture;
+    // Only the painted look uses the paint: the others share one fill whatever it is.
+    return FilledTexture(static_cast<int>(look), size, look == ShoeLook::Painted ? paint : Color{}, "upper",
+                         [&](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
 }
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
@@ -184,10 +215,7 @@ std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
 {
     auto material = Palette::Lit("WashLayer", Color::White());
     material->transparent = true;
-    auto texture = std::make_shared<Engine::Texture2D>(textureSize, textureSize);
-    texture->name = "wash layer";
-    FillWashLayer(*texture);
-    material->mainTexture = std::move(texture);
+    material->mainTexture = FilledTexture(WashKind, textureSize, Color{}, "wash layer", FillWashLayer);
     return material;
 }
 

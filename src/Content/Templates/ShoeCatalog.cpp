@@ -2,25 +2,57 @@
 
 #include "Content/Models/ShoeModels.h"
 
+#include <future>
+
 namespace Content
 {
+namespace
+{
+// A model, built on first use unless a prefetch started it on a worker meanwhile. Only the main
+// thread touches the handle; the worker only builds (the builders share no state).
+struct Entry
+{
+    Models::ShoeModel (*build)();
+    std::shared_future<Models::ShoeModel> model;
+
+    const Models::ShoeModel& Get()
+    {
+        if (!model.valid())
+            model = std::async(std::launch::deferred, build).share();
+        return model.get();
+    }
+
+    void Start()
+    {
+        if (!model.valid())
+            model = std::async(std::launch::async, build).share();
+    }
+};
+
+Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}};
+Entry runner{&Models::ShoeModels::LowRunner, {}};
+Entry highTop{&Models::ShoeModels::HighTop, {}};
+} // namespace
+
+void ShoeCatalog::Prefetch()
+{
+    for (Entry* entry : {&trainer, &runner, &highTop})
+        entry->Start();
+}
 
 const Models::ShoeModel& ShoeCatalog::Trainer()
 {
-    static const Models::ShoeModel model = Models::ShoeModels::ChunkyTrainer();
-    return model;
+    return trainer.Get();
 }
 
 const Models::ShoeModel& ShoeCatalog::Runner()
 {
-    static const Models::ShoeModel model = Models::ShoeModels::LowRunner();
-    return model;
+    return runner.Get();
 }
 
 const Models::ShoeModel& ShoeCatalog::HighTop()
 {
-    static const Models::ShoeModel model = Models::ShoeModels::HighTop();
-    return model;
+    return highTop.Get();
 }
 
 Engine::Vector3 ShoeCatalog::Offset(const Models::ShoeModel& model)

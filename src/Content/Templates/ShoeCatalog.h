@@ -13,6 +13,11 @@ struct ShoeCatalog
     // Height at which shoes stand: the turntable's top.
     static constexpr float FloorY = -0.6f;
 
+    // Starts building the models on worker threads, so that the first spawns (the first one on
+    // the Game scene's first frame) find them built; call it as the game starts.
+    // Models already built or started are left alone.
+    static void Prefetch();
+
     static const Models::ShoeModel& Trainer();
     static const Models::ShoeModel& Runner();
     static const Models::ShoeModel& HighTop();
