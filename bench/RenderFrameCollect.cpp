@@ -1,6 +1,7 @@
 // The scene traversal every renderer runs once per frame: mesh renderers under one camera, one
 // in six transparent (sorted back to front), in a block in front of the camera with a quarter
-// of them behind it or far off to a side (culled).
+// of them behind it or far off to a side (culled). Beside it, on the same scenes, the
+// first-written collection (casts per object, no culling) with the UI left out of both.
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -9,6 +10,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/RenderFrame.h"
+#include "Reference/RenderCollectReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +21,8 @@ using namespace Engine;
 // `count` renderers in chains of `depth` objects (1: all roots); nothing moves between frames.
 void BuildScene(int count, int depth)
 {
-    SceneObject::Create("Camera")->AddComponent<Camera>();
+    // Far enough back to see the whole block.
+    SceneObject::Create("Camera")->AddComponent<Camera>().GetTransform().SetPosition({0, 0, -70});
     auto mesh = Primitives::Cube();
     auto opaque = std::make_shared<Material>();
     auto glass = std::make_shared<Material>();
@@ -30,12 +33,12 @@ void BuildScene(int count, int depth)
         SceneObject* object = SceneObject::Create("Item", i % depth == 0 ? nullptr : previous);
         object->AddComponent<MeshFilter>(mesh);
         object->AddComponent<MeshRenderer>(i % 6 == 5 ? glass : opaque);
-        // A block 40 wide, 40 high and as deep as it takes, from 5 units in front of the camera.
+        // A block 40 wide, 40 high and as deep as it takes, from z = 5.
         Vector3 position{static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40 % 40) - 20.0f,
                          5.0f + static_cast<float>(i / 1600)};
         if (i % 4 == 3) // behind the camera, or far to the right
-            position =
-                i % 8 == 3 ? Vector3(position.x, position.y, -position.z) : position + Vector3(5000, 0, 0);
+            position = i % 8 == 3 ? Vector3(position.x, position.y, -80.0f - position.z)
+                                  : position + Vector3(5000, 0, 0);
         object->GetTransform().SetPosition(position);
         previous = &object->GetTransform();
     }
@@ -56,12 +59,29 @@ void BM_CollectFrame(benchmark::State& state)
         static_cast<double>(frame.cameras.front().opaque.size() + frame.cameras.front().transparent.size());
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CollectFrame)
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({100000, 1})
-    ->Args({1000, 100})
-    ->Unit(benchmark::kMicrosecond);
+
+void BM_CollectFrameReference(benchmark::State& state)
+{
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    BuildScene(count, static_cast<int>(state.range(1)));
+    std::size_t drawn = 0;
+    for (auto _ : state)
+    {
+        const auto passes = RenderCollectReference::Collect();
+        drawn = passes.front().opaque.size() + passes.front().transparent.size();
+        benchmark::DoNotOptimize(passes.front().transparent.data());
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({1000, 1})->Args({10000, 1})->Args({100000, 1})->Args({1000, 100})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_CollectFrame)->Apply(Sizes);
+BENCHMARK(BM_CollectFrameReference)->Apply(Sizes);
 } // namespace
 
 BENCHMARK_MAIN();
