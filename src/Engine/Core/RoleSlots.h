@@ -19,16 +19,17 @@ class RoleSlots
 public:
     using Components = std::vector<std::unique_ptr<Component>>;
 
-    // Calls visit(T&, Component&) for each component that is role `id`, in component order,
-    // while it returns true.
+    // Calls visit(target, component) for each component that is role `id` (target: the
+    // component as that role), in component order, while it returns true. A visit may add or
+    // destroy components of the object: the walk goes by index over a copy of each slot.
     template <class Visit> void ForEach(std::uint32_t id, const Components& components, Visit&& visit)
     {
         if (classified_ < ComponentRole::Count())
             CatchUp(components);
         if (!(mask_ & (std::uint64_t{1} << id)))
             return;
-        for (const Slot& slot : slots_)
-            if (slot.role == id && !visit(slot.target, *slot.component))
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (const Slot slot = slots_[i]; slot.role == id && !visit(slot.target, *slot.component))
                 return;
     }
 

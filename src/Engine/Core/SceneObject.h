@@ -104,9 +104,9 @@ public:
         return nullptr;
     }
 
-    // Role lookups: like GetComponent, but through the object's role slots, so that after the
-    // first question no cast is made. For what the frame's walks ask of every object.
-    // The first component that is a T.
+    // Role lookups, for what the frame's walks ask of every object: like GetComponent, but
+    // answered from the object's role slots, so no cast is made after the first question.
+    // The first component that is a T, enabled or not.
     template <class T> T* FindRole() const { return FirstRole<T>(false); }
     // The first live (enabled, on an active object) component that is a T.
     template <class T> T* FindLiveRole() const { return FirstRole<T>(true); }

@@ -110,6 +110,28 @@ TEST_F(RoleSlotsTest, DestroyedComponentsLeaveTheSlots)
     EXPECT_EQ(next.FindRole<Speaker>(), nullptr);
 }
 
+TEST_F(RoleSlotsTest, AVisitMayAddAndDestroyComponentsOfTheObject)
+{
+    object_.AddComponent<Talker>(1);
+    Talker& second = object_.AddComponent<Talker>(2);
+    object_.AddComponent<Talker>(3);
+    std::vector<int> seen;
+    object_.ForEachRole<Speaker>(true,
+                                 [&](const Speaker& s)
+                                 {
+                                     seen.push_back(s.Word());
+                                     if (s.Word() != 1)
+                                         return;
+                                     for (int i = 10; i < 30; ++i) // enough to move the slots
+                                         object_.AddComponent<Talker>(i);
+                                     Object::DestroyImmediate(&second);
+                                 });
+    std::vector<int> expected{1, 3};
+    for (int i = 10; i < 30; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(seen, expected);
+}
+
 // Added to a dying object in its teardown, a component is found (it exists) but never live.
 TEST_F(RoleSlotsTest, AComponentAddedWhileTheObjectDiesIsNeverLive)
 {
