@@ -71,10 +71,9 @@ ToolModel ToolModels::Needle()
                 {0.0f, 0.96f}},
                {Steel, Steel, Steel, Steel, DarkSteel, DarkSteel, Steel, Steel}, 12);
     // The thread leaves the eye and hangs in a loose curve.
-    const Color thread{0.93f, 0.34f, 0.3f, 1.0f};
     mesh.Tube(
         Curve({0.0f, 0.88f, 0.0f}, {0.25f, 1.0f, 0.0f}, {0.45f, 0.6f, 0.05f}, {0.35f, 0.15f, 0.12f}, 24),
-        0.012f, 6, thread);
+        0.012f, 6, Palette::Thread);
     return Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
 }
 

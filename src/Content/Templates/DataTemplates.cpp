@@ -36,8 +36,8 @@ using Engine::Vector3;
 constexpr Vector3 CameraStart{0.0f, 2.9f, -5.9f};
 constexpr Vector3 LookStart{0.0f, 0.0f, 0.0f};
 // How far out along the seam's normal the stitching camera frames the tear.
-constexpr float StitchDistance = 4.6f;
-constexpr float StitchToToe = 0.35f;
+constexpr float StitchDistance = 4.3f;
+constexpr float StitchToToe = 0.3f;
 // The hint's size against the model's marker: about a fingertip over the tear.
 constexpr float HintScale = 0.6f;
 // How far out from the joint the glue gun's nozzle runs, and the gun's size against its model.
@@ -110,8 +110,9 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
         &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
     data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.4f, 2.2f, -4.6f}, close}, 2.2f);
     data.focusOnStitchPath = &Path("FocusOnStitch", at, close, {closer}, 1.0f);
-    data.focusOnFinishPath =
-        &Path("FocusOnFinish", at, {0.9f, 1.6f, -3.2f}, {{0.7f, 2.4f, -4.8f}, CameraStart}, 2.2f);
+    // The finish leaves from about where the stitching camera stands, so it never dives in.
+    data.focusOnFinishPath = &Path("FocusOnFinish", at, closer + Vector3(0.1f, 0.1f, -0.2f),
+                                   {{0.5f, 2.6f, -5.2f}, CameraStart}, 2.2f);
     auto* needle = NeedleTemplate::Build(&at);
     needle->GetTransform().SetLocalPosition(ShoeCatalog::World(ShoeCatalog::Trainer(), Vector3(0.0f)));
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();

@@ -78,7 +78,7 @@ ToolKit::Recipe ToolKit::Sponge()
             0.3f,
             0.3f,
             GameLayers::FoamBody,
-            1.0f};
+            0.85f};
 }
 
 ToolKit::Recipe ToolKit::Hose()
