@@ -15,11 +15,17 @@
 
 namespace Content
 {
+namespace
+{
+constexpr Engine::Vector3 Rest{0.9f, -0.3f, -1.6f};
+} // namespace
 
 ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Recipe& recipe)
 {
     Tool tool;
-    tool.tool = &TemplateKit::Point(recipe.name, &parent, Engine::Vector3(0.0f));
+    // Until the first touch moves it the tool rests on the turntable in front of the shoe, not
+    // inside it.
+    tool.tool = &TemplateKit::Point(recipe.name, &parent, Rest);
     auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
     const Engine::Quaternion turn = TemplateKit::Turn(recipe.model.aim, {0.0f, 0.0f, 1.0f});
     // The grip carries the model and its cloud, raised on tall screens.
