@@ -141,7 +141,7 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
     // Gun and camera move together while a finger is down: equal durations.
     constexpr float GlueSeconds = 4.0f;
     data.focusOnGluePath =
-        &Path("FocusOnGlue", at, front, {{3.4f, 2.0f, -3.1f}, {4.3f, 2.4f, 0.9f}}, GlueSeconds);
+        &Path("FocusOnGlue", at, front, {{3.9f, 2.2f, -3.4f}, {4.6f, 2.5f, 1.0f}}, GlueSeconds);
     std::vector<Vector3> waypoints;
     for (std::size_t i = 0; i < runner.gluePath.size(); ++i)
         waypoints.push_back(
