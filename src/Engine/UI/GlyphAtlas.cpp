@@ -6,13 +6,16 @@ namespace Engine::UI
 {
 namespace
 {
-constexpr int Padding = 1; // keeps bilinear filtering from bleeding between glyphs
-}
+// An empty texel on every side of every glyph, the atlas's edges included, so bilinear filtering
+// reads the same transparent border wherever a glyph was packed.
+constexpr int Padding = 1;
+} // namespace
 
 GlyphAtlas::GlyphAtlas(int width, int height, int maxHeight) : maxHeight_(std::max(maxHeight, height))
 {
     texture_ = std::make_shared<Texture2D>(width, height, Color32{255, 255, 255, 0});
     texture_->name = "GlyphAtlas";
+    penX_ = penY_ = Padding;
 }
 
 void GlyphAtlas::Reset(int height)
@@ -20,18 +23,19 @@ void GlyphAtlas::Reset(int height)
     const int width = texture_->Width();
     texture_ = std::make_shared<Texture2D>(width, height, Color32{255, 255, 255, 0});
     texture_->name = "GlyphAtlas";
-    penX_ = penY_ = rowHeight_ = 0;
+    penX_ = penY_ = Padding;
+    rowHeight_ = 0;
     ++generation_;
 }
 
 std::optional<PixelRect> GlyphAtlas::Place(int width, int height)
 {
     const int w = width + Padding, h = height + Padding;
-    if (w > texture_->Width())
+    if (Padding + w > texture_->Width())
         return std::nullopt;
     if (penX_ + w > texture_->Width())
     {
-        penX_ = 0;
+        penX_ = Padding;
         penY_ += rowHeight_;
         rowHeight_ = 0;
     }
@@ -46,7 +50,7 @@ std::optional<PixelRect> GlyphAtlas::Place(int width, int height)
 std::optional<PixelRect> GlyphAtlas::Add(int width, int height, const unsigned char* coverage, int pitch)
 {
     // A bitmap larger than the atlas can ever be is refused without throwing the others out.
-    if (width + Padding > texture_->Width() || height + Padding > maxHeight_)
+    if (width + 2 * Padding > texture_->Width() || height + 2 * Padding > maxHeight_)
         return std::nullopt;
     std::optional<PixelRect> place = Place(width, height);
     if (!place)

@@ -1,10 +1,10 @@
 #include "Cobbler/Ads/AdsAvailableService.h"
 #include "Cobbler/Ads/AdsService.h"
-#include "Cobbler/Ads/IAdsAdapter.h"
+#include "Cobbler/Ads/FakeAdsAdapter.h"
+#include "Cobbler/Ads/TestRemoteConfig.h"
 #include "Cobbler/Analytics/GameAnalytics.h"
-#include "Cobbler/Core/Data/AnalyticsData.h"
 #include "Cobbler/Analytics/RecordingNetwork.h"
-#include "Cobbler/RemoteConfig/GameRemoteConfig.h"
+#include "Cobbler/Core/Data/AnalyticsData.h"
 #include "Engine/Core/Application.h"
 #include "QuorvelCommon/SaveSystem/DataContainer.h"
 #include "Sdk/Analytics/AppsFlyer.h"
@@ -17,41 +17,8 @@ namespace
 {
 using namespace Ads;
 
-class FakeAdsAdapter : public IAdsAdapter
-{
-public:
-    void Initialize() override { ++initializations; }
-    bool IsInterstitialReady() const override { return interstitialReady; }
-    bool IsRewardedAvailable() const override { return rewardedAvailable; }
-    void ShowInterstitial() override { calls.push_back("ShowInterstitial"); }
-    void ShowRewarded() override { calls.push_back("ShowRewarded"); }
-    void LoadInterstitial() override { calls.push_back("LoadInterstitial"); }
-    void LoadBanner(const Sdk::Ads::BannerSize&, Sdk::Ads::BannerPosition) override
-    {
-        calls.push_back("LoadBanner");
-    }
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-
-    int initializations = 0;
-    bool interstitialReady = true;
-    bool rewardedAvailable = true;
-    std::vector<std::string> calls;
-};
-
-class TestRemoteConfig : public RemoteConfig::GameRemoteConfig
-{
-public:
-    TestRemoteConfig()
-    {
-        interEnabled = true;
-        rewardedEnabled = true;
-        interPlacements = R"({"value": ["main_screen"]})";
-        rewardedPlacements = R"({"value": ["victory_screen", "restart_screen"]})";
-        UpdateFields(false);
-    }
-};
+using CobblerTests::FakeAdsAdapter;
+using CobblerTests::TestRemoteConfig;
 
 class AdsServiceTest : public testing::Test, protected SdkTests::SdkFixture
 {

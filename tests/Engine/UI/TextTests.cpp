@@ -241,6 +241,36 @@ TEST(GlyphAtlasTest, StartsOverTallerWhenFullButNotForABitmapThatCanNeverFit)
     EXPECT_EQ(atlas.Texture()->Height(), 32);
 }
 
+TEST(GlyphAtlasTest, EveryGlyphHasATransparentBorderInsideTheTexture)
+{
+    // Filtering reads one texel past a glyph's edge; that texel must be empty wherever the glyph
+    // landed, or text looks different depending on what was rasterised before it.
+    GlyphAtlas atlas(24, 16, 16);
+    const std::vector<unsigned char> coverage(6 * 6, 255);
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto place = atlas.Add(6, 6, coverage.data(), 6);
+        ASSERT_TRUE(place);
+        const auto& texture = *atlas.Texture();
+        ASSERT_GE(place->x, 1);
+        ASSERT_GE(place->y, 1);
+        ASSERT_LE(place->x + place->width + 1, texture.Width());
+        ASSERT_LE(place->y + place->height + 1, texture.Height());
+        for (int x = place->x - 1; x <= place->x + place->width; ++x)
+        {
+            EXPECT_EQ(texture.GetPixel(x, place->y - 1).a, 0) << "glyph " << i << ", below, x " << x;
+            EXPECT_EQ(texture.GetPixel(x, place->y + place->height).a, 0)
+                << "glyph " << i << ", above, x " << x;
+        }
+        for (int y = place->y; y < place->y + place->height; ++y)
+        {
+            EXPECT_EQ(texture.GetPixel(place->x - 1, y).a, 0) << "glyph " << i << ", left, y " << y;
+            EXPECT_EQ(texture.GetPixel(place->x + place->width, y).a, 0)
+                << "glyph " << i << ", right, y " << y;
+        }
+    }
+}
+
 TEST(FontFile, AMissingFontIsAClearError)
 {
     try

@@ -64,19 +64,20 @@ public:
     // Raised after a finished shoe has been replaced by the other model.
     Engine::Event<> GameRestartedAction;
 
+    // The screens' entry points are virtual so their flows can be tested on a recording level.
     // Spawns the first shoe; called once, before the first StartLevel.
-    void Init();
+    virtual void Init();
     // Starts (or restarts) the current stage from its first step. Throws before Init.
-    void StartLevel();
+    virtual void StartLevel();
     void LateTick() override;
 
     void SpawnBalenciaga();
     void SpawnNike();
     // The stage completion handlers: the next stage, or after the last one the other model.
-    void RestartLevelBalenciaga();
+    virtual void RestartLevelBalenciaga();
     void RestartLevelNikeAir();
-    void VictoryLevel();
-    void ContinueLevel();
+    virtual void VictoryLevel();
+    virtual void ContinueLevel();
 
     const GameStateData& CurrentGameData() const { return currentGameData_; }
     const FixStates::FixState* CurrentState() const { return currentState_; }

@@ -49,9 +49,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnVictory() { VictoryButtonClick.Raise(); }
-    void OnLoose() { LooseButtonClick.Raise(); }
-    void OnInterstitial() { InterstitialButtonClick.Raise(); }
+    void OnVictory() { RaiseWhileShown(VictoryButtonClick); }
+    void OnLoose() { RaiseWhileShown(LooseButtonClick); }
+    void OnInterstitial() { RaiseWhileShown(InterstitialButtonClick); }
 
     float meterHideAt_ = 0.0f;
 };

@@ -36,9 +36,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnPlay() { PlayButtonClick.Raise(); }
-    void OnSettings() { SettingsButtonClick.Raise(); }
-    void OnContactUs() { ContactUsButtonClick.Raise(); }
+    void OnPlay() { RaiseWhileShown(PlayButtonClick); }
+    void OnSettings() { RaiseWhileShown(SettingsButtonClick); }
+    void OnContactUs() { RaiseWhileShown(ContactUsButtonClick); }
 };
 
 } // namespace UI::MainScreen

@@ -6,6 +6,7 @@
 #include "Cobbler/UI/GameScreen/GameScreenWindowController.h"
 #include "Cobbler/UI/Providers/HideWindowCommandProvider.h"
 #include "Cobbler/UI/Providers/ShowModalWindowCommandProvider.h"
+#include "Cobbler/UI/Providers/ShowWindowCommandProvider.h"
 #include "Cobbler/UI/Windows/NoAdsWindow/NoAdsWindowController.h"
 
 namespace Windows::RestartWindow
@@ -16,11 +17,12 @@ RestartWindowController::RestartWindowController(
     std::shared_ptr<Game::Level::LevelController> levelController,
     UI::Providers::HideWindowCommandProvider& hideWindowCommandProvider,
     UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider,
-    Ads::AdsAvailableService& adsAvailableService)
+    Ads::AdsAvailableService& adsAvailableService,
+    UI::Providers::ShowWindowCommandProvider& showWindowCommandProvider)
     : adsService_(adsService), levelController_(std::move(levelController)),
       hideWindowCommandProvider_(hideWindowCommandProvider),
       showModalWindowCommandProvider_(showModalWindowCommandProvider),
-      adsAvailableService_(adsAvailableService)
+      adsAvailableService_(adsAvailableService), showWindowCommandProvider_(showWindowCommandProvider)
 {
 }
 
@@ -72,8 +74,11 @@ Engine::Async::Task<void> RestartWindowController::Continue(RestartWindowControl
 
 void RestartWindowController::ToGameScreen()
 {
+    // A plain show, not a modal one: the hide shows again what lay beneath this window (the
+    // victory window, after a won level), and only a plain show covers it. With nothing beneath
+    // the two are the same.
     hideWindowCommandProvider_.Create()->Execute();
-    showModalWindowCommandProvider_.Create()->Execute<UI::GameScreen::GameScreenWindowController>();
+    showWindowCommandProvider_.Create()->Execute<UI::GameScreen::GameScreenWindowController>();
 }
 
 } // namespace Windows::RestartWindow

@@ -5,6 +5,7 @@
 #include "Cobbler/Game/Level/LevelController.h"
 #include "Cobbler/UI/Providers/HideWindowCommandProvider.h"
 #include "Cobbler/UI/Providers/ShowModalWindowCommandProvider.h"
+#include "Cobbler/UI/Providers/ShowWindowCommandProvider.h"
 #include "Cobbler/UI/Screens/Base/BaseWindowController.h"
 #include "Cobbler/Windows/RestartWindow/RestartWindowModel.h"
 #include "Cobbler/Windows/RestartWindow/RestartWindowView.h"
@@ -25,12 +26,14 @@ public:
     using Dependencies =
         Engine::Di::Ctor<RestartWindowModel&, Ads::AdsService&, std::shared_ptr<Game::Level::LevelController>,
                          UI::Providers::HideWindowCommandProvider&,
-                         UI::Providers::ShowModalWindowCommandProvider&, Ads::AdsAvailableService&>;
+                         UI::Providers::ShowModalWindowCommandProvider&, Ads::AdsAvailableService&,
+                         UI::Providers::ShowWindowCommandProvider&>;
     RestartWindowController(RestartWindowModel& model, Ads::AdsService& adsService,
                             std::shared_ptr<Game::Level::LevelController> levelController,
                             UI::Providers::HideWindowCommandProvider& hideWindowCommandProvider,
                             UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider,
-                            Ads::AdsAvailableService& adsAvailableService);
+                            Ads::AdsAvailableService& adsAvailableService,
+                            UI::Providers::ShowWindowCommandProvider& showWindowCommandProvider);
     ~RestartWindowController() override;
 
 protected:
@@ -49,6 +52,7 @@ private:
     UI::Providers::HideWindowCommandProvider& hideWindowCommandProvider_;
     UI::Providers::ShowModalWindowCommandProvider& showModalWindowCommandProvider_;
     Ads::AdsAvailableService& adsAvailableService_;
+    UI::Providers::ShowWindowCommandProvider& showWindowCommandProvider_;
     Engine::Async::CancellationSource alive_;
 };
 

@@ -25,7 +25,7 @@ void RestartWindowView::OnDestroy()
 void RestartWindowView::OnPointerClick(Engine::UI::PointerEventData& eventData)
 {
     eventData.Use();
-    RestartButtonListener.Raise();
+    RaiseWhileShown(RestartButtonListener);
 }
 
 } // namespace Windows::RestartWindow

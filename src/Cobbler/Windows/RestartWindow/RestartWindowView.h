@@ -31,8 +31,8 @@ public:
     void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
 
 private:
-    void OnRestart() { RestartButtonListener.Raise(); }
-    void OnContinue() { ContinueButtonListener.Raise(); }
+    void OnRestart() { RaiseWhileShown(RestartButtonListener); }
+    void OnContinue() { RaiseWhileShown(ContinueButtonListener); }
 };
 
 } // namespace Windows::RestartWindow

@@ -38,7 +38,7 @@ void VictoryWindowView::OnDestroy()
 void VictoryWindowView::OnPointerClick(Engine::UI::PointerEventData& eventData)
 {
     eventData.Use();
-    WindowClick.Raise();
+    RaiseWhileShown(WindowClick);
 }
 
 } // namespace Windows::VictoryWindow

@@ -35,7 +35,7 @@ public:
     void OnPointerClick(Engine::UI::PointerEventData& eventData) override;
 
 private:
-    void OnClaim() { ClaimButtonClick.Raise(); }
+    void OnClaim() { RaiseWhileShown(ClaimButtonClick); }
 };
 
 } // namespace Windows::VictoryWindow

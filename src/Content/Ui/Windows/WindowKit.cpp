@@ -1,7 +1,7 @@
 #include "Content/Ui/Windows/WindowKit.h"
 
+#include "Cobbler/UI/Screens/Base/PopAnimation.h"
 #include "Content/Ui/UiKit.h"
-#include "Content/Ui/Windows/PopIn.h"
 #include "Content/Ui/Windows/PressFeedback.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
@@ -38,7 +38,7 @@ Engine::RectTransform& WindowKit::Card(Engine::Transform& parent, Engine::Vector
                                        Engine::Vector2 offset)
 {
     Engine::RectTransform& holder = UiKit::Anchored("Card", parent, {0.5f, 0.5f}, offset, size);
-    holder.GetSceneObject().AddComponent<PopIn>();
+    holder.GetSceneObject().AddComponent<UI::Windows::PopAnimation>();
     Engine::RectTransform& shadow = UiKit::Stretched("Shadow", holder);
     shadow.sizeDelta = {70.0f, 70.0f};
     shadow.anchoredPosition = {0.0f, -14.0f};

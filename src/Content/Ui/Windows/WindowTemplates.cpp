@@ -56,14 +56,14 @@ Engine::SceneObject* BuildMainScreen(Engine::Transform* parent)
 
     // The settings panel grows out of the gear sideways.
     Engine::RectTransform& panel =
-        UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 330.0f});
+        UiKit::Anchored("SettingsPanel", t, {0.0f, 1.0f}, {40.0f, -220.0f}, {620.0f, 260.0f});
     panel.SetLocalScale({0.0f, 1.0f, 1.0f});
     UiKit::Panel(panel, K::Cream, "rounded");
     K::Text(panel, "Header", {0.0f, 1.0f}, {40.0f, -30.0f}, {540.0f, 80.0f}, "Settings", 60, K::Leather)
         .alignment = Engine::UI::TextAnchor::MiddleLeft;
-    K::Text(panel, "Vibration", {0.0f, 0.0f}, {40.0f, 110.0f}, {340.0f, 90.0f}, "Vibration", 54, K::Leather)
+    K::Text(panel, "Vibration", {0.0f, 0.0f}, {40.0f, 40.0f}, {340.0f, 90.0f}, "Vibration", 54, K::Leather)
         .alignment = Engine::UI::TextAnchor::MiddleLeft;
-    Engine::UI::Toggle& vibration = K::Switch(panel, {1.0f, 0.0f}, {-40.0f, 107.0f});
+    Engine::UI::Toggle& vibration = K::Switch(panel, {1.0f, 0.0f}, {-40.0f, 37.0f});
     vibration.GetSceneObject().AddComponent<UI::MainScreen::VibrationSwitch>().toggle = &vibration;
     view.settingsPanel = &panel;
 
@@ -95,13 +95,17 @@ Engine::SceneObject* BuildGameScreen(Engine::Transform* parent)
         &K::Text(meter, "Percent", {1.0f, 0.5f}, {-30.0f, 0.0f}, {190.0f, 90.0f}, "0%", 58, K::Leather);
     view.coverageMeter = &meter.GetSceneObject();
 
-    const Engine::Color quiet{K::Leather.r, K::Leather.g, K::Leather.b, 0.6f};
+    // The ways into the victory and restart windows and the interstitial: a tray of big raised
+    // buttons, centred over the bottom edge below the shoe.
+    Engine::RectTransform& tray = UiKit::Anchored("Buttons", t, Bottom, {0.0f, 30.0f}, {880.0f, 176.0f});
+    UiKit::Panel(tray, {K::Leather.r, K::Leather.g, K::Leather.b, 0.42f}, "rounded").raycastTarget = false;
+    const Vector2 size{252.0f, 120.0f};
     view.victoryButton =
-        &K::Button(t, "Victory", {0.0f, 0.0f}, {40.0f, 40.0f}, {180.0f, 100.0f}, "Win", 44, quiet, K::Cream);
+        &K::Button(tray, "Victory", Centre, {-280.0f, 5.0f}, size, "\u2605 Win", 54, K::Green, K::Cream);
     view.looseButton =
-        &K::Button(t, "Lose", {0.0f, 0.0f}, {240.0f, 40.0f}, {180.0f, 100.0f}, "Lose", 44, quiet, K::Cream);
-    view.interstitialButton = &K::Button(t, "Interstitial", {0.0f, 0.0f}, {440.0f, 40.0f}, {180.0f, 100.0f},
-                                         "Ad", 44, quiet, K::Cream);
+        &K::Button(tray, "Lose", Centre, {0.0f, 5.0f}, size, "\u2717 Lose", 54, K::Accent, K::Cream);
+    view.interstitialButton =
+        &K::Button(tray, "Interstitial", Centre, {280.0f, 5.0f}, size, "\u25B6 Ad", 54, K::Cream, K::Leather);
     return &root;
 }
 
@@ -116,9 +120,10 @@ Engine::SceneObject* BuildVictory(Engine::Transform* parent)
     K::Icon(card, "StarMiddle", "star", Top, {0.0f, -20.0f}, 170.0f);
     K::Icon(card, "StarRight", "star", Top, {190.0f, -60.0f}, 130.0f);
     K::Text(card, "Header", Top, {0.0f, -230.0f}, {800.0f, 130.0f}, "Well done!", 104, K::Leather);
-    K::Icon(card, "Coin", "coin", Centre, {-130.0f, 40.0f}, 130.0f);
+    // The coin and the amount read as one group about the card's centre, a gap between them.
+    K::Icon(card, "Coin", "coin", Centre, {-110.0f, 40.0f}, 130.0f);
     view.rewardLabel =
-        &K::Text(card, "Reward", Centre, {70.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
+        &K::Text(card, "Reward", Centre, {130.0f, 40.0f}, {300.0f, 150.0f}, "0", 120, K::Leather);
     view.rewardLabel->alignment = Engine::UI::TextAnchor::MiddleLeft;
     view.claimButton = &K::Button(card, "Claim", Bottom, {0.0f, 190.0f}, {640.0f, 180.0f}, "\u25B6  Claim",
                                   80, K::Green, K::Cream);

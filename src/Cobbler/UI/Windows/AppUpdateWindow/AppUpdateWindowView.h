@@ -24,7 +24,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void OnUpdate() { UpdateApplication.Raise(); }
+    void OnUpdate() { RaiseWhileShown(UpdateApplication); }
 };
 
 } // namespace UI::Windows

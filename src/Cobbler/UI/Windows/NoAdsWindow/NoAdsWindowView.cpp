@@ -8,7 +8,7 @@ namespace UI::Windows
 void NoAdsWindowView::OnPointerClick(Engine::UI::PointerEventData& eventData)
 {
     eventData.Use();
-    Close.Raise();
+    RaiseWhileShown(Close);
 }
 
 } // namespace UI::Windows
