@@ -5,7 +5,7 @@
 #include "Content/Models/ToolModels.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Painting/SprayNozzle.h"
-#include "Content/Painting/ToolLift.h"
+#include "Content/Painting/ToolPlacement.h"
 #include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Core/SceneObject.h"
@@ -30,7 +30,7 @@ ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Recipe& recipe)
     const Engine::Quaternion turn = TemplateKit::Turn(recipe.model.aim, {0.0f, 0.0f, 1.0f});
     // The grip carries the model and its cloud, raised on tall screens.
     auto& grip = TemplateKit::Point("Grip", &tool.tool->GetTransform(), Engine::Vector3(0.0f));
-    grip.AddComponent<ToolLift>();
+    grip.AddComponent<ToolPlacement>();
     auto& model =
         TemplateKit::ModelObject("Model", &grip.GetTransform(), recipe.model.mesh, recipe.model.materials);
     model.GetTransform().SetLocalRotation(turn);

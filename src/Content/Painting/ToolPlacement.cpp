@@ -1,4 +1,4 @@
-#include "Content/Painting/ToolLift.h"
+#include "Content/Painting/ToolPlacement.h"
 
 #include "Cobbler/Game/Painting/SprayPaintController.h"
 #include "Engine/Core/SceneObject.h"
@@ -21,13 +21,13 @@ float Drop(Engine::Vector2 screen)
 }
 } // namespace
 
-float ToolLift::LiftPixels(Engine::Vector2 screen)
+float ToolPlacement::LiftPixels(Engine::Vector2 screen)
 {
     const Engine::Vector2 reference(screen.x, std::min(screen.y, screen.x / ReferenceAspect));
     return Drop(screen) - Drop(reference);
 }
 
-void ToolLift::LateUpdate()
+void ToolPlacement::LateUpdate()
 {
     const Engine::Camera* camera = Engine::Camera::Main();
     const Engine::Transform* holder = GetTransform().GetParent();
@@ -36,8 +36,9 @@ void ToolLift::LateUpdate()
     const Engine::Vector2 screen(static_cast<float>(Engine::Screen::Width()),
                                  static_cast<float>(Engine::Screen::Height()));
     const Engine::Vector3 at = camera->WorldToScreenPoint(holder->Position());
+    const float x = std::clamp(at.x, Side * screen.x, (1.0f - Side) * screen.x);
     const float y = std::max(at.y + LiftPixels(screen), Floor * screen.y);
-    GetTransform().SetPosition(camera->ScreenToWorldPoint({at.x, y, at.z}));
+    GetTransform().SetPosition(camera->ScreenToWorldPoint({x, y, at.z}));
 }
 
 } // namespace Content
