@@ -136,8 +136,8 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
         &TemplateKit::Point("GlueLookPoint", &at, ShoeCatalog::World(runner, middle)).GetTransform();
     // The camera keeps the whole shoe and the gun in view from above the joint, going round the
     // toe with the gun; it ends over the toe, where the sole is pressed on.
-    const Vector3 front{1.3f, 1.9f, -4.3f};
-    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{0.8f, 2.3f, -5.2f}, front}, 2.0f);
+    const Vector3 front{1.6f, 2.2f, -4.9f};
+    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{0.9f, 2.5f, -5.6f}, front}, 2.0f);
     // Gun and camera move together while a finger is down: equal durations.
     constexpr float GlueSeconds = 4.0f;
     data.focusOnGluePath =
