@@ -2,6 +2,7 @@
 #include "../tests/Engine/Paint/PaintMeshes.h"
 #include "../tests/Engine/Paint/PaintScene.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Paint/StrokeKernel.h"
 #include "Engine/Paint/TexelSurface.h"
 #include "Reference/PaintReference.h"
 
@@ -91,6 +92,14 @@ void BM_StrokePerFrame(benchmark::State& state)
                  });
 }
 
+// The same with the four-lane build, as a processor without AVX2 runs it.
+void BM_StrokePerFrameFourLanes(benchmark::State& state)
+{
+    Engine::Paint::StrokeKernel::wideLanes = false;
+    BM_StrokePerFrame(state);
+    Engine::Paint::StrokeKernel::wideLanes = Engine::Paint::StrokeKernel::WideLanesAvailable();
+}
+
 // The first-written loop on the same surface and texture, as the yardstick.
 void BM_StrokePerFrameReference(benchmark::State& state)
 {
@@ -114,6 +123,7 @@ void Radii(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_StrokePerFrameReference)->Apply(Radii);
 BENCHMARK(BM_StrokePerFrame)->Apply(Radii);
+BENCHMARK(BM_StrokePerFrameFourLanes)->Apply(Radii);
 
 void BM_RatioRead(benchmark::State& state)
 {

@@ -1,6 +1,6 @@
 // The repair loop headless: one frame of spraying (touch input, tool, brush, counters, meters,
 // particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the first shoe,
-// and the allocations of the touch input's tick.
+// the frames a colouring stage starts in, and the allocations of the touch input's tick.
 #include "Cobbler/FixStates/FixState.h"
 #include "Cobbler/Game/Input/GameInputController.h"
 #include "Cobbler/Game/Level/LevelController.h"
@@ -132,6 +132,48 @@ void BM_GameStartToFirstShoe(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GameStartToFirstShoe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The start of a colouring stage (1 foam, 2 water, 3 paint): the completion of the stage before,
+// which runs the step's Init (data object, tools and the stage's body shown, the shoe restarted),
+// and the two frames after it (what woke starts, the meter's first look, the game screen's
+// coverage meter). "quiet" is two frames of the same stage a second later.
+void BM_ColouringStageStart(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    double quiet = 0.0;
+    for (auto _ : state)
+    {
+        HeadlessGame repair;
+        Game::Level::LevelController* level = nullptr;
+        while (!(level = repair.Level()))
+            repair.runtime.Step(Dt);
+        auto frames = [&repair](int count)
+        {
+            for (int i = 0; i < count; ++i)
+                repair.runtime.Step(Dt);
+        };
+        frames(60); // the main screen's wait, as long as the stitching takes at least
+        for (int i = 1; i < state.range(0); ++i)
+        {
+            level->CurrentState()->OnCompleteState.Raise();
+            frames(60);
+        }
+        const auto start = Clock::now();
+        level->CurrentState()->OnCompleteState.Raise();
+        frames(2);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        frames(60);
+        const auto calm = Clock::now();
+        frames(2);
+        quiet += std::chrono::duration<double, std::micro>(Clock::now() - calm).count();
+    }
+    state.counters["quiet_us"] = quiet / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ColouringStageStart)
+    ->DenseRange(1, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 // Allocations inside GameInputController::Tick with two fingers down, one moving; without
 // subscribers nothing is allocated, with them only the events' raising does.

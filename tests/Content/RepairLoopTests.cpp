@@ -11,6 +11,7 @@
 #include "Cobbler/Installers/SignalInstaller.h"
 #include "Content/ContentRegistry.h"
 #include "Content/Scenes/GameScene.h"
+#include "Content/Templates/PaintablePreparer.h"
 #include "Content/Templates/ShoeCatalog.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Runtime.h"
@@ -23,6 +24,7 @@
 #include "Engine/Di/DiContainer.h"
 #include "Engine/Di/ProjectContext.h"
 #include "Engine/Di/SignalBus.h"
+#include "Engine/Paint/ChannelCounter.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/EventSystem.h"
 #include "QuorvelCommon/Common/Installers/VibrationInstaller.h"
@@ -180,6 +182,28 @@ TEST_F(RepairLoopTest, TheFirstModelsHandlerOnTheSecondModelSpawnsTheSecondAgain
     level->RestartLevelBalenciaga();
     EXPECT_NE(dynamic_cast<Game::Units::NikeAirView*>(Shoe()), nullptr);
     EXPECT_EQ(Stages(), (std::vector<std::string>{"GlueState", "PaintState"}));
+}
+
+TEST_F(RepairLoopTest, TheBodiesAreReadyWhileTheyStillWait)
+{
+    level->Init();
+    // Half a second on the main screen, the bodies still hidden: bakes, first counts and ray trees
+    // are done, so no stage's first frame pays for them, and the wash layer reads as dirty as it
+    // is rather than as washed.
+    Frames(30);
+    using State = Game::Units::ShoeController::ShoeState;
+    for (const State state : {State::Foam, State::Water, State::Paint})
+    {
+        const Game::Painting::SprayingProgressProvider& meter = Shoe()->GetSprayProgress(state);
+        EXPECT_FALSE(meter.GetSceneObject().IsActiveInHierarchy());
+        ASSERT_FALSE(meter.channelCounter.empty());
+        EXPECT_TRUE(meter.channelCounter.back()->HasCounted()) << static_cast<int>(state);
+    }
+    const auto& water = Shoe()->GetSprayProgress(State::Water);
+    EXPECT_GT(water.Progress(), water.decreaseFinalCount);
+    const auto* preparer = Shoe()->GetSceneObject().GetComponent<Content::PaintablePreparer>();
+    ASSERT_NE(preparer, nullptr);
+    EXPECT_TRUE(preparer->IsDone());
 }
 
 TEST_F(RepairLoopTest, ASecondStartLevelRestartsTheStage)

@@ -5,6 +5,7 @@
 #include "Cobbler/Game/Units/BalenciagaView.h"
 #include "Cobbler/Game/Units/NikeAirView.h"
 #include "Content/Animations/HingeClips.h"
+#include "Content/Templates/PaintablePreparer.h"
 #include "Content/Templates/ShoeBodies.h"
 #include "Content/Templates/ShoeCatalog.h"
 #include "Content/Templates/TemplateKit.h"
@@ -21,12 +22,13 @@ using Engine::Vector3;
 using Models::ShoeLook;
 using Models::ShoeModel;
 
-// Root, the animated model inside it (the model's origin, so the shoe turns about its middle),
-// and the look point the camera turns to.
+// Root (with the preparer of its paintable bodies), the animated model inside it (the model's
+// origin, so the shoe turns about its middle), and the look point the camera turns to.
 template <class View> View& Root(Engine::SceneObject& root, const ShoeModel& model, Engine::SceneObject*& at)
 {
     root.GetTransform().SetLocalPosition({0.0f, ShoeCatalog::FloorY, 0.0f});
     auto& view = root.AddComponent<View>();
+    root.AddComponent<PaintablePreparer>();
     at = &TemplateKit::Point("Model", &root.GetTransform(), ShoeCatalog::Offset(model));
     view.animationsCallbacks = &at->AddComponent<Game::Units::AnimationsCallbacks>();
     view.CameraLookAt = &TemplateKit::Point("CameraLookAt", &at->GetTransform(), model.lookAt).GetTransform();

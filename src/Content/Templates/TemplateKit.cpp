@@ -74,10 +74,8 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     Paintable surface;
     surface.texture = object.GetComponent<Engine::MeshRenderer>()->SharedMaterial()->mainTexture;
     auto& paintable = object.AddComponent<Engine::Paint::PaintableTexture>(surface.texture);
-    // Bake now, as the shoe spawns: the bodies wait inactive, and a bake on a colouring stage's
-    // first stroke or count would stall that frame.
-    paintable.Surface();
-    surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>();
+    // Given its target now, so that the shoe's PaintablePreparer can count before the body wakes.
+    surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>(&paintable);
     object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
     return surface;
 }

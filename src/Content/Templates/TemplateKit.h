@@ -48,7 +48,8 @@ struct TemplateKit
 
     // Makes a mesh object paintable on its layer: its material's main texture becomes a paintable
     // texture (its pixels the starting state), with a channel counter and a mesh collider the
-    // tools aim at.
+    // tools aim at. The bake, the first count and the collider's tree are left to the shoe's
+    // PaintablePreparer.
     struct Paintable
     {
         std::shared_ptr<Engine::Texture2D> texture;

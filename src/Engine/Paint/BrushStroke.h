@@ -37,8 +37,8 @@ struct BrushStroke
 
     // Falloff at distance/radius d in [0, 1).
     static float Falloff(float d, float hardness) { return FalloffAt(d, Math::Clamp01(hardness)); }
-    // Falloff with the hardness already clamped to [0, 1]. Written as selects over values
-    // computed up front so that a loop over many texels vectorises.
+    // Falloff with the hardness already clamped to [0, 1]. StrokeKernel computes the same, lane by
+    // lane, operation for operation.
     static float FalloffAt(float d, float h)
     {
         const float s = (1.0f - d) / (1.0f - h);
@@ -46,8 +46,7 @@ struct BrushStroke
         return d <= h ? 1.0f : (d >= 1.0f ? 0.0f : smooth);
     }
 
-    // The stroke's blend inputs with their clamps done once: per-texel loops over Blend then
-    // hold no branch on them and vectorise.
+    // The stroke's blend inputs with their clamps done once per stroke, not per texel.
     struct BlendInputs
     {
         float strength; // clamped to [0, 1]
@@ -78,8 +77,8 @@ struct BrushStroke
         return texel;
     }
 
-    // Apply with the mode fixed at compile time. Written as selects over values computed up
-    // front (an empty result keeps the texel) so that loops over it vectorise.
+    // Apply with the mode fixed at compile time (an empty result keeps the texel). StrokeKernel
+    // blends the same way, lane by lane, operation for operation.
     template <BlendMode Mode> static Color32 Blend(const BlendInputs& in, Color32 texel, float falloff)
     {
         const float w = in.strength * falloff;

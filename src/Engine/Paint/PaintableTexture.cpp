@@ -4,17 +4,15 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Paint/ChannelCounter.h"
+#include "Engine/Paint/StrokeKernel.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <exception>
 #include <glm/gtc/matrix_access.hpp>
-#include <limits>
 #include <stdexcept>
 
 namespace Engine::Paint
@@ -59,121 +57,6 @@ bool Finite(Vector3 v)
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// A counter's share of one stroke, added to it once the stroke is done.
-struct CounterTally
-{
-    ChannelCounter* counter;
-    unsigned level;
-    std::array<std::ptrdiff_t, 4> delta{};
-};
-
-// The stroke in the object's terms, shared by every run of one Paint call.
-struct StrokeSetup
-{
-    glm::mat3 linear;
-    Vector3 offset;
-    Vector3 sweep;
-    float invSweep2;
-    float radius2;
-    float invRadius;
-    float hardRadius2;
-};
-
-constexpr std::uint32_t Block = 256;
-
-struct StrokeTally
-{
-    std::size_t touched = 0;
-    std::size_t changed = 0;
-    std::uint32_t minPixel = std::numeric_limits<std::uint32_t>::max();
-    std::uint32_t maxPixel = 0;
-    int minX = std::numeric_limits<int>::max();
-    int maxX = -1;
-    std::vector<CounterTally> counters;
-    // Scratch for one block, set up once per stroke rather than once per run.
-    std::array<float, Block> d2;
-    std::array<std::uint32_t, Block> inside;
-    std::array<float, Block> falloff;
-    std::array<Color32, Block> before;
-    std::array<Color32, Block> after;
-};
-
-// Entries are processed in blocks as array passes: distances first (a branch-free loop),
-// then a compaction to the texels inside the sphere, then falloff, blend and scatter on those
-// alone. The arithmetic per texel is exactly the one-callback-per-entry loop's.
-
-template <BlendMode Mode>
-void PaintRun(const StrokeSetup& s, const BrushStroke& stroke, const Vector3* positions,
-              const std::uint32_t* pixelIndices, std::uint32_t begin, std::uint32_t end, Color32* pixels,
-              int width, int widthShift, StrokeTally& tally)
-{
-    float* d2 = tally.d2.data();
-    std::uint32_t* inside = tally.inside.data();
-    float* falloff = tally.falloff.data();
-    Color32* before = tally.before.data();
-    Color32* after = tally.after.data();
-    const double invWidth = 1.0 / width;
-    const BrushStroke::BlendInputs blend = stroke.Inputs();
-    const float hardness = Math::Clamp01(stroke.hardness);
-    for (std::uint32_t first = begin; first < end; first += Block)
-    {
-        const std::uint32_t n = std::min(Block, end - first);
-        const Vector3* at = positions + first;
-        for (std::uint32_t k = 0; k < n; ++k)
-        {
-            const Vector3 q = s.linear * at[k] + s.offset;
-            const float t = Math::Clamp01(glm::dot(q, s.sweep) * s.invSweep2);
-            const Vector3 r = q - s.sweep * t;
-            d2[k] = glm::dot(r, r);
-        }
-        std::uint32_t m = 0;
-        for (std::uint32_t k = 0; k < n; ++k)
-        {
-            inside[m] = k;
-            m += !(d2[k] >= s.radius2);
-        }
-        tally.touched += m;
-        for (std::uint32_t j = 0; j < m; ++j)
-        {
-            const std::uint32_t k = inside[j];
-            falloff[j] = d2[k];
-            inside[j] = pixelIndices[first + k];
-            before[j] = pixels[inside[j]];
-        }
-        for (std::uint32_t j = 0; j < m; ++j)
-        {
-            const float soft = BrushStroke::FalloffAt(std::sqrt(falloff[j]) * s.invRadius, hardness);
-            falloff[j] = falloff[j] <= s.hardRadius2 ? 1.0f : soft;
-        }
-        for (std::uint32_t j = 0; j < m; ++j)
-            after[j] = BrushStroke::Blend<Mode>(blend, before[j], falloff[j]);
-        for (std::uint32_t j = 0; j < m; ++j)
-        {
-            const Color32 was = before[j];
-            const Color32 now = after[j];
-            if (now == was)
-                continue;
-            const std::uint32_t p = inside[j];
-            pixels[p] = now;
-            for (CounterTally& c : tally.counters)
-            {
-                const unsigned l = c.level;
-                c.delta[0] += static_cast<int>(now.r >= l) - static_cast<int>(was.r >= l);
-                c.delta[1] += static_cast<int>(now.g >= l) - static_cast<int>(was.g >= l);
-                c.delta[2] += static_cast<int>(now.b >= l) - static_cast<int>(was.b >= l);
-                c.delta[3] += static_cast<int>(now.a >= l) - static_cast<int>(was.a >= l);
-            }
-            ++tally.changed;
-            tally.minPixel = std::min(tally.minPixel, p);
-            tally.maxPixel = std::max(tally.maxPixel, p);
-            const int x = widthShift >= 0
-                              ? static_cast<int>(p & ((1u << widthShift) - 1u))
-                              : static_cast<int>(p) - static_cast<int>((p + 0.5) * invWidth) * width;
-            tally.minX = std::min(tally.minX, x);
-            tally.maxX = std::max(tally.maxX, x);
-        }
-    }
-}
 } // namespace
 
 PaintableTexture::PaintableTexture(int width, int height, Color32 fill)
@@ -324,61 +207,47 @@ StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)
     const float hardRadius = Math::Clamp01(stroke.hardness) * stroke.radius;
     const float hardRadius2 = hardRadius * hardRadius;
 
-    const StrokeSetup setup{linear, offset, sweep, invSweep2, radius2, invRadius, hardRadius2};
+    const StrokeKernel::Setup setup{linear, offset, sweep, invSweep2, radius2, invRadius, hardRadius2};
     // A cell is skipped when even its nearest point (its centre less its world half-diagonal)
-    // is clear of the swept sphere; the margin keeps rounding from dropping a touched texel.
+    // is clear of the swept sphere. The margin keeps rounding from dropping a touched texel: 0.1%
+    // of the reach, plus 1e-5 of the offsets involved (|q| <= distance + |sweep| bounds the
+    // cell's own), so the test needs no square root.
     const Vector3 half = surface->CellSize() * 0.5f;
     const float cellReach =
         glm::length(linear[0]) * half.x + glm::length(linear[1]) * half.y + glm::length(linear[2]) * half.z;
-    const float offsetScale = glm::length(offset);
+    const float keepReach =
+        ((stroke.radius + cellReach) * 1.001f + 1e-5f * (glm::length(offset) + std::sqrt(sweep2))) /
+        (1.0f - 1e-5f) * 1.0001f;
+    const float keepReach2 = keepReach * keepReach;
     auto keepCell = [&](Vector3 centre)
     {
         const Vector3 q = linear * centre + offset;
         const float t = std::clamp(glm::dot(q, sweep) * invSweep2, 0.0f, 1.0f);
-        const float distance = glm::length(q - sweep * t);
-        const float reach = stroke.radius + cellReach;
-        return distance <= reach * 1.001f + 1e-5f * (offsetScale + glm::length(q));
+        const Vector3 r = q - sweep * t;
+        return glm::dot(r, r) <= keepReach2;
     };
 
-    StrokeTally tally;
-    tally.counters.reserve(counters_.size());
-    for (ChannelCounter* counter : counters_)
-        tally.counters.push_back({counter, counter->level_});
-    const Vector3* positions = surface->Positions().data();
-    const std::uint32_t* pixelIndices = surface->PixelIndices().data();
-    Color32* pixels = texture_->MutablePixels().data();
+    std::vector<unsigned> levels;
+    levels.reserve(counters_.size());
+    for (const ChannelCounter* counter : counters_)
+        levels.push_back(counter->level_);
     const int width = texture_->Width();
-    const int widthShift = (width & (width - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(width)) : -1;
-    auto run = [&]<BlendMode Mode>()
-    {
-        surface->ForEachRun(boxMin, boxMax, keepCell,
-                            [&](std::uint32_t begin, std::uint32_t end) {
-                                PaintRun<Mode>(setup, stroke, positions, pixelIndices, begin, end, pixels,
-                                               width, widthShift, tally);
-                            });
-    };
-    switch (stroke.mode)
-    {
-    case BlendMode::PaintColor:
-        run.template operator()<BlendMode::PaintColor>();
-        break;
-    case BlendMode::EraseAlpha:
-        run.template operator()<BlendMode::EraseAlpha>();
-        break;
-    case BlendMode::Replace:
-        run.template operator()<BlendMode::Replace>();
-        break;
-    }
+    StrokeKernel kernel(setup, stroke, *surface, texture_->MutablePixels().data(), width, levels);
+    surface->ForEachRun(boxMin, boxMax, keepCell,
+                        [&](std::uint32_t begin, std::uint32_t end) { kernel.Run(begin, end); });
+    kernel.Finish();
 
-    result.touched = tally.touched;
-    result.changed = tally.changed;
+    result.touched = kernel.Touched();
+    result.changed = kernel.Changed();
     if (result.changed > 0)
     {
-        for (const CounterTally& c : tally.counters)
-            c.counter->AddSolid(c.delta);
-        const int y0 = static_cast<int>(tally.minPixel / static_cast<unsigned>(width));
-        const int y1 = static_cast<int>(tally.maxPixel / static_cast<unsigned>(width));
-        texture_->MarkDirty({tally.minX, y0, tally.maxX - tally.minX + 1, y1 - y0 + 1});
+        for (std::size_t c = 0; c < counters_.size(); ++c)
+        {
+            const auto& delta = kernel.Counters()[c].delta;
+            counters_[c]->AddSolid({delta[0], delta[1], delta[2], delta[3]});
+        }
+        texture_->MarkDirty(
+            {kernel.X0(), kernel.Y0(), kernel.X1() - kernel.X0() + 1, kernel.Y1() - kernel.Y0() + 1});
         knownVersion_ = texture_->Version();
     }
     return result;

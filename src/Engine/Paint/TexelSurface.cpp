@@ -3,6 +3,8 @@
 #include "Engine/Render/Mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -117,7 +119,121 @@ TexelRange Clip(float x0, float x1, float y0, float y1, int width, int height)
     return {std::max(0, clampTo(x0, width)), std::min(width - 1, clampTo(x1, width)),
             std::max(0, clampTo(y0, height)), std::min(height - 1, clampTo(y1, height))};
 }
+
+// Append-only storage in fixed chunks: growing it never copies, where a vector's doubling would
+// hold the old and the new array at once at the bake's peak.
+template <class T> class Chunked
+{
+public:
+    void Push(T value)
+    {
+        if (size_ % TexelSurface::ChunkSize == 0)
+            chunks_.push_back(std::make_unique_for_overwrite<T[]>(TexelSurface::ChunkSize));
+        chunks_.back()[size_ % TexelSurface::ChunkSize] = value;
+        ++size_;
+    }
+    T& operator[](std::size_t i)
+    {
+        return chunks_[i >> TexelSurface::ChunkShift][i % TexelSurface::ChunkSize];
+    }
+    std::size_t Size() const { return size_; }
+    void Free(std::size_t chunk) { chunks_[chunk].reset(); }
+
+private:
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::size_t size_ = 0;
+};
+
+// In-place bucket sort (American flag sort) of entries [begin, end) by key(i) < buckets; on
+// return start[k] is the first entry of bucket k (start[buckets] == end). Every swap puts one
+// entry into its bucket for good, so it needs no second array of entries.
+template <class E, class Key>
+void FlagSort(E& entries, std::uint32_t begin, std::uint32_t end, std::uint32_t buckets, Key&& key,
+              std::vector<std::uint32_t>& start, std::vector<std::uint32_t>& next)
+{
+    start.assign(buckets + 1, 0);
+    for (std::uint32_t i = begin; i < end; ++i)
+        ++start[key(i) + 1];
+    start[0] = begin;
+    for (std::uint32_t k = 0; k < buckets; ++k)
+        start[k + 1] += start[k];
+    next.assign(start.begin(), start.end() - 1);
+    for (std::uint32_t k = 0; k < buckets; ++k)
+        while (next[k] < start[k + 1])
+        {
+            const std::uint32_t i = next[k];
+            const std::uint32_t home = key(i);
+            if (home == k)
+                ++next[k];
+            else
+                entries.Swap(i, next[home]++);
+        }
+}
+
+// Sorts entries [begin, end) by their cell key in place: a bucket pass on eight bits of it, the
+// highest first, then each bucket on the next eight; short ranges by insertion. A pass writes to
+// at most 256 places at a time, which keeps its swaps within the caches.
+template <class E>
+void SortByCell(E& entries, std::uint32_t begin, std::uint32_t end, int shift,
+                std::vector<std::uint32_t>& start, std::vector<std::uint32_t>& next)
+{
+    if (end - begin <= 32)
+    {
+        for (std::uint32_t i = begin + 1; i < end; ++i)
+            for (std::uint32_t j = i; j > begin && entries.cell[j] < entries.cell[j - 1]; --j)
+                entries.Swap(j, j - 1);
+        return;
+    }
+    FlagSort(
+        entries, begin, end, 256, [&](std::uint32_t i) { return (entries.cell[i] >> shift) & 0xffu; }, start,
+        next);
+    if (shift == 0)
+        return;
+    std::array<std::uint32_t, 257> bucket{};
+    std::copy(start.begin(), start.end(), bucket.begin());
+    for (std::size_t b = 0; b < 256; ++b)
+        if (bucket[b + 1] - bucket[b] > 1)
+            SortByCell(entries, bucket[b], bucket[b + 1], shift - 8, start, next);
+}
 } // namespace
+
+// The entries while baking: positions as x, y, z per entry in chunks that StoreEntries turns
+// into the surface's blocks in place, and full pixel indices.
+struct TexelSurface::Entries
+{
+    std::vector<std::unique_ptr<float[]>> position;
+    Chunked<std::uint32_t> pixel;
+    // While sorting into grid order: row << 10 | x of the entry's cell (at most 1024 cells per axis).
+    Chunked<std::uint32_t> cell;
+
+    std::size_t Size() const { return pixel.Size(); }
+    float* At(std::size_t i) { return position[i >> ChunkShift].get() + 3 * (i % ChunkSize); }
+    Vector3 Get(std::size_t i)
+    {
+        const float* f = At(i);
+        return {f[0], f[1], f[2]};
+    }
+    void SetPosition(std::size_t i, Vector3 v)
+    {
+        float* f = At(i);
+        f[0] = v.x;
+        f[1] = v.y;
+        f[2] = v.z;
+    }
+    void Push(std::uint32_t p, Vector3 v)
+    {
+        if (Size() % ChunkSize == 0)
+            position.push_back(std::make_unique_for_overwrite<float[]>(3 * ChunkSize));
+        pixel.Push(p);
+        SetPosition(Size() - 1, v);
+    }
+    void Swap(std::size_t i, std::size_t j)
+    {
+        std::swap_ranges(At(i), At(i) + 3, At(j));
+        std::swap(pixel[i], pixel[j]);
+        std::swap(cell[i], cell[j]);
+    }
+};
 
 std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int width, int height, int uvChannel)
 {
@@ -145,12 +261,10 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                                         std::to_string(mesh.vertices.size()) + " vertices");
     const Vector2 scale(static_cast<float>(width), static_cast<float>(height));
 
-    std::vector<UvTriangle> triangles;
-    triangles.reserve(indices.size() / 3);
-    float surfaceArea = 0.0f;
-    for (std::size_t k = 0; k + 2 < indices.size(); k += 3)
+    // Triangles are set up from the mesh as each pass reaches them rather than kept: at 64 bytes
+    // each they would be a large part of a small layer's bake peak.
+    auto triangleAt = [&](std::size_t k, UvTriangle& t)
     {
-        UvTriangle t{};
         for (int v = 0; v < 3; ++v)
         {
             const std::uint32_t index = indices[k + static_cast<std::size_t>(v)];
@@ -158,83 +272,88 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
             t.position[v] = mesh.vertices[index];
         }
         t.area2 = Cross(t.uv[1] - t.uv[0], t.uv[2] - t.uv[0]);
-        if (!(std::abs(t.area2) > 1e-9f))
-            continue; // degenerate in UV space: it owns no texels
-        const Vector3 face = glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]);
-        const float faceLength = glm::length(face);
-        surfaceArea += faceLength * 0.5f;
-        triangles.push_back(t);
-    }
+        return std::abs(t.area2) > 1e-9f; // degenerate in UV space: it owns no texels
+    };
+    auto forEachTriangle = [&](auto&& visit)
+    {
+        UvTriangle t{};
+        for (std::size_t k = 0; k + 2 < indices.size(); k += 3)
+            if (triangleAt(k, t))
+                visit(t);
+    };
+    float surfaceArea = 0.0f;
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector3 face = glm::cross(t.position[1] - t.position[0], t.position[2] - t.position[0]);
+            surfaceArea += glm::length(face) * 0.5f;
+        });
 
     auto surface = std::shared_ptr<TexelSurface>(new TexelSurface());
     surface->width_ = width;
     surface->height_ = height;
     // Texel to entry, needed only while baking.
     std::vector<std::int32_t> entryOf(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
-    std::vector<std::uint32_t> pixel;
-    std::vector<Vector3> position;
+    Entries entries;
 
     // Texel centres inside a triangle: exact barycentric points.
-    for (const UvTriangle& t : triangles)
-    {
-        const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
-        const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
-        const TexelRange r = Clip(std::ceil(lo.x - 0.5f), std::floor(hi.x - 0.5f), std::ceil(lo.y - 0.5f),
-                                  std::floor(hi.y - 0.5f), width, height);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-            {
-                const std::size_t p = static_cast<std::size_t>(y) * width + x;
-                if (entryOf[p] >= 0)
-                    continue;
-                const Vector3 w = Weights(t, {x + 0.5f, y + 0.5f});
-                if (w.x < 0.0f || w.y < 0.0f || w.z < 0.0f)
-                    continue;
-                entryOf[p] = static_cast<std::int32_t>(pixel.size());
-                pixel.push_back(static_cast<std::uint32_t>(p));
-                position.push_back(PositionAt(t, w));
-            }
-    }
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
+            const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
+            const TexelRange r = Clip(std::ceil(lo.x - 0.5f), std::floor(hi.x - 0.5f), std::ceil(lo.y - 0.5f),
+                                      std::floor(hi.y - 0.5f), width, height);
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
+                {
+                    const std::size_t p = static_cast<std::size_t>(y) * width + x;
+                    if (entryOf[p] >= 0)
+                        continue;
+                    const Vector3 w = Weights(t, {x + 0.5f, y + 0.5f});
+                    if (w.x < 0.0f || w.y < 0.0f || w.z < 0.0f)
+                        continue;
+                    entryOf[p] = static_cast<std::int32_t>(entries.Size());
+                    entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
+                }
+        });
 
     // Texels a triangle only partly covers: the nearest point of the nearest triangle.
-    const std::size_t firstBorder = pixel.size();
-    std::vector<float> borderDistance;
-    for (const UvTriangle& t : triangles)
-    {
-        const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
-        const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
-        const TexelRange r = Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y),
-                                  std::ceil(hi.y) - 1.0f, width, height);
-        for (int y = r.y0; y <= r.y1; ++y)
-            for (int x = r.x0; x <= r.x1; ++x)
-            {
-                const std::size_t p = static_cast<std::size_t>(y) * width + x;
-                const std::int32_t existing = entryOf[p];
-                if (existing >= 0 && static_cast<std::size_t>(existing) < firstBorder)
-                    continue;
-                if (!SquareOverlaps(t, static_cast<float>(x), static_cast<float>(y)))
-                    continue;
-                float distance2 = 0.0f;
-                const Vector3 w = NearestWeights(t, {x + 0.5f, y + 0.5f}, distance2);
-                std::size_t entry = 0;
-                if (existing < 0)
+    const std::size_t firstBorder = entries.Size();
+    Chunked<float> borderDistance;
+    forEachTriangle(
+        [&](const UvTriangle& t)
+        {
+            const Vector2 lo = glm::min(glm::min(t.uv[0], t.uv[1]), t.uv[2]);
+            const Vector2 hi = glm::max(glm::max(t.uv[0], t.uv[1]), t.uv[2]);
+            const TexelRange r = Clip(std::floor(lo.x), std::ceil(hi.x) - 1.0f, std::floor(lo.y),
+                                      std::ceil(hi.y) - 1.0f, width, height);
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x)
                 {
-                    entry = pixel.size();
-                    entryOf[p] = static_cast<std::int32_t>(entry);
-                    pixel.push_back(static_cast<std::uint32_t>(p));
-                    position.emplace_back();
-                    borderDistance.push_back(distance2);
-                }
-                else
-                {
-                    entry = static_cast<std::size_t>(existing);
-                    if (distance2 >= borderDistance[entry - firstBorder])
+                    const std::size_t p = static_cast<std::size_t>(y) * width + x;
+                    const std::int32_t existing = entryOf[p];
+                    if (existing >= 0 && static_cast<std::size_t>(existing) < firstBorder)
                         continue;
-                    borderDistance[entry - firstBorder] = distance2;
+                    if (!SquareOverlaps(t, static_cast<float>(x), static_cast<float>(y)))
+                        continue;
+                    float distance2 = 0.0f;
+                    const Vector3 w = NearestWeights(t, {x + 0.5f, y + 0.5f}, distance2);
+                    if (existing < 0)
+                    {
+                        entryOf[p] = static_cast<std::int32_t>(entries.Size());
+                        entries.Push(static_cast<std::uint32_t>(p), PositionAt(t, w));
+                        borderDistance.Push(distance2);
+                        continue;
+                    }
+                    const auto entry = static_cast<std::size_t>(existing);
+                    float& best = borderDistance[entry - firstBorder];
+                    if (distance2 >= best)
+                        continue;
+                    best = distance2;
+                    entries.SetPosition(entry, PositionAt(t, w));
                 }
-                position[entry] = PositionAt(t, w);
-            }
-    }
+        });
 
     for (std::size_t p = 0; p < entryOf.size(); ++p)
     {
@@ -246,10 +365,11 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
         else
             runs.push_back({static_cast<std::uint32_t>(p), 1});
     }
-    // Freed before the grid's copies are made, to keep the bake's peak down.
+    surface->runs_.shrink_to_fit();
+    // Freed before the grid is built, to keep the bake's peak down.
     std::vector<std::int32_t>().swap(entryOf);
-    std::vector<float>().swap(borderDistance);
-    surface->BuildGrid(surfaceArea, pixel, position);
+    borderDistance = {};
+    surface->BuildGrid(surfaceArea, entries);
     return surface;
 }
 
@@ -268,32 +388,48 @@ std::int32_t TexelSurface::EntryAt(int x, int y) const
     if (!IsUsed(x, y))
         return -1;
     const auto p = static_cast<std::uint32_t>(y * width_ + x);
-    return static_cast<std::int32_t>(std::find(pixel_.begin(), pixel_.end(), p) - pixel_.begin());
+    std::size_t entry = 0;
+    while (PixelIndex(entry) != p)
+        ++entry;
+    return static_cast<std::int32_t>(entry);
 }
 
-void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixel,
-                             std::vector<Vector3>& position)
+std::size_t TexelSurface::MemoryBytes() const
 {
-    const std::size_t count = pixel.size();
-    if (count == 0)
-    {
-        cellStart_.assign(2, 0);
+    const std::size_t lastChunk = count_ % ChunkSize == 0 ? ChunkSize : count_ % ChunkSize;
+    const std::size_t positions =
+        count_ == 0 ? 0 : (chunk_.size() - 1) * ChunkSize + (lastChunk + Lanes - 1) / Lanes * Lanes;
+    auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    return positions * 3 * sizeof(float) + bytes(chunk_) + bytes(chunkStart_) + bytes(runs_) + bytes(base_) +
+           bytes(offset_) + bytes(far_) + bytes(rowFirst_) + bytes(cellX_) + bytes(cellBegin_);
+}
+
+void TexelSurface::BuildGrid(float surfaceArea, Entries& entries)
+{
+    count_ = entries.Size();
+    if (count_ == 0)
         return;
+    Vector3 lo = entries.Get(0);
+    Vector3 hi = lo;
+    for (std::size_t i = 1; i < count_; ++i)
+    {
+        const Vector3 p = entries.Get(i);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
     }
-    Vector3 lo{0.0f};
-    Vector3 hi{0.0f};
-    Bounds::MinMax(position, lo, hi);
     bounds_ = Bounds::FromMinMax(lo, hi);
 
-    // Cells sized so that one crossing the surface holds a couple of dozen texels; the cell
-    // count stays in proportion to the texel count, whatever the shape.
-    constexpr float texelsPerCell = 24.0f;
+    // Cells sized so that one crossing the surface holds about a hundred texels: a stroke then
+    // walks few cells and hands out long runs, for a few more entries tested at its rim (a
+    // quarter of the cost per texel, measured against two dozen per cell). The cell count stays
+    // in proportion to the texel count, whatever the shape.
+    constexpr float texelsPerCell = 96.0f;
     const Vector3 extent = glm::max(hi - lo, Vector3(1e-6f));
-    const float density = surfaceArea > 0.0f ? static_cast<float>(count) / surfaceArea : 0.0f;
+    const float density = surfaceArea > 0.0f ? static_cast<float>(count_) / surfaceArea : 0.0f;
     float cell =
         density > 0.0f ? std::sqrt(texelsPerCell / density) : std::max({extent.x, extent.y, extent.z});
     constexpr float maxCellsPerAxis = 1024.0f;
-    const double maxCells = 2.0 * static_cast<double>(count) + 64.0;
+    const double maxCells = 2.0 * static_cast<double>(count_) + 64.0;
     for (;;)
     {
         // An axis that would need more cells than the cap gets longer cells instead, so the grid
@@ -309,28 +445,104 @@ void TexelSurface::BuildGrid(float surfaceArea, std::vector<std::uint32_t>& pixe
     // Centre the grid on the box so that points on its faces fall inside.
     gridOrigin_ = lo - (Vector3(dims_) * cellSize_ - (hi - lo)) * 0.5f;
 
-    const std::size_t cells = static_cast<std::size_t>(dims_.x) * dims_.y * dims_.z;
-    std::vector<std::uint32_t> cellOf(count);
-    cellStart_.assign(cells + 1, 0);
-    for (std::size_t i = 0; i < count; ++i)
+    // Grid order (by row, then by x within each row), sorted in place. Only non-empty cells are
+    // kept, so the table costs per cell that holds texels rather than per cell of the box.
+    const auto rows = static_cast<std::uint32_t>(dims_.y * dims_.z);
+    const auto count = static_cast<std::uint32_t>(count_);
+    std::vector<std::uint32_t> start;
+    std::vector<std::uint32_t> next;
+    // Each entry's cell, worked out once: the texel-to-entry map is gone by now, so the bake's
+    // peak does not grow by it.
+    for (std::uint32_t i = 0; i < count; ++i)
     {
-        const glm::ivec3 c = CellOf(position[i]);
-        cellOf[i] =
-            static_cast<std::uint32_t>((static_cast<std::size_t>(c.z) * dims_.y + c.y) * dims_.x + c.x);
-        ++cellStart_[cellOf[i] + 1];
+        const glm::ivec3 c = CellOf(entries.Get(i));
+        entries.cell.Push(static_cast<std::uint32_t>(c.z * dims_.y + c.y) << 10 |
+                          static_cast<std::uint32_t>(c.x));
     }
-    for (std::size_t c = 0; c < cells; ++c)
-        cellStart_[c + 1] += cellStart_[c];
+    const auto topBit = static_cast<int>(std::bit_width((rows - 1) << 10 | 1023u)) - 1;
+    SortByCell(entries, 0, count, topBit / 8 * 8, start, next);
+    rowFirst_.assign(rows + 1, 0);
+    std::uint32_t row = 0;
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        const std::uint32_t key = entries.cell[i];
+        if (i > 0 && key == entries.cell[i - 1])
+            continue;
+        for (; row <= key >> 10; ++row)
+            rowFirst_[row] = static_cast<std::uint32_t>(cellX_.size());
+        cellX_.push_back(static_cast<std::uint16_t>(key & 1023u));
+        cellBegin_.push_back(i);
+    }
+    for (; row < rows; ++row)
+        rowFirst_[row] = static_cast<std::uint32_t>(cellX_.size());
+    rowFirst_[rows] = static_cast<std::uint32_t>(cellX_.size());
+    cellBegin_.push_back(count);
+    cellX_.shrink_to_fit();
+    cellBegin_.shrink_to_fit();
+    entries.cell = {};
+    StoreEntries(entries);
+}
 
-    std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
-    pixel_.resize(count);
-    position_.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
+void TexelSurface::StoreEntries(Entries& entries)
+{
+    const std::size_t groups = (count_ + BaseGroup - 1) / BaseGroup;
+    base_.resize(groups);
+    offset_.assign(groups * BaseGroup, 0);
+    for (std::size_t chunk = 0; chunk < entries.position.size(); ++chunk)
     {
-        const std::uint32_t slot = next[cellOf[i]]++;
-        pixel_[slot] = pixel[i];
-        position_[slot] = position[i];
+        const std::size_t first = chunk * ChunkSize;
+        const std::size_t n = std::min<std::size_t>(ChunkSize, count_ - first);
+        // A group's pixels as offsets from its lowest when they span less than 16 bits (texels
+        // close in space are mostly close in the texture), else in full.
+        for (std::size_t g = first; g < first + n; g += BaseGroup)
+        {
+            const std::size_t groupEnd = std::min(g + BaseGroup, count_);
+            std::uint32_t low = entries.pixel[g];
+            std::uint32_t high = low;
+            for (std::size_t i = g; i < groupEnd; ++i)
+            {
+                low = std::min(low, entries.pixel[i]);
+                high = std::max(high, entries.pixel[i]);
+            }
+            if (high - low <= 0xffffu)
+            {
+                base_[g >> BaseShift] = low;
+                for (std::size_t i = g; i < groupEnd; ++i)
+                    offset_[i] = static_cast<std::uint16_t>(entries.pixel[i] - low);
+            }
+            else
+            {
+                base_[g >> BaseShift] = FarGroup | static_cast<std::uint32_t>(far_.size());
+                for (std::size_t i = g; i < g + BaseGroup; ++i)
+                    far_.push_back(i < groupEnd ? entries.pixel[i] : 0u);
+            }
+        }
+        entries.pixel.Free(chunk);
+
+        // x, y, z per entry become Lanes-wide blocks of x, then y, then z, in the same memory. The
+        // last chunk is cut to whole blocks.
+        const std::size_t blocks = (n + Lanes - 1) / Lanes;
+        std::unique_ptr<float[]> position = std::move(entries.position[chunk]);
+        if (n < ChunkSize)
+        {
+            auto cut = std::make_unique<float[]>(blocks * Lanes * 3);
+            std::copy(position.get(), position.get() + 3 * n, cut.get());
+            position = std::move(cut);
+        }
+        for (std::size_t b = 0; b < blocks; ++b)
+        {
+            float* block = position.get() + b * 3 * Lanes;
+            std::array<float, 3 * Lanes> xyz{};
+            const std::size_t lanes = std::min<std::size_t>(Lanes, n - b * Lanes);
+            std::copy(block, block + 3 * lanes, xyz.begin());
+            for (std::size_t lane = 0; lane < Lanes; ++lane)
+                for (std::size_t axis = 0; axis < 3; ++axis)
+                    block[axis * Lanes + lane] = xyz[lane * 3 + axis];
+        }
+        chunkStart_.push_back(position.get());
+        chunk_.push_back(std::move(position));
     }
+    far_.shrink_to_fit();
 }
 
 } // namespace Engine::Paint

@@ -81,7 +81,7 @@ Color MinMaxColor::Pick(ParticleRandom& random) const
     return min == max ? min : Lerp(min, max, random.Next01());
 }
 
-ParticleSystem::ParticleSystem() : random_(Mix(Seeds().runSeed, ++Seeds().created)) {}
+ParticleSystem::ParticleSystem() : random_(Mix(Seeds().runSeed, ++Seeds().created)), dot_(DotTexture()) {}
 
 ParticleSystem::~ParticleSystem()
 {
@@ -106,7 +106,7 @@ void ParticleSystem::Awake()
     material->shading = ShadingModel::Unlit;
     material->transparent = true;
     material->twoSided = true;
-    material->mainTexture = DotTexture();
+    material->mainTexture = dot_;
     child->AddComponent<MeshRenderer>(std::move(material));
     billboards_ = child;
 }

@@ -16,6 +16,7 @@ namespace Engine
 
 class Mesh;
 class MeshRenderer;
+class Texture2D;
 
 // A value that is either constant or picked at random between two bounds per particle.
 struct MinMaxFloat
@@ -199,6 +200,9 @@ private:
     double rateCarry_ = 0.0; // the part of a particle the rate has accrued
     Ref<SceneObject> billboards_;
     std::shared_ptr<Mesh> mesh_;
+    // Taken as the system is made: generating it when a system made hidden first shows would
+    // stall that frame.
+    std::shared_ptr<Texture2D> dot_;
     // Scratch of RebuildMesh, kept between frames so drawing does not allocate.
     std::vector<std::uint32_t> drawOrder_;
     std::vector<float> drawDepth_;

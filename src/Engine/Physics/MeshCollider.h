@@ -28,13 +28,15 @@ public:
 
     void Awake() override;
 
+    // The ray structure, built on the first call and again after the mesh changed. A collider on
+    // an object that wakes late can be built ahead, while the object is set up.
+    const TriangleBvh* Bvh() const;
+
 protected:
     std::optional<LocalHit> RaycastLocal(Vector3 origin, Vector3 direction, float maxDistance) const override;
     Bounds LocalBounds() const override;
 
 private:
-    const TriangleBvh* Bvh() const;
-
     std::shared_ptr<Mesh> mesh_;
     mutable std::unique_ptr<TriangleBvh> bvh_;
     mutable std::vector<std::uint32_t> indices_; // all sub-meshes, as the tree was built from

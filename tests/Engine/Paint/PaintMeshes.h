@@ -23,6 +23,23 @@ inline std::shared_ptr<Engine::Mesh> Quad(Engine::Vector2 size, Engine::Vector2 
     return mesh;
 }
 
+// Two unit quads on the same place in space, one mapped onto the bottom fifth of the texture and
+// one onto the top fifth (as mirrored or stacked islands are): texels next to each other on the
+// surface lie far apart in the texture.
+inline std::shared_ptr<Engine::Mesh> StackedQuads()
+{
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->name = "stacked quads";
+    const std::vector<Engine::Vector3> corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh->vertices = corners;
+    mesh->vertices.insert(mesh->vertices.end(), corners.begin(), corners.end());
+    mesh->SetUv(0, {{0, 0}, {1, 0}, {0, 0.2f}, {1, 0.2f}, {0, 0.8f}, {1, 0.8f}, {0, 1}, {1, 1}});
+    mesh->SetTriangles({0, 2, 1, 1, 2, 3, 4, 6, 5, 5, 6, 7});
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 // A latitude-longitude sphere with a seam; the whole UV square is used. 2 x segments x rings
 // triangles (the pole rows are thin triangles, as in any such sphere).
 inline std::shared_ptr<Engine::Mesh> Sphere(float radius, int segments, int rings)

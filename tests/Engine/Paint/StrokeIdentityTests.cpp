@@ -3,6 +3,7 @@
 // counts, dirty rectangles and solid counts.
 #include "../../../bench/Reference/PaintReference.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Paint/StrokeKernel.h"
 #include "PaintMeshes.h"
 #include "PaintScene.h"
 
@@ -15,12 +16,19 @@ using Engine::Paint::BlendMode;
 
 namespace
 {
+std::shared_ptr<Engine::Mesh> Sphere()
+{
+    return PaintMeshes::Sphere(1.0f, 24, 12);
+}
+
 struct IdentityCase
 {
     const char* name;
     int width;
     int height;
     float threshold;
+    std::shared_ptr<Engine::Mesh> (*mesh)();
+    bool wideLanes; // the eight-lane build where the processor has it, else the four-lane one
 };
 
 void PrintTo(const IdentityCase& c, std::ostream* out)
@@ -31,6 +39,15 @@ void PrintTo(const IdentityCase& c, std::ostream* out)
 class StrokeIdentityTest : public ::testing::TestWithParam<IdentityCase>
 {
 protected:
+    void SetUp() override
+    {
+        Engine::Paint::StrokeKernel::wideLanes =
+            GetParam().wideLanes && Engine::Paint::StrokeKernel::WideLanesAvailable();
+    }
+    void TearDown() override
+    {
+        Engine::Paint::StrokeKernel::wideLanes = Engine::Paint::StrokeKernel::WideLanesAvailable();
+    }
     Engine::Runtime runtime;
 };
 } // namespace
@@ -42,7 +59,7 @@ TEST_P(StrokeIdentityTest, StagedLoopMatchesTheFirstWrittenOne)
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xffu); };
 
-    auto painted = PaintScene::MakePaintable(PaintMeshes::Sphere(1.0f, 24, 12), c.width, c.height, Color32{});
+    auto painted = PaintScene::MakePaintable(c.mesh(), c.width, c.height, Color32{});
     auto& transform = painted.object->GetTransform();
     transform.SetLocalPosition({0.3f, -0.2f, 0.1f});
     transform.SetLocalEulerAngles({20, 35, 5});
@@ -107,8 +124,15 @@ TEST_P(StrokeIdentityTest, StagedLoopMatchesTheFirstWrittenOne)
     }
 }
 
-// A power-of-two width takes the shift path for the dirty rectangle, any other the division.
+// A power-of-two width takes the shift path for the dirty rectangle, any other the division; the
+// stacked islands need full pixel indices where texels close in space lie far apart in the texture.
 INSTANTIATE_TEST_SUITE_P(Layers, StrokeIdentityTest,
-                         ::testing::Values(IdentityCase{"Square", 128, 128, 0.5f},
-                                           IdentityCase{"OddWidth", 97, 61, 0.3f},
-                                           IdentityCase{"HighThreshold", 64, 256, 0.9f}));
+                         ::testing::Values(IdentityCase{"Square", 128, 128, 0.5f, Sphere, true},
+                                           IdentityCase{"SquareFourLanes", 128, 128, 0.5f, Sphere, false},
+                                           IdentityCase{"OddWidth", 97, 61, 0.3f, Sphere, true},
+                                           IdentityCase{"OddWidthFourLanes", 97, 61, 0.3f, Sphere, false},
+                                           IdentityCase{"HighThreshold", 64, 256, 0.9f, Sphere, true},
+                                           IdentityCase{"StackedIslands", 512, 512, 0.5f,
+                                                        PaintMeshes::StackedQuads, true},
+                                           IdentityCase{"StackedIslandsFourLanes", 512, 512, 0.5f,
+                                                        PaintMeshes::StackedQuads, false}));

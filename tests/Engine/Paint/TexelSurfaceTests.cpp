@@ -191,3 +191,30 @@ TEST(TexelSurface, EveryPartOfALongThinMeshIsFoundNearItsPoints)
         }
     }
 }
+
+// Entries keep 16-bit pixel offsets per group, with full indices for a group whose texels lie far
+// apart in the texture: either way every used texel is there exactly once, at its own position.
+TEST(TexelSurface, EveryUsedTexelIsOneEntryWhereverItsNeighboursLie)
+{
+    constexpr int size = 512;
+    const auto surface = TexelSurface::Bake(*PaintMeshes::StackedQuads(), size, size);
+    std::vector<int> seen(static_cast<std::size_t>(size) * size, 0);
+    for (std::size_t i = 0; i < surface->UsedTexelCount(); ++i)
+    {
+        const std::uint32_t p = surface->PixelIndices()[i];
+        ASSERT_LT(p, seen.size());
+        ++seen[p];
+        // Both islands map the unit square linearly: x follows u, y the island's fifth of v.
+        const Vector3 at = surface->Positions()[i];
+        const float u = (static_cast<float>(p % size) + 0.5f) / size;
+        EXPECT_NEAR(at.x, u, 1.0f / size) << "entry " << i;
+    }
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            ASSERT_EQ(seen[static_cast<std::size_t>(y) * size + x], surface->IsUsed(x, y) ? 1 : 0)
+                << x << ", " << y;
+    bool far = false;
+    for (std::size_t g = 0; g * TexelSurface::BaseGroup < surface->UsedTexelCount(); ++g)
+        far = far || (surface->PixelBases()[g] & TexelSurface::FarGroup) != 0;
+    EXPECT_TRUE(far) << "the fixture should need full pixel indices somewhere";
+}
