@@ -1,5 +1,7 @@
-// The scene traversal every renderer runs once per frame: 1,000 opaque and 200 transparent
-// mesh renderers under one camera (the transparent ones sorted back to front).
+// The scene traversal every renderer runs once per frame: mesh renderers under one camera, one
+// in six transparent (sorted back to front), in a block in front of the camera with a quarter
+// of them behind it or far off to a side (culled). Beside it, on the same scenes, the
+// first-written collection (casts per object, no culling) with the UI left out of both.
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
@@ -8,6 +10,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Primitives.h"
 #include "Engine/Render/RenderFrame.h"
+#include "Reference/RenderCollectReference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,36 +18,70 @@ namespace
 {
 using namespace Engine;
 
-// Renderers in chains of range(1) objects (1: all roots); nothing moves between frames.
-void BM_CollectFrame(benchmark::State& state)
+// `count` renderers in chains of `depth` objects (1: all roots); nothing moves between frames.
+void BuildScene(int count, int depth)
 {
-    Runtime runtime;
-    SceneObject::Create("Camera")->AddComponent<Camera>();
+    // Far enough back to see the whole block.
+    SceneObject::Create("Camera")->AddComponent<Camera>().GetTransform().SetPosition({0, 0, -70});
     auto mesh = Primitives::Cube();
     auto opaque = std::make_shared<Material>();
     auto glass = std::make_shared<Material>();
     glass->transparent = true;
-    const int count = static_cast<int>(state.range(0));
-    const int depth = static_cast<int>(state.range(1));
     Transform* previous = nullptr;
     for (int i = 0; i < count; ++i)
     {
         SceneObject* object = SceneObject::Create("Item", i % depth == 0 ? nullptr : previous);
         object->AddComponent<MeshFilter>(mesh);
         object->AddComponent<MeshRenderer>(i % 6 == 5 ? glass : opaque);
-        object->GetTransform().SetPosition(
-            {static_cast<float>(i % 40), static_cast<float>(i / 40), 5.0f + i % 7});
+        // A block 40 wide, 40 high and as deep as it takes, from z = 5.
+        Vector3 position{static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40 % 40) - 20.0f,
+                         5.0f + static_cast<float>(i / 1600)};
+        if (i % 4 == 3) // behind the camera, or far to the right
+            position = i % 8 == 3 ? Vector3(position.x, position.y, -80.0f - position.z)
+                                  : position + Vector3(5000, 0, 0);
+        object->GetTransform().SetPosition(position);
         previous = &object->GetTransform();
     }
+}
+
+void BM_CollectFrame(benchmark::State& state)
+{
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    BuildScene(count, static_cast<int>(state.range(1)));
     RenderFrame frame;
     for (auto _ : state)
     {
         frame.Collect();
         benchmark::DoNotOptimize(frame.cameras.front().transparent.data());
     }
+    state.counters["drawn"] =
+        static_cast<double>(frame.cameras.front().opaque.size() + frame.cameras.front().transparent.size());
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_CollectFrame)->Args({1200, 1})->Args({1000, 1})->Args({1000, 100})->Unit(benchmark::kMicrosecond);
+
+void BM_CollectFrameReference(benchmark::State& state)
+{
+    Runtime runtime;
+    const int count = static_cast<int>(state.range(0));
+    BuildScene(count, static_cast<int>(state.range(1)));
+    std::size_t drawn = 0;
+    for (auto _ : state)
+    {
+        const auto passes = RenderCollectReference::Collect();
+        drawn = passes.front().opaque.size() + passes.front().transparent.size();
+        benchmark::DoNotOptimize(passes.front().transparent.data());
+    }
+    state.counters["drawn"] = static_cast<double>(drawn);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Sizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({1000, 1})->Args({10000, 1})->Args({100000, 1})->Args({1000, 100})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_CollectFrame)->Apply(Sizes);
+BENCHMARK(BM_CollectFrameReference)->Apply(Sizes);
 } // namespace
 
 BENCHMARK_MAIN();

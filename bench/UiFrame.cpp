@@ -77,7 +77,7 @@ void BM_UiLayoutPass(benchmark::State& state)
         UiSystem::Refresh();
     state.counters["graphics"] = static_cast<double>(state.range(0) * 4 + 1);
 }
-BENCHMARK(BM_UiLayoutPass)->Arg(12)->Arg(100);
+BENCHMARK(BM_UiLayoutPass)->Arg(12)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiLayoutAndDrawList(benchmark::State& state)
 {
@@ -91,7 +91,7 @@ void BM_UiLayoutAndDrawList(benchmark::State& state)
     }
     state.counters["vertices"] = static_cast<double>(list.vertices.size());
 }
-BENCHMARK(BM_UiLayoutAndDrawList)->Arg(12)->Arg(100);
+BENCHMARK(BM_UiLayoutAndDrawList)->Arg(12)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_UiHitTest(benchmark::State& state)
 {

@@ -12,6 +12,9 @@ namespace Content::Models
 // Colour arithmetic and the plain lit material the builders share.
 struct Palette
 {
+    // The needle's red thread, which the stitches it leaves are sewn with.
+    static inline const Engine::Color Thread{0.93f, 0.34f, 0.3f, 1.0f};
+
     static Engine::Color Mix(Engine::Color a, Engine::Color b, float t)
     {
         return {Engine::Math::Lerp(a.r, b.r, t), Engine::Math::Lerp(a.g, b.g, t),

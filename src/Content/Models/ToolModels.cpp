@@ -71,10 +71,9 @@ ToolModel ToolModels::Needle()
                 {0.0f, 0.96f}},
                {Steel, Steel, Steel, Steel, DarkSteel, DarkSteel, Steel, Steel}, 12);
     // The thread leaves the eye and hangs in a loose curve.
-    const Color thread{0.93f, 0.34f, 0.3f, 1.0f};
     mesh.Tube(
         Curve({0.0f, 0.88f, 0.0f}, {0.25f, 1.0f, 0.0f}, {0.45f, 0.6f, 0.05f}, {0.35f, 0.15f, 0.12f}, 24),
-        0.012f, 6, thread);
+        0.012f, 6, Palette::Thread);
     return Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
 }
 
@@ -200,10 +199,27 @@ ToolModel ToolModels::HintMarker()
             const float fade = 1.0f - std::abs(v * 2.0f - 0.65f) / 1.35f;
             return Color{glow.r, glow.g, glow.b, 0.45f * fade * fade};
         });
-    // An arrow above the ring pointing down at it.
-    const Color arrow{1.0f, 0.78f, 0.22f, 1.0f};
-    mesh.Lathe({{0.0f, 0.12f}, {0.13f, 0.34f}, {0.055f, 0.34f}, {0.055f, 0.62f}, {0.0f, 0.62f}},
-               Repeat(arrow, 5), 16);
+    // A swipe arrow in the ring's plane, under the ring and pointing across it: seen face on with
+    // the ring it shows the gesture, where an arrow along the axis would show only its point.
+    const Color arrow{1.0f, 0.62f, 0.12f, 1.0f};
+    constexpr float Under = -0.36f;
+    constexpr float HeadFrom = 0.12f;
+    constexpr float HeadTo = 0.34f;
+    constexpr float HeadRadius = 0.1f;
+    mesh.NewGroup();
+    mesh.Tube({{-0.3f, 0.0f, Under}, {HeadFrom, 0.0f, Under}}, 0.035f, 10, arrow);
+    // The head: a cone along +x and the disc closing its base.
+    const auto section = [](float x, float r, float a)
+    { return Vector3(x, r * std::cos(a), Under + r * std::sin(a)); };
+    const auto solid = [arrow](float, float) { return arrow; };
+    mesh.Surface(
+        16, 1,
+        [section](float u, float v)
+        { return section(Math::Lerp(HeadFrom, HeadTo, v), HeadRadius * (1.0f - v), 2.0f * Math::Pi * u); },
+        {0, 0, 1, 1}, solid);
+    mesh.Surface(
+        16, 1, [section](float u, float v) { return section(HeadFrom, HeadRadius * v, 2.0f * Math::Pi * u); },
+        {0, 0, 1, 1}, solid);
     ToolModel tool = Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
     tool.materials.front()->shading = Engine::ShadingModel::Unlit;
     tool.materials.front()->transparent = true;

@@ -35,8 +35,14 @@ using Engine::Vector3;
 // higher up, so that a tool held 5 units out and below the finger stays above the podium.
 constexpr Vector3 CameraStart{0.0f, 2.9f, -5.9f};
 constexpr Vector3 LookStart{0.0f, 0.0f, 0.0f};
-// How far out from the joint the glue gun's nozzle runs.
+// How far out along the seam's normal the stitching camera frames the tear.
+constexpr float StitchDistance = 4.3f;
+constexpr float StitchToToe = 0.3f;
+// The hint's size against the model's marker: about a fingertip over the tear.
+constexpr float HintScale = 0.6f;
+// How far out from the joint the glue gun's nozzle runs, and the gun's size against its model.
 constexpr float GunStandOff = 0.06f;
+constexpr float GunScale = 0.7f;
 // The middle of the first model's seam in the world, and the way its surface faces there.
 Vector3 Tear()
 {
@@ -73,6 +79,7 @@ Engine::SceneObject& ShineTip(Engine::Transform& parent)
     const Models::ToolModel marker = Models::ToolModels::HintMarker();
     auto& ring = TemplateKit::ModelObject("Marker", &tip.GetTransform(), marker.mesh, marker.materials);
     ring.GetTransform().SetLocalRotation(TemplateKit::Turn({0.0f, 1.0f, 0.0f}, TearNormal()));
+    ring.GetTransform().SetLocalScale(Vector3(HintScale));
     tip.SetActive(false);
     return tip;
 }
@@ -92,15 +99,20 @@ Engine::SceneObject* DataTemplates::BuildStitch(Engine::Transform* parent)
     data.StartLookPoint = &TemplateKit::Point("StartLookPoint", &at, LookStart).GetTransform();
     const Vector3 tear = Tear();
     const Vector3 normal = TearNormal();
-    data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, tear).GetTransform();
-    const Vector3 close = tear + normal * 2.7f + Vector3(0.15f, 0.0f, 0.0f);
-    const Vector3 closer = tear + normal * 2.3f;
+    // The view centres a little toward the toe, so the toe stays in the picture.
+    const Vector3 view = tear + Vector3(StitchToToe, 0.0f, 0.0f);
+    data.StitchLookPoint = &TemplateKit::Point("StitchLookPoint", &at, view).GetTransform();
+    // Far enough out that the tear, the needle's path and the hint sit in the shoe's middle with
+    // the collar and the sole in view, and a little above, so the upper reads as a shoe.
+    const Vector3 close = view + normal * StitchDistance + Vector3(0.1f, 0.8f, 0.0f);
+    const Vector3 closer = view + normal * (StitchDistance - 0.35f) + Vector3(0.0f, 0.7f, 0.0f);
     data.focusOnStartPosPath =
         &Path("FocusOnStartPos", at, CameraStart, {CameraStart + Vector3(0.0f, -0.1f, 0.2f)}, 0.6f);
     data.focusOnBreakPath = &Path("FocusOnBreak", at, CameraStart, {{0.4f, 2.2f, -4.6f}, close}, 2.2f);
     data.focusOnStitchPath = &Path("FocusOnStitch", at, close, {closer}, 1.0f);
-    data.focusOnFinishPath =
-        &Path("FocusOnFinish", at, {0.9f, 1.6f, -3.2f}, {{0.7f, 2.4f, -4.8f}, CameraStart}, 2.2f);
+    // The finish leaves from about where the stitching camera stands, so it never dives in.
+    data.focusOnFinishPath = &Path("FocusOnFinish", at, closer + Vector3(0.1f, 0.1f, -0.2f),
+                                   {{0.5f, 2.6f, -5.2f}, CameraStart}, 2.2f);
     auto* needle = NeedleTemplate::Build(&at);
     needle->GetTransform().SetLocalPosition(ShoeCatalog::World(ShoeCatalog::Trainer(), Vector3(0.0f)));
     data.NeedleView = needle->GetComponent<Game::Units::NeedleView>();
@@ -122,12 +134,14 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
     const Vector3 middle{runner.bounds.center.x, toe.y, runner.bounds.center.z};
     data.GlueLookPoint =
         &TemplateKit::Point("GlueLookPoint", &at, ShoeCatalog::World(runner, middle)).GetTransform();
-    const Vector3 front{1.6f, 1.0f, -3.6f};
-    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{1.0f, 1.6f, -5.0f}, front}, 2.0f);
+    // The camera keeps the whole shoe and the gun in view from above the joint, going round the
+    // toe with the gun; it ends over the toe, where the sole is pressed on.
+    const Vector3 front{1.6f, 2.2f, -4.9f};
+    data.focusOnStartPath = &Path("FocusOnStart", at, CameraStart, {{0.9f, 2.5f, -5.6f}, front}, 2.0f);
     // Gun and camera move together while a finger is down: equal durations.
     constexpr float GlueSeconds = 4.0f;
     data.focusOnGluePath =
-        &Path("FocusOnGlue", at, front, {{3.4f, 1.0f, -2.2f}, {3.8f, 1.1f, 0.6f}}, GlueSeconds);
+        &Path("FocusOnGlue", at, front, {{3.9f, 2.2f, -3.4f}, {4.6f, 2.5f, 1.0f}}, GlueSeconds);
     std::vector<Vector3> waypoints;
     for (std::size_t i = 0; i < runner.gluePath.size(); ++i)
         waypoints.push_back(
@@ -141,7 +155,8 @@ Engine::SceneObject* DataTemplates::BuildGlue(Engine::Transform* parent)
     const Engine::Quaternion turn = TemplateKit::Turn(tool.aim, {0.0f, 0.0f, 1.0f});
     auto& model = TemplateKit::ModelObject("Model", &gun.GetTransform(), tool.mesh, tool.materials);
     model.GetTransform().SetLocalRotation(turn);
-    model.GetTransform().SetLocalPosition(-(turn * tool.tip));
+    model.GetTransform().SetLocalScale(Vector3(GunScale));
+    model.GetTransform().SetLocalPosition(-(turn * tool.tip) * GunScale);
     data.GlueGun = &gun.GetTransform();
     auto& bead = data.gluePath->GetSceneObject().AddComponent<GlueBead>();
     bead.holder =

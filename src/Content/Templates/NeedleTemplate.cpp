@@ -1,6 +1,7 @@
 #include "Content/Templates/NeedleTemplate.h"
 
 #include "Cobbler/Game/Units/NeedleView.h"
+#include "Content/Models/Palette.h"
 #include "Content/Models/PathMesh.h"
 #include "Content/Models/ToolModels.h"
 #include "Content/Templates/ShoeCatalog.h"
@@ -25,6 +26,10 @@ constexpr int Stitches = 7;
 constexpr float StitchTime = 0.32f;
 // How far the needle leaves the surface between two stitches.
 constexpr float Lift = 0.14f;
+// The stitches, in the needle's red thread and a little wider than a seam's own, read from the
+// stitching camera.
+constexpr float StitchSpacing = 0.075f;
+constexpr float StitchWidth = 0.13f;
 
 std::string StitchName(int i)
 {
@@ -61,7 +66,8 @@ Engine::SceneObject* NeedleTemplate::Build(Engine::Transform* parent)
         const int to = std::max(from + 1, (i + 1) * (points - 1) / Stitches);
         const std::vector<Vector3> part(seam.begin() + from, seam.begin() + to + 1);
         const std::vector<Vector3> partNormals(normals.begin() + from, normals.begin() + to + 1);
-        const Models::PathMesh stitch = Models::PathMesh::Stitches(part, partNormals);
+        const Models::PathMesh stitch = Models::PathMesh::Stitches(part, partNormals, StitchSpacing,
+                                                                   StitchWidth, Models::Palette::Thread);
         auto& object = TemplateKit::ModelObject(StitchName(i), &root->GetTransform(), stitch.SharedMesh(),
                                                 {stitch.SharedMaterial()});
         object.SetActive(false);

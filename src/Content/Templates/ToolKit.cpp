@@ -5,6 +5,7 @@
 #include "Content/Models/ToolModels.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Painting/SprayNozzle.h"
+#include "Content/Painting/ToolPlacement.h"
 #include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
 #include "Engine/Core/SceneObject.h"
@@ -14,19 +15,29 @@
 
 namespace Content
 {
+namespace
+{
+constexpr Engine::Vector3 Rest{0.9f, -0.3f, -1.6f};
+} // namespace
 
 ToolKit::Tool ToolKit::Build(Engine::Transform& parent, const Recipe& recipe)
 {
     Tool tool;
-    tool.tool = &TemplateKit::Point(recipe.name, &parent, Engine::Vector3(0.0f));
+    // Until the first touch moves it the tool rests on the turntable in front of the shoe, not
+    // inside it.
+    tool.tool = &TemplateKit::Point(recipe.name, &parent, Rest);
     auto& controller = tool.tool->AddComponent<Game::Painting::SprayPaintController>();
     const Engine::Quaternion turn = TemplateKit::Turn(recipe.model.aim, {0.0f, 0.0f, 1.0f});
-    auto& model = TemplateKit::ModelObject("Model", &tool.tool->GetTransform(), recipe.model.mesh,
-                                           recipe.model.materials);
+    // The grip carries the model and its cloud, raised on tall screens.
+    auto& grip = TemplateKit::Point("Grip", &tool.tool->GetTransform(), Engine::Vector3(0.0f));
+    grip.AddComponent<ToolPlacement>();
+    auto& model =
+        TemplateKit::ModelObject("Model", &grip.GetTransform(), recipe.model.mesh, recipe.model.materials);
     model.GetTransform().SetLocalRotation(turn);
+    model.GetTransform().SetLocalScale(Engine::Vector3(recipe.scale));
 
-    auto* cloudObject = Engine::SceneObject::Create("Cloud", &tool.tool->GetTransform());
-    cloudObject->GetTransform().SetLocalPosition(turn * recipe.model.tip);
+    auto* cloudObject = Engine::SceneObject::Create("Cloud", &grip.GetTransform());
+    cloudObject->GetTransform().SetLocalPosition(turn * recipe.model.tip * recipe.scale);
     auto& cloud = cloudObject->AddComponent<Engine::ParticleSystem>();
     cloud.main.playOnAwake = false;
     cloud.main.startLifetime = {0.25f, 0.35f};
@@ -72,7 +83,8 @@ ToolKit::Recipe ToolKit::Sponge()
             Engine::Paint::BlendMode::PaintColor,
             0.3f,
             0.3f,
-            GameLayers::FoamBody};
+            GameLayers::FoamBody,
+            0.85f};
 }
 
 ToolKit::Recipe ToolKit::Hose()
@@ -84,7 +96,8 @@ ToolKit::Recipe ToolKit::Hose()
             Engine::Paint::BlendMode::EraseAlpha,
             0.36f,
             0.4f,
-            GameLayers::WaterBody};
+            GameLayers::WaterBody,
+            1.0f};
 }
 
 ToolKit::Recipe ToolKit::SprayCan()
@@ -100,7 +113,8 @@ ToolKit::Recipe ToolKit::SprayCan()
             Engine::Paint::BlendMode::PaintColor,
             0.3f,
             0.55f,
-            GameLayers::PaintBody};
+            GameLayers::PaintBody,
+            1.0f};
 }
 
 } // namespace Content

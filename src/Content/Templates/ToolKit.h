@@ -28,7 +28,8 @@ struct ToolKit
         Engine::Paint::BlendMode mode;
         float radius;
         float strength;
-        const char* layer; // the body the brush paints
+        const char* layer;  // the body the brush paints
+        float scale = 1.0f; // of the model, about its origin
     };
 
     struct Tool

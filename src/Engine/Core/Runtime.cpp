@@ -363,8 +363,7 @@ void Runtime::DestroyNow(Object& object)
     TearDownComponent(component);
     if (!self)
         return;
-    auto& list = component.GetSceneObject().components_;
-    std::erase_if(list, [&component](const auto& c) { return c.get() == &component; });
+    component.GetSceneObject().RemoveComponent(component);
 }
 
 void Runtime::BroadcastFocus(bool hasFocus)

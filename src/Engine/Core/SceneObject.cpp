@@ -16,6 +16,8 @@ SceneObject::SceneObject(std::string name, bool rect) : name_(std::move(name))
     std::unique_ptr<Transform> transform =
         rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     transform_ = transform.get();
+    if (rect)
+        rectTransform_ = static_cast<RectTransform*>(transform.get());
     transform->owner_ = this;
     transform->isTransform_ = true;
     components_.push_back(std::move(transform));
@@ -25,6 +27,7 @@ SceneObject::~SceneObject()
 {
     // Children first, so that no child outlives the transform it hangs from.
     children_.clear();
+    roles_.Clear();
     while (components_.size() > 1)
         components_.pop_back();
     components_.clear();
@@ -67,7 +70,7 @@ SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, bool r
 
 RectTransform* SceneObject::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(transform_);
+    return rectTransform_;
 }
 
 Scene* SceneObject::GetScene() const
@@ -97,11 +100,18 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    roles_.Added(c);
     // Added to a dying object, it goes with it and never wakes.
     if (dying_)
         c.dying_ = true;
     else
         Runtime::Current().OnComponentAttached(c);
+}
+
+void SceneObject::RemoveComponent(const Component& component)
+{
+    roles_.Removed(component);
+    std::erase_if(components_, [&component](const auto& c) { return c.get() == &component; });
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList()

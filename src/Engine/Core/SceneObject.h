@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/RoleSlots.h"
 
 #include <memory>
 #include <string>
@@ -103,6 +104,25 @@ public:
         return nullptr;
     }
 
+    // Role lookups, for what the frame's walks ask of every object: like GetComponent, but
+    // answered from the object's role slots, so no cast is made after the first question.
+    // The first component that is a T, enabled or not.
+    template <class T> T* FindRole() const { return FirstRole<T>(false); }
+    // The first live (enabled, on an active object) component that is a T.
+    template <class T> T* FindLiveRole() const { return FirstRole<T>(true); }
+    // Calls visit(T&) for each component that is a T (live ones only when liveOnly), in
+    // component order.
+    template <class T, class Visit> void ForEachRole(bool liveOnly, Visit&& visit) const
+    {
+        roles_.ForEach(ComponentRole::Id<T>(), components_,
+                       [liveOnly, &visit](void* target, const Component& c)
+                       {
+                           if (liveOnly ? c.live_ : !c.destroyed_)
+                               visit(*static_cast<T*>(target));
+                           return true;
+                       });
+    }
+
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
@@ -116,6 +136,20 @@ private:
     friend class Runtime;
     friend class Scene;
 
+    template <class T> T* FirstRole(bool liveOnly) const
+    {
+        T* found = nullptr;
+        roles_.ForEach(ComponentRole::Id<T>(), components_,
+                       [liveOnly, &found](void* target, const Component& c)
+                       {
+                           if (liveOnly ? !c.live_ : c.destroyed_)
+                               return true;
+                           found = static_cast<T*>(target);
+                           return false;
+                       });
+        return found;
+    }
+
     // Logs and returns true when this object (or the new parent) is dying.
     bool RefuseChangeWhileDying(const char* change, const SceneObject* parent = nullptr) const;
 
@@ -123,6 +157,8 @@ private:
     static SceneObject* CreateWith(std::string name, Transform* parent, bool rect);
 
     void Attach(std::unique_ptr<Component> component);
+    // Takes a destroyed component off the list (and frees it).
+    void RemoveComponent(const Component& component);
     // False when refused (a dying object or parent).
     bool Reparent(SceneObject* parent);
     int SiblingIndex() const;
@@ -150,9 +186,11 @@ private:
     bool activeSelf_ = true;
     int layer_ = 0;
     Transform* transform_ = nullptr;
+    RectTransform* rectTransform_ = nullptr; // the transform, when it is one
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable RoleSlots roles_;
     std::vector<std::unique_ptr<SceneObject>> children_;
 };
 

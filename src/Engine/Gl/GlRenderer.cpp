@@ -215,8 +215,8 @@ bool GlRenderer::DrawShadows(const CameraPass& pass)
     const Lighting& lighting = frame_.lighting;
     if (lighting.shadowStrength <= 0.0f)
         return false;
-    const auto casts = [](const DrawItem& item) { return !item.renderer || item.renderer->castShadows; };
-    if (std::none_of(pass.opaque.begin(), pass.opaque.end(), casts))
+    // Casters out of the camera's view are in the list too: their shadows may fall into it.
+    if (pass.shadowCasters.empty())
         return false;
     shadowMap_.Aim(lighting);
     shadowMap_.BindForDrawing();
@@ -230,10 +230,8 @@ bool GlRenderer::DrawShadows(const CameraPass& pass)
     glPolygonOffset(1.5f, 2.0f);
     shadow_.Use();
     glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, &shadowMap_.LightViewProjection()[0][0]);
-    for (const DrawItem& item : pass.opaque)
+    for (const DrawItem& item : pass.shadowCasters)
     {
-        if (!casts(item))
-            continue;
         glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &item.localToWorld[0][0]);
         DrawSubMesh(item);
     }

@@ -40,6 +40,15 @@ struct Bounds
         Vector3 max{0.0f};
         return MinMax(points, min, max) ? FromMinMax(min, max) : Bounds{};
     }
+    // The axis-aligned box around this box carried by `matrix` (an affine transform: scale,
+    // rotation, translation), which holds every point of the carried box.
+    Bounds Transformed(const Matrix4x4& matrix) const
+    {
+        const Vector3 e = Extents();
+        const Vector3 reach = glm::abs(Vector3(matrix[0])) * e.x + glm::abs(Vector3(matrix[1])) * e.y +
+                              glm::abs(Vector3(matrix[2])) * e.z;
+        return {Vector3(matrix * Vector4(center, 1.0f)), reach * 2.0f};
+    }
     void Encapsulate(Vector3 point) { *this = FromMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
 };
 

@@ -83,7 +83,21 @@ void Mesh::RecalculateNormals()
     MarkModified();
 }
 
-void Mesh::RecalculateBounds() { bounds_ = Bounds::Of(vertices); }
+void Mesh::RecalculateBounds()
+{
+    bounds_ = Bounds::Of(vertices);
+    boundsVersion_ = version_;
+}
+
+const Bounds& Mesh::GetBounds() const
+{
+    if (boundsVersion_ != version_)
+    {
+        bounds_ = Bounds::Of(vertices);
+        boundsVersion_ = version_;
+    }
+    return bounds_;
+}
 
 void Mesh::Clear()
 {
@@ -94,7 +108,6 @@ void Mesh::Clear()
     for (auto& channel : uv)
         channel.clear();
     subMeshes_.assign(1, {});
-    bounds_ = {};
     MarkModified();
 }
 

@@ -37,7 +37,9 @@ public:
 
     void RecalculateNormals();
     void RecalculateBounds();
-    const Bounds& GetBounds() const { return bounds_; }
+    // The box of the vertices; worked out again after MarkModified (or any change that marks
+    // the mesh modified), so culling never goes by a box the vertices have left.
+    const Bounds& GetBounds() const;
     void Clear();
 
     // Call after editing the public arrays in place.
@@ -46,8 +48,9 @@ public:
 
 private:
     std::vector<std::vector<std::uint32_t>> subMeshes_{1};
-    Bounds bounds_;
     std::uint64_t version_ = 1;
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 1; // the version bounds_ was worked out for
 };
 
 } // namespace Engine

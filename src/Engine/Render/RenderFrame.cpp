@@ -6,6 +6,7 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/Frustum.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SceneLighting.h"
@@ -16,73 +17,71 @@ namespace Engine
 {
 namespace
 {
-struct Candidate
+bool ByQueue(const DrawItem& a, const DrawItem& b)
 {
-    const MeshRenderer* renderer;
-    std::shared_ptr<Mesh> mesh;
-    Matrix4x4 localToWorld;
-    int layer;
-};
+    return a.material->renderQueue < b.material->renderQueue;
+}
 
-struct Gatherer
+// A cleared list that keeps its storage, for the next frame's items.
+std::vector<DrawItem> Reuse(std::vector<DrawItem>& items)
 {
-    std::vector<Candidate> candidates;
-    const SceneLighting* lighting = nullptr;
+    items.clear();
+    return std::move(items);
+}
+} // namespace
 
-    void Visit(const SceneObject& object)
-    {
-        if (!object.IsActiveSelf())
-            return;
-        if (!lighting)
-            if (const auto* found = object.GetComponent<SceneLighting>();
-                found && found->IsActiveAndEnabled())
-                lighting = found;
-        const auto* renderer = object.GetComponent<MeshRenderer>();
-        const auto* filter = object.GetComponent<MeshFilter>();
-        if (renderer && renderer->IsActiveAndEnabled() && filter && filter->GetMesh() &&
-            !filter->GetMesh()->vertices.empty())
-            candidates.push_back(
-                {renderer, filter->GetMesh(), object.GetTransform().LocalToWorldMatrix(), object.Layer()});
-        for (const auto& child : object.Children())
-            Visit(*child);
-    }
-};
-
-CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidates)
+void RenderFrame::Visit(const SceneObject& object, const SceneLighting*& sceneLighting)
 {
-    CameraPass pass;
-    pass.camera = &camera;
-    pass.view = camera.WorldToCameraMatrix();
-    pass.projection = camera.ProjectionMatrix();
-    pass.position = camera.GetTransform().Position();
-    pass.pixelRect = camera.PixelRect();
-    pass.targetSize = camera.TargetSize();
-    pass.target = camera.targetTexture;
-    pass.clearMode = camera.clearMode;
-    pass.clearColor = camera.clearColor;
-    pass.gradientTop = camera.gradientTop;
-    pass.gradientBottom = camera.gradientBottom;
+    if (!object.IsActiveSelf())
+        return;
+    if (!sceneLighting)
+        if (const auto* found = object.FindRole<SceneLighting>(); found && found->IsActiveAndEnabled())
+            sceneLighting = found;
+    if (const auto* renderer = object.FindRole<MeshRenderer>(); renderer && renderer->IsActiveAndEnabled())
+        if (const auto* filter = object.FindRole<MeshFilter>();
+            filter && filter->GetMesh() && !filter->GetMesh()->vertices.empty())
+        {
+            const Matrix4x4 world = object.GetTransform().LocalToWorldMatrix();
+            candidates_.push_back({renderer, &filter->GetMesh(), world,
+                                   filter->GetMesh()->GetBounds().Transformed(world), object.Layer()});
+        }
+    for (const auto& child : object.Children())
+        Visit(*child, sceneLighting);
+}
 
-    for (const Candidate& c : candidates)
+void RenderFrame::Fill(CameraPass& pass) const
+{
+    const Camera& camera = *pass.camera;
+    const Frustum frustum(pass.projection * pass.view);
+    const bool shadows = lighting.shadowStrength > 0.0f;
+    for (const Candidate& c : candidates_)
     {
         if (!camera.cullingMask.Contains(c.layer))
             continue;
-        const Vector3 centre = Vector3(c.localToWorld * Vector4(c.mesh->GetBounds().center, 1.0f));
-        const float depth = (pass.view * Vector4(centre, 1.0f)).z;
+        const Mesh& mesh = **c.mesh;
+        const bool seen = frustum.Intersects(c.worldBounds);
+        const bool casts = shadows && c.renderer->castShadows;
+        if (!seen && !casts)
+            continue;
+        const float depth = (pass.view * Vector4(c.worldBounds.center, 1.0f)).z;
         const auto& materials = c.renderer->SharedMaterials();
-        for (int sub = 0; sub < c.mesh->SubMeshCount(); ++sub)
+        for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
         {
             if (sub >= static_cast<int>(materials.size()) || !materials[static_cast<std::size_t>(sub)] ||
-                c.mesh->GetTriangles(sub).empty())
+                mesh.GetTriangles(sub).empty())
                 continue;
             const auto& material = materials[static_cast<std::size_t>(sub)];
-            DrawItem item{c.renderer, c.mesh, sub, material, c.localToWorld, depth};
-            (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
+            DrawItem item{c.renderer, *c.mesh, sub, material, c.localToWorld, depth};
+            if (casts && !material->transparent)
+                pass.shadowCasters.push_back(item);
+            if (seen)
+                (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
         }
     }
-    std::stable_sort(pass.opaque.begin(), pass.opaque.end(),
-                     [](const DrawItem& a, const DrawItem& b)
-                     { return a.material->renderQueue < b.material->renderQueue; });
+    // Most scenes draw everything in one queue: then the walk's order already is the order.
+    for (auto* list : {&pass.opaque, &pass.shadowCasters})
+        if (!std::is_sorted(list->begin(), list->end(), ByQueue))
+            std::stable_sort(list->begin(), list->end(), ByQueue);
     std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
                      [](const DrawItem& a, const DrawItem& b)
                      {
@@ -90,29 +89,48 @@ CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& candidat
                              return a.material->renderQueue < b.material->renderQueue;
                          return a.viewDepth > b.viewDepth;
                      });
-    return pass;
 }
-} // namespace
 
 void RenderFrame::Collect()
 {
     screenSize = {Screen::Width(), Screen::Height()};
-    cameras.clear();
 
-    Gatherer gatherer;
+    candidates_.clear();
+    const SceneLighting* sceneLighting = nullptr;
     SceneManager& scenes = SceneManager::Instance();
     std::vector<Scene*> all = scenes.LoadedScenes();
     all.push_back(&scenes.PersistentScene());
     for (const Scene* scene : all)
         for (const SceneObject* root : scene->RootObjects())
-            gatherer.Visit(*root);
-    lighting = gatherer.lighting ? gatherer.lighting->lighting : Lighting{};
+            Visit(*root, sceneLighting);
+    lighting = sceneLighting ? sceneLighting->lighting : Lighting{};
 
     std::vector<const Camera*> order(Camera::AllCameras().begin(), Camera::AllCameras().end());
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : order)
-        cameras.push_back(MakePass(*camera, gatherer.candidates));
+    cameras.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+    {
+        const Camera& camera = *order[i];
+        CameraPass& pass = cameras[i];
+        pass = CameraPass{&camera,
+                          camera.WorldToCameraMatrix(),
+                          camera.ProjectionMatrix(),
+                          camera.GetTransform().Position(),
+                          camera.PixelRect(),
+                          camera.TargetSize(),
+                          camera.targetTexture,
+                          camera.clearMode,
+                          camera.clearColor,
+                          camera.gradientTop,
+                          camera.gradientBottom,
+                          Reuse(pass.opaque),
+                          Reuse(pass.transparent),
+                          Reuse(pass.shadowCasters)};
+        Fill(pass);
+    }
+    // The candidates point into the scenes, which the UI's layout callbacks below may change.
+    candidates_.clear();
 
     UiDrawList::Collect(ui);
     CheckUi();

@@ -15,6 +15,8 @@ namespace Engine
 
 class MeshRenderer;
 class RenderTexture;
+class SceneLighting;
+class SceneObject;
 
 // One sub-mesh to draw with one material.
 struct DrawItem
@@ -46,11 +48,16 @@ struct CameraPass
     std::vector<DrawItem> opaque;
     // By render queue, then back to front.
     std::vector<DrawItem> transparent;
+    // With shadows on: the opaque items on the camera's layers that cast, seen or not (a caster
+    // out of view still shades what is in view), in the opaque order.
+    std::vector<DrawItem> shadowCasters;
 };
 
 // Everything a renderer draws in one frame, gathered from the loaded scenes: live renderers on
-// active objects only, per camera in depth order, then the UI. Renderers share this traversal,
-// so the headless renderer sees exactly what the GL renderer would draw.
+// active objects only, per camera in depth order, then the UI. Each camera keeps what its view
+// volume may show: an item whose world box (the mesh bounds carried by its world matrix) lies
+// wholly outside the camera's frustum is left out. Renderers share this traversal, so the
+// headless renderer sees exactly what the GL renderer would draw.
 struct RenderFrame
 {
     Vector2Int screenSize{0};
@@ -63,7 +70,25 @@ struct RenderFrame
     void Collect();
 
 private:
+    // One live renderer found by the walk, before any camera looks at it.
+    struct Candidate
+    {
+        const MeshRenderer* renderer;
+        const std::shared_ptr<Mesh>* mesh; // the filter's, alive while the frame is collected
+        Matrix4x4 localToWorld;
+        Bounds worldBounds;
+        int layer;
+    };
+
+    // Adds the object's renderer (when live and drawable) and its subtree's to the candidates;
+    // notes the first live scene lighting.
+    void Visit(const SceneObject& object, const SceneLighting*& sceneLighting);
+    // The camera's items among the candidates, culled by its frustum and sorted.
+    void Fill(CameraPass& pass) const;
     void CheckUi();
+
+    // Kept between frames so that a steady scene allocates nothing.
+    std::vector<Candidate> candidates_;
 };
 
 } // namespace Engine

@@ -11,18 +11,17 @@ namespace Engine::UI
 bool Canvas::IsRootCanvas() const
 {
     const SceneObject* parent = GetSceneObject().Parent();
-    for (; parent; parent = parent->Parent())
-        for (Canvas* other : parent->GetComponents<Canvas>())
-            if (other->IsEnabled())
-                return false;
-    return true;
+    bool root = true;
+    for (; parent && root; parent = parent->Parent())
+        parent->ForEachRole<Canvas>(false, [&root](const Canvas& other) { root &= !other.IsEnabled(); });
+    return root;
 }
 
 Canvas* Canvas::RootCanvas() const
 {
     Canvas* root = const_cast<Canvas*>(this);
     for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent())
-        if (Canvas* c = o->GetComponent<Canvas>(); c && c->IsEnabled())
+        if (Canvas* c = o->FindRole<Canvas>(); c && c->IsEnabled())
             root = c;
     return root;
 }
@@ -30,8 +29,7 @@ Canvas* Canvas::RootCanvas() const
 float Canvas::ScaleFactor() const
 {
     const Canvas* root = RootCanvas();
-    if (const auto* scaler = root->GetSceneObject().GetComponent<CanvasScaler>();
-        scaler && scaler->IsEnabled())
+    if (const auto* scaler = root->GetSceneObject().FindRole<CanvasScaler>(); scaler && scaler->IsEnabled())
         return scaler->ScaleFactorFor(
             {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
     return 1.0f;

@@ -29,7 +29,10 @@ RectTransform& Graphic::GetRectTransform() const
 
 Canvas* Graphic::GetCanvas() const
 {
-    return GetSceneObject().GetComponentInParent<Canvas>();
+    for (const SceneObject* o = &GetSceneObject(); o; o = o->Parent())
+        if (Canvas* canvas = o->FindRole<Canvas>())
+            return canvas;
+    return nullptr;
 }
 
 void Graphic::PopulateMesh(UiMesh& mesh, const Rect& rect)

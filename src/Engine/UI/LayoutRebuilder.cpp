@@ -4,7 +4,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutController.h"
 #include "Engine/UI/ILayoutSelfController.h"
@@ -75,33 +74,9 @@ struct LayoutPass
             Visit(*child, matrix, rect, clipped, clip, batch);
     }
 
-    // The object's UI components, found in one walk over its components.
-    struct Roles
+    static void SetLayouts(const SceneObject& object, const Rect& own)
     {
-        Graphic* graphic = nullptr;
-        Mask* mask = nullptr;
-        Canvas* canvas = nullptr;
-        std::vector<ILayoutController*> controllers;
-        std::vector<ILayoutSelfController*> selfControllers;
-    };
-
-    static void Collect(const SceneObject& object, Roles& roles)
-    {
-        roles = {};
-        ComponentRoles::ForEach(object,
-                                [&roles](const ComponentRoles& r)
-                                {
-                                    if (r.graphic && !roles.graphic)
-                                        roles.graphic = r.graphic;
-                                    if (r.mask && !roles.mask)
-                                        roles.mask = r.mask;
-                                    if (r.canvas && !roles.canvas)
-                                        roles.canvas = r.canvas;
-                                    if (r.layoutController)
-                                        roles.controllers.push_back(r.layoutController);
-                                    if (r.layoutSelfController)
-                                        roles.selfControllers.push_back(r.layoutSelfController);
-                                });
+        object.ForEachRole<ILayoutController>(true, [&own](ILayoutController& c) { c.SetLayout(own); });
     }
 
     void AddGraphic(Graphic& graphic, const Matrix4x4& matrix, const Rect& own, bool clipped,
@@ -118,10 +93,10 @@ struct LayoutPass
         RectTransform* rect = object.GetRectTransform();
         if (!object.IsActiveSelf() || !rect)
             return;
-        Roles roles;
-        Collect(object, roles);
-        for (ILayoutSelfController* self : roles.selfControllers)
-            self->SetLayoutSelf();
+        Graphic* graphic = object.FindLiveRole<Graphic>();
+        const Mask* mask = object.FindLiveRole<Mask>();
+        Canvas* canvas = object.FindLiveRole<Canvas>();
+        object.ForEachRole<ILayoutSelfController>(true, [](ILayoutSelfController& c) { c.SetLayoutSelf(); });
 
         const Rect inParent = rect->RectIn(parentRect);
         const Vector2 size{inParent.width, inParent.height};
@@ -129,18 +104,17 @@ struct LayoutPass
         const Rect own{-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
         const Matrix4x4 matrix = parentMatrix * rect->LocalMatrix();
 
-        if (roles.canvas && roles.canvas->overrideSorting)
-            batch = NewBatch(*roles.canvas);
-        if (roles.graphic)
-            AddGraphic(*roles.graphic, matrix, own, clipped, clip, batch, roles.mask);
-        if (roles.mask)
+        if (canvas && canvas->overrideSorting)
+            batch = NewBatch(*canvas);
+        if (graphic)
+            AddGraphic(*graphic, matrix, own, clipped, clip, batch, mask);
+        if (mask)
         {
             const Rect bounds = RectTransformUtility::Bounds(matrix, own);
             clip = clipped ? RectTransformUtility::Intersect(clip, bounds) : bounds;
             clipped = true;
         }
-        for (ILayoutController* controller : roles.controllers)
-            controller->SetLayout(own);
+        SetLayouts(object, own);
         VisitChildren(object, matrix, own, clipped, clip, batch);
     }
 };
@@ -164,12 +138,9 @@ void LayoutRebuilder::Rebuild(Canvas& rootCanvas, std::vector<CanvasBatch>& batc
     const std::size_t batch = pass.NewBatch(rootCanvas);
     const Rect own{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
     const Matrix4x4 matrix = rect->LocalMatrix();
-    LayoutPass::Roles roles;
-    LayoutPass::Collect(object, roles);
-    if (roles.graphic)
-        pass.AddGraphic(*roles.graphic, matrix, own, false, {}, batch, nullptr);
-    for (ILayoutController* controller : roles.controllers)
-        controller->SetLayout(own);
+    if (Graphic* graphic = object.FindLiveRole<Graphic>())
+        pass.AddGraphic(*graphic, matrix, own, false, {}, batch, nullptr);
+    LayoutPass::SetLayouts(object, own);
     pass.VisitChildren(object, matrix, own, false, {}, batch);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/SceneObject.h"
-#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -12,19 +11,23 @@ namespace Engine::UI
 {
 namespace
 {
+// A layout element's own value wins (the first that has one); else the largest opinion of the
+// object's other layout elements (a hand-set element without a value has only negative ones,
+// so taking it into the largest changes nothing).
 template <class Read> float Query(const RectTransform& rect, Read read, float fallback)
 {
+    const SceneObject& object = rect.GetSceneObject();
     float given = -1.0f, best = -1.0f;
-    ComponentRoles::ForEach(rect.GetSceneObject(),
-                            [&](const ComponentRoles& roles)
-                            {
-                                if (roles.layoutElementComponent && given < 0.0f)
-                                    given = read(*roles.layoutElementComponent);
-                                else if (roles.layoutElement && !roles.layoutElementComponent)
-                                    best = std::max(best, read(*roles.layoutElement));
-                            });
+    object.ForEachRole<LayoutElement>(true,
+                                      [&](const LayoutElement& e)
+                                      {
+                                          if (given < 0.0f)
+                                              given = read(e);
+                                      });
     if (given >= 0.0f)
         return given;
+    object.ForEachRole<ILayoutElement>(true,
+                                       [&](const ILayoutElement& e) { best = std::max(best, read(e)); });
     return best >= 0.0f ? best : fallback;
 }
 } // namespace
@@ -56,13 +59,8 @@ bool LayoutUtility::TakesPartInLayout(const RectTransform& rect)
     if (!object.IsActiveSelf() || object.IsDestroyPending())
         return false;
     bool ignored = false;
-    ComponentRoles::ForEach(object,
-                            [&ignored](const ComponentRoles& roles)
-                            {
-                                if (roles.layoutElementComponent &&
-                                    roles.layoutElementComponent->ignoreLayout)
-                                    ignored = true;
-                            });
+    object.ForEachRole<LayoutElement>(true,
+                                      [&ignored](const LayoutElement& e) { ignored |= e.ignoreLayout; });
     return !ignored;
 }
 

@@ -4,7 +4,6 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/ComponentRoles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +21,7 @@ const RectTransform* ParentRect(const RectTransform& rect)
 
 const Canvas* RootCanvasOf(const RectTransform& rect)
 {
-    const Canvas* canvas = nullptr;
-    ComponentRoles::ForEach(rect.GetSceneObject(),
-                            [&canvas](const ComponentRoles& roles)
-                            {
-                                if (roles.canvas && !canvas)
-                                    canvas = roles.canvas;
-                            });
+    const Canvas* canvas = rect.GetSceneObject().FindLiveRole<Canvas>();
     return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
 }
 

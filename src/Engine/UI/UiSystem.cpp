@@ -3,7 +3,6 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/ComponentRoles.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Graphic.h"
@@ -180,12 +179,8 @@ void UiSystem::BuildDrawList(UiDrawList& list)
             const Matrix4x4& m = node.localToScreen;
             s.mesh.Clear();
             graphic->PopulateMesh(s.mesh, node.rect);
-            ComponentRoles::ForEach(graphic->GetSceneObject(),
-                                    [&s](const ComponentRoles& roles)
-                                    {
-                                        if (roles.meshModifier)
-                                            roles.meshModifier->ModifyMesh(s.mesh);
-                                    });
+            graphic->GetSceneObject().ForEachRole<IMeshModifier>(true, [&s](IMeshModifier& modifier)
+                                                                 { modifier.ModifyMesh(s.mesh); });
             if (s.mesh.Empty() || std::none_of(s.mesh.vertices.begin(), s.mesh.vertices.end(),
                                                [](const UiVertex& v) { return v.color.a; }))
                 continue;

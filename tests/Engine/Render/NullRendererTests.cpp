@@ -154,6 +154,69 @@ TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshM
               (std::vector<std::string>{"on layer 3", "on layer 0", "multi"}));
 }
 
+// The camera at the origin looks down +z; at z = 10 the view reaches 2.9 to the sides, 5.8 up.
+TEST_F(NullRendererTest, CullsWhatLiesOutsideTheViewByTheCarriedMeshBounds)
+{
+    Add("in front", 10, Opaque());
+    Add("behind", -10, Opaque());
+    Add("far off to the side", 10, Opaque()).GetTransform().SetPosition({50, 0, 10});
+    // The unit cube stretched along x, its centre out of view, its end in it.
+    SceneObject& beam = Add("stretched into view", 10, Opaque());
+    beam.GetTransform().SetPosition({8, 0, 10});
+    beam.GetTransform().SetLocalScale({12, 1, 1});
+    // The same beam turned a quarter about y runs along z: out of view again.
+    SceneObject& turned = Add("turned out of view", 10, Opaque());
+    turned.GetTransform().SetPosition({8, 0, 10});
+    turned.GetTransform().SetLocalScale({12, 1, 1});
+    turned.GetTransform().SetEulerAngles({0, 90, 0});
+    // Only the parent's move brings this child into view.
+    SceneObject& parent = Add("parent behind", -10, Opaque());
+    Add("child", 0, Opaque(), &parent.GetTransform()).GetTransform().SetLocalPosition({0, 0, 20});
+    Add("glass in front", 10, Transparent());
+    Add("glass behind", -10, Transparent());
+
+    const CameraPass& pass = Frame();
+    EXPECT_EQ(Names(pass.opaque), (std::vector<std::string>{"in front", "stretched into view", "child"}));
+    EXPECT_EQ(Names(pass.transparent), (std::vector<std::string>{"glass in front"}));
+    EXPECT_TRUE(pass.shadowCasters.empty()); // shadows are off
+
+    // Turned around, the camera sees the other side.
+    camera_->GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"behind", "parent behind"}));
+}
+
+TEST_F(NullRendererTest, CullingFollowsVerticesMovedAfterTheBoundsWereTaken)
+{
+    auto moving = std::make_shared<Mesh>(*mesh_);
+    SceneObject& object = Add("moved mesh", 10, Opaque());
+    object.GetTransform().SetPosition({50, 0, 10});
+    object.GetComponent<MeshFilter>()->SetMesh(moving);
+    EXPECT_TRUE(Frame().opaque.empty()); // far off to the side
+    for (Vector3& v : moving->vertices)
+        v.x -= 50.0f;
+    moving->MarkModified(); // no RecalculateBounds: the bounds follow anyway
+    EXPECT_EQ(Names(Frame().opaque), (std::vector<std::string>{"moved mesh"}));
+}
+
+TEST_F(NullRendererTest, WithShadowsCastersOutOfViewStillCast)
+{
+    Lighting shadowed;
+    shadowed.shadowStrength = 0.5f;
+    SceneObject::Create("Lights")->AddComponent<SceneLighting>(shadowed);
+    Add("seen caster", 10, Opaque());
+    Add("caster behind", -10, Opaque());
+    Add("non-caster behind", -10, Opaque()).GetComponent<MeshRenderer>()->castShadows = false;
+    Add("glass behind", -10, Transparent());
+    Add("late caster behind", -10, Opaque(5));
+    Add("other layer", -10, Opaque()).SetLayer(4);
+    camera_->cullingMask = ~LayerMask::Of(4);
+
+    const CameraPass& pass = Frame();
+    EXPECT_EQ(Names(pass.opaque), (std::vector<std::string>{"seen caster"}));
+    EXPECT_EQ(Names(pass.shadowCasters),
+              (std::vector<std::string>{"seen caster", "caster behind", "late caster behind"}));
+}
+
 TEST_F(NullRendererTest, UsesTheFirstLiveSceneLightingElseTheDefaults)
 {
     runtime_.Step(1.0f / 60.0f);

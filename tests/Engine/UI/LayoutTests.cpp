@@ -247,3 +247,58 @@ TEST_F(Layout, ForceRebuildUpdatesLocalPositionsAtOnce)
     LayoutRebuilder::ForceRebuildLayoutImmediate(*item.GetRectTransform());
     EXPECT_EQ(Vector2(item.GetTransform().LocalPosition()), Vector2(40, -100));
 }
+
+namespace
+{
+// A component with its own idea of its width, like a text's measure.
+class WidthOpinion : public Component, public ILayoutElement
+{
+public:
+    explicit WidthOpinion(float width) : width_(width) {}
+    float PreferredSize(int axis) const override { return axis == 0 ? width_ : -1.0f; }
+
+private:
+    float width_;
+};
+} // namespace
+
+// Layout components found by role: a hand-set size wins over other opinions, and the answers
+// follow components being disabled, destroyed and added.
+TEST_F(Layout, LayoutRolesFollowComponentsComingAndGoing)
+{
+    Canvas& canvas = MakeCanvas();
+    SceneObject& row = Element("Row", canvas, {0, 0}, {1000, 100});
+    auto* group = &row.AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandWidth = false;
+    SceneObject& cell = Element("Cell", *row.GetRectTransform(), {0, 0}, {50, 100});
+    cell.AddComponent<WidthOpinion>(300.0f);
+    cell.AddComponent<WidthOpinion>(200.0f);
+    auto& hand = cell.AddComponent<LayoutElement>();
+    hand.preferredWidth = 120.0f;
+    RectTransform& rect = *cell.GetRectTransform();
+    const auto width = [&]
+    {
+        Canvas::ForceUpdateCanvases();
+        return RectTransformUtility::RectInSpaceOf(rect, *row.GetRectTransform()).width;
+    };
+
+    EXPECT_NEAR(width(), 120.0f, 1e-3f);
+    hand.preferredWidth = -1.0f; // no opinion: the largest other one
+    EXPECT_NEAR(width(), 300.0f, 1e-3f);
+    hand.preferredWidth = 120.0f;
+    hand.SetEnabled(false);
+    EXPECT_NEAR(width(), 300.0f, 1e-3f);
+    hand.SetEnabled(true);
+    Object::DestroyImmediate(&hand);
+    EXPECT_NEAR(width(), 300.0f, 1e-3f);
+
+    // Without a group the cell keeps its last size; a new group takes over.
+    Object::DestroyImmediate(group);
+    rect.sizeDelta.x = 40.0f;
+    EXPECT_NEAR(width(), 40.0f, 1e-3f);
+    group = &row.AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childForceExpandWidth = false;
+    EXPECT_NEAR(width(), 300.0f, 1e-3f);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace Engine
+{
+
+class Component;
+
+// A kind of component that the frame's walks look for on every object (a mesh renderer, a UI
+// graphic, a layout controller). Each role is a small id with a cast made once per component:
+// an object classifies its components the first time one of its roles is asked for and keeps
+// the answers in its role slots (see SceneObject::FindRole), so per-frame lookups need no
+// dynamic_cast. A component never changes type, so the answers hold for its lifetime.
+class ComponentRole
+{
+public:
+    using Cast = void* (*)(Component&);
+    // Ids fit one bit each of an object's role mask.
+    static constexpr std::uint32_t MaxRoles = 64;
+
+    // The id of role T, defined on first use.
+    template <class T> static std::uint32_t Id()
+    {
+        static const std::uint32_t id = Define([](Component& c) -> void* { return dynamic_cast<T*>(&c); });
+        return id;
+    }
+    // Roles defined so far; ids run from 0.
+    static std::uint32_t Count() { return count_.load(std::memory_order_acquire); }
+    // The component as role `id` (a T* for Id<T>()), or null when it is not one.
+    static void* As(std::uint32_t id, Component& component);
+
+private:
+    static std::uint32_t Define(Cast cast);
+    static std::atomic<std::uint32_t> count_;
+};
+
+} // namespace Engine
