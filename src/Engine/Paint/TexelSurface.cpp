@@ -252,7 +252,11 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                                     std::to_string(uvChannel) + " for " +
                                     std::to_string(mesh.vertices.size()) + " vertices");
 
-    const std::vector<std::uint32_t> indices = mesh.Triangles();
+    // One sub-mesh (the usual case) is read in place: a copy of its indices would be a large part
+    // of a small layer's bake peak.
+    std::vector<std::uint32_t> merged;
+    const std::vector<std::uint32_t>& indices =
+        mesh.SubMeshCount() == 1 ? mesh.GetTriangles(0) : (merged = mesh.Triangles());
     // The vertex arrays are public and may have shrunk since the triangles were set.
     for (const std::uint32_t index : indices)
         if (index >= mesh.vertices.size())

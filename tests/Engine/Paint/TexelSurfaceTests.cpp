@@ -106,6 +106,7 @@ TEST(TexelSurface, OverlappingUvsAndDegenerateTrianglesOwnNoExtraTexels)
     uv.insert(uv.end(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}});
     mesh->SetUv(0, uv);
     auto indices = mesh->Triangles();
+    const auto firstQuad = static_cast<std::ptrdiff_t>(indices.size());
     for (std::uint32_t i : {0u, 2u, 1u, 1u, 2u, 3u})
         indices.push_back(static_cast<std::uint32_t>(base) + i);
     indices.insert(indices.end(), {8u, 9u, 10u});
@@ -116,6 +117,15 @@ TEST(TexelSurface, OverlappingUvsAndDegenerateTrianglesOwnNoExtraTexels)
     EXPECT_EQ(surface->UsedTexelCount(), 16u);
     for (const Vector3& p : surface->Positions())
         EXPECT_LT(p.x, 10.0f); // the first quad won every texel
+
+    // The same triangles in two sub-meshes: index order runs through the sub-meshes in turn.
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({indices.begin(), indices.begin() + firstQuad}, 0);
+    mesh->SetTriangles({indices.begin() + firstQuad, indices.end()}, 1);
+    const auto split = TexelSurface::Bake(*mesh, 4, 4);
+    EXPECT_EQ(split->UsedTexelCount(), 16u);
+    for (const Vector3& p : split->Positions())
+        EXPECT_LT(p.x, 10.0f);
 }
 
 TEST(TexelSurface, RejectsWhatCannotBeBaked)
