@@ -16,6 +16,7 @@
 #include "Content/Scenes/GameScene.h"
 #include "Content/Scenes/SplashScene.h"
 #include "Content/Scenes/UiScene.h"
+#include "Content/Templates/ShoeCatalog.h"
 #include "Content/Ui/FpsToggle.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -136,6 +137,9 @@ void BootApplication(const Engine::Host::LaunchOptions& options, const Developer
 
 void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOptions& developer)
 {
+    // The shoes' geometry is built on workers meanwhile: the boot, the splash and the loading bar
+    // come before the first shoe needs it.
+    Content::ShoeCatalog::Prefetch();
     BootApplication(options, developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
     if (options.autoplay)

@@ -1,7 +1,6 @@
 #include "Content/Scenes/SplashScene.h"
 
 #include "Cobbler/Installers/SplashSceneInstaller.h"
-#include "Content/Templates/ShoeCatalog.h"
 #include "Content/Ui/UiKit.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Di/SceneContext.h"
@@ -12,9 +11,6 @@ namespace Content
 // The first scene: the maker's card for the moment it takes to start loading.
 void SplashScene::Build(Engine::Scene&)
 {
-    // The game's first scene: the shoes' geometry is built meanwhile, off the frames of the
-    // splash and the loading bar.
-    ShoeCatalog::Prefetch();
     Engine::SceneObject* context = Engine::SceneObject::Create("SceneContext");
     auto& installer = context->AddComponent<Installers::SplashSceneInstaller>();
     context->AddComponent<Engine::Di::SceneContext>().AddInstaller(installer);
