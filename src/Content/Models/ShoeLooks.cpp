@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <vector>
 
 namespace Content::Models
@@ -102,34 +104,55 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
 }
 
 // A look's texels depend on its kind, size and paint only, and every body of every spawn asks
-// for them: each is filled once and later textures start as a copy. Few kinds are ever asked
-// for, so a short list serves.
+// for them: each is filled once (on a worker when prefetched) and later textures start as a
+// copy. Few kinds are ever asked for, so a short list serves. Only the main thread reads the
+// pixels; workers only fill their own.
 struct Filled
 {
     int kind; // a ShoeLook, or WashKind
     int size;
     Color paint;
-    std::vector<Color32> pixels;
+    std::shared_future<std::vector<Color32>> pixels;
 };
 constexpr int WashKind = -1;
 
 template <class Fill>
-std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
+std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, std::launch policy,
+                                                      Fill fill)
 {
+    static std::mutex mutex;
     static std::vector<Filled> filled;
-    auto texture = std::make_shared<Engine::Texture2D>(size, size);
-    texture->name = name;
+    const std::lock_guard lock(mutex);
     const auto same = [&](const Filled& f)
     { return f.kind == kind && f.size == size && std::memcmp(&f.paint, &paint, sizeof paint) == 0; };
     if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
-    {
-        texture->MutablePixels() = it->pixels;
-        texture->MarkAllDirty();
-        return texture;
-    }
-    fill(*texture);
-    filled.push_back({kind, size, paint, texture->Pixels()});
+        return it->pixels;
+    auto pixels = std::async(policy,
+                             [size, fill]
+                             {
+                                 Engine::Texture2D texture(size, size);
+                                 fill(texture);
+                                 return texture.Pixels();
+                             })
+                      .share();
+    filled.push_back({kind, size, paint, pixels});
+    return pixels;
+}
+
+template <class Fill>
+std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
+{
+    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    texture->name = name;
+    texture->MutablePixels() = FilledPixels(kind, size, paint, std::launch::deferred, fill).get();
+    texture->MarkAllDirty();
     return texture;
+}
+
+Color UpperKey(ShoeLook look, Color paint)
+{
+    // Only the painted look uses the paint: the others share one fill whatever it is.
+    return look == ShoeLook::Painted ? paint : Color{};
 }
 
 Color Grime(ShoeLook look)
@@ -182,9 +205,16 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
 
 std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
 {
-    // Only the painted look uses the paint: the others share one fill whatever it is.
-    return FilledTexture(static_cast<int>(look), size, look == ShoeLook::Painted ? paint : Color{}, "upper",
-                         [&](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
+    return FilledTexture(static_cast<int>(look), size, UpperKey(look, paint), "upper",
+                         [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
+}
+
+void ShoeLooks::Prefetch(int size, std::initializer_list<ShoeLook> looks, Color paint)
+{
+    for (const ShoeLook look : looks)
+        (void)FilledPixels(static_cast<int>(look), size, UpperKey(look, paint), std::launch::async,
+                           [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
+    (void)FilledPixels(WashKind, size, Color{}, std::launch::async, FillWashLayer);
 }
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)

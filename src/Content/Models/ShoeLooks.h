@@ -5,6 +5,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Texture2D.h"
 
+#include <initializer_list>
 #include <memory>
 
 namespace Content::Models
@@ -25,6 +26,9 @@ public:
     static void FillUpper(Engine::Texture2D& texture, ShoeLook look, Engine::Color paint = DefaultPaint);
     static std::shared_ptr<Engine::Texture2D> UpperTexture(int size, ShoeLook look,
                                                            Engine::Color paint = DefaultPaint);
+    // Starts filling, on worker threads, the upper looks and the wash layer of `size` that
+    // textures made later will copy; looks already filled or started are left alone.
+    static void Prefetch(int size, std::initializer_list<ShoeLook> looks, Engine::Color paint = DefaultPaint);
     // Foam and grime with solid alpha everywhere, for the wash layer (ShoeModel::upperShell):
     // washing erases its alpha.
     static void FillWashLayer(Engine::Texture2D& texture);

@@ -1,6 +1,8 @@
 #include "Content/Templates/ShoeCatalog.h"
 
+#include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModels.h"
+#include "Content/Templates/ShoePalette.h"
 
 #include <future>
 
@@ -38,6 +40,10 @@ void ShoeCatalog::Prefetch()
 {
     for (Entry* entry : {&trainer, &runner, &highTop})
         entry->Start();
+    // The textures every body starts from: worn and clean uppers, the finished one and the suds.
+    Models::ShoeLooks::Prefetch(ShoePalette::TextureSize,
+                                {Models::ShoeLook::Worn, Models::ShoeLook::Clean, Models::ShoeLook::Painted},
+                                ShoePalette::SprayColor);
 }
 
 const Models::ShoeModel& ShoeCatalog::Trainer()

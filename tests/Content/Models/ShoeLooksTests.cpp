@@ -29,4 +29,29 @@ TEST(ShoeLooks, UnpaintedLooksReadUnpaintedAndPaintAndFoamReadPainted)
     EXPECT_TRUE(ShoeLooks::WashLayer(64)->transparent);
 }
 
+// Prefetched fills run on workers; a texture made afterwards must hold the very texels a fill on
+// the spot gives, for each look and paint, and a look asked for with another paint must not be
+// served the prefetched one.
+TEST(ShoeLooks, PrefetchedTexturesHoldTheTexelsOfAFillOnTheSpot)
+{
+    constexpr int Size = 48; // a size no other test asks for, so the prefetch fills it
+    const Engine::Color paint{0.9f, 0.6f, 0.2f, 1.0f};
+    ShoeLooks::Prefetch(Size, {ShoeLook::Worn, ShoeLook::Painted}, paint);
+    const auto expected = [&](ShoeLook look, Engine::Color with)
+    {
+        Engine::Texture2D texture(Size, Size);
+        ShoeLooks::FillUpper(texture, look, with);
+        return texture.Pixels();
+    };
+    EXPECT_EQ(ShoeLooks::UpperTexture(Size, ShoeLook::Worn)->Pixels(), expected(ShoeLook::Worn, paint));
+    EXPECT_EQ(ShoeLooks::UpperTexture(Size, ShoeLook::Painted, paint)->Pixels(),
+              expected(ShoeLook::Painted, paint));
+    EXPECT_EQ(ShoeLooks::UpperTexture(Size, ShoeLook::Painted, ShoeLooks::DefaultPaint)->Pixels(),
+              expected(ShoeLook::Painted, ShoeLooks::DefaultPaint));
+
+    Engine::Texture2D wash(Size, Size);
+    ShoeLooks::FillWashLayer(wash);
+    EXPECT_EQ(ShoeLooks::WashLayer(Size)->mainTexture->Pixels(), wash.Pixels());
+}
+
 } // namespace
