@@ -43,6 +43,12 @@ float Text::CanvasPixelsPerUnit() const
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
+void Text::PrewarmGlyphs(std::string_view characters) const
+{
+    if (const auto resolved = ResolvedFont())
+        resolved->Prewarm(characters, PixelSize(fontSize, CanvasPixelsPerUnit()));
+}
+
 const TextLayout& Text::CurrentLayout()
 {
     return LayoutFor(RectTransformUtility::LocalRect(GetRectTransform()), CanvasPixelsPerUnit());

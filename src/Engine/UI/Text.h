@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine::UI
 {
@@ -36,6 +37,9 @@ public:
     int CachedFontSize() const { return cachedFontSize_; }
     // The layout for the rectangle as it is now, in pixels at the canvas's density.
     const TextLayout& CurrentLayout();
+    // Rasterises characters (UTF-8) at the size this label draws at, so neither its first showing
+    // nor a new digit later costs a frame; call it once the label sits in its canvas.
+    void PrewarmGlyphs(std::string_view characters) const;
 
     std::shared_ptr<Texture2D> MainTexture() const override;
     void PopulateMesh(UiMesh& mesh, const Rect& rect) override;

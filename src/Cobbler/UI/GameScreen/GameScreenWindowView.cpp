@@ -4,31 +4,13 @@
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace UI::GameScreen
 {
-namespace
-{
-// Rasterises the characters a label will show at the pixel size it draws them at (its font size
-// at the canvas's density), so neither its first showing nor a new digit later costs a frame.
-void PrewarmGlyphs(const Engine::UI::Text& label, std::string_view characters)
-{
-    const auto font = label.font ? label.font : Engine::UI::Font::TryDefault();
-    if (!font)
-        return;
-    const Engine::UI::Canvas* canvas = label.GetCanvas();
-    const float density = canvas ? canvas->ScaleFactor() : 1.0f;
-    font->Prewarm(characters,
-                  std::max(1, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * density))));
-}
-} // namespace
 
 void GameScreenWindowView::ShowTip(bool show)
 {
@@ -73,7 +55,7 @@ void GameScreenWindowView::Start()
 {
     // Placed in its canvas by now, so the density is known.
     if (coverageLabel)
-        PrewarmGlyphs(*coverageLabel, "0123456789%");
+        coverageLabel->PrewarmGlyphs("0123456789%");
 }
 
 void GameScreenWindowView::Update()
