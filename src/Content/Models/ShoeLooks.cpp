@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -116,7 +117,10 @@ struct Filled
 };
 constexpr int WashKind = -1;
 
-template <class Fill>
+using Fill = std::function<void(Engine::Texture2D&)>;
+
+// One list for every caller: the prefetch and the bodies pass different fill functions for the
+// same texels, so the list must not live in a template of the fill's type.
 std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, std::launch policy,
                                                       Fill fill)
 {
@@ -128,7 +132,7 @@ std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color 
     if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
         return it->pixels;
     auto pixels = std::async(policy,
-                             [size, fill]
+                             [size, fill = std::move(fill)]
                              {
                                  Engine::Texture2D texture(size, size);
                                  fill(texture);
@@ -139,7 +143,6 @@ std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color 
     return pixels;
 }
 
-template <class Fill>
 std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
 {
     auto texture = std::make_shared<Engine::Texture2D>(size, size);
