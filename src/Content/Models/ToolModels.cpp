@@ -2,6 +2,7 @@
 
 #include "Content/Models/MeshBuilder.h"
 #include "Content/Models/Palette.h"
+#include "Content/Models/Prefetched.h"
 #include "VazeZavOzur/Extensions/Math/BezierCurve.h"
 
 #include <cmath>
@@ -55,9 +56,8 @@ ToolModel Make(std::shared_ptr<Engine::Mesh> mesh, Vector3 tip, Vector3 aim)
     tool.aim = aim;
     return tool;
 }
-} // namespace
 
-ToolModel ToolModels::Needle()
+ToolModel BuildNeedle()
 {
     MeshBuilder mesh("needle");
     // A long upholstery needle, point at the origin, eye near the top.
@@ -77,7 +77,7 @@ ToolModel ToolModels::Needle()
     return Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
 }
 
-ToolModel ToolModels::GlueGun()
+ToolModel BuildGlueGun()
 {
     MeshBuilder mesh("glue gun");
     const Color body{0.98f, 0.66f, 0.2f, 1.0f};
@@ -95,7 +95,7 @@ ToolModel ToolModels::GlueGun()
     return Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
 }
 
-ToolModel ToolModels::SprayCan()
+ToolModel BuildSprayCan()
 {
     MeshBuilder mesh("spray can");
     const Color label{0.96f, 0.96f, 0.97f, 1.0f};
@@ -123,7 +123,7 @@ ToolModel ToolModels::SprayCan()
     return tool;
 }
 
-ToolModel ToolModels::FoamTool()
+ToolModel BuildFoamTool()
 {
     MeshBuilder mesh("foam tool");
     const Color sponge{1.0f, 0.84f, 0.32f, 1.0f};
@@ -149,7 +149,7 @@ ToolModel ToolModels::FoamTool()
     return Make(mesh.Finish(), Vector3(0.0f), Vector3(0.0f, -1.0f, 0.0f));
 }
 
-ToolModel ToolModels::WaterNozzle()
+ToolModel BuildWaterNozzle()
 {
     MeshBuilder mesh("water nozzle");
     const Color grip{0.3f, 0.66f, 0.42f, 1.0f};
@@ -172,7 +172,7 @@ ToolModel ToolModels::WaterNozzle()
     return Make(std::move(finished), Vector3(0.0f, 0.0f, 0.92f), Vector3(0.0f, 0.0f, 1.0f));
 }
 
-ToolModel ToolModels::HintMarker()
+ToolModel BuildHintMarker()
 {
     MeshBuilder mesh("hint marker");
     const Color glow{1.0f, 0.86f, 0.32f, 0.95f};
@@ -225,6 +225,60 @@ ToolModel ToolModels::HintMarker()
     tool.materials.front()->transparent = true;
     tool.materials.front()->twoSided = true;
     return tool;
+}
+
+enum ToolSlot : std::size_t
+{
+    NeedleSlot,
+    GlueGunSlot,
+    SprayCanSlot,
+    FoamToolSlot,
+    WaterNozzleSlot,
+    HintMarkerSlot,
+    ToolSlots,
+};
+
+Prefetched<ToolModel, ToolSlots>& Tools()
+{
+    static Prefetched<ToolModel, ToolSlots> tools(
+        {&BuildNeedle, &BuildGlueGun, &BuildSprayCan, &BuildFoamTool, &BuildWaterNozzle, &BuildHintMarker});
+    return tools;
+}
+} // namespace
+
+void ToolModels::Prefetch()
+{
+    Tools().Start();
+}
+
+ToolModel ToolModels::Needle()
+{
+    return Tools().Take(NeedleSlot);
+}
+
+ToolModel ToolModels::GlueGun()
+{
+    return Tools().Take(GlueGunSlot);
+}
+
+ToolModel ToolModels::SprayCan()
+{
+    return Tools().Take(SprayCanSlot);
+}
+
+ToolModel ToolModels::FoamTool()
+{
+    return Tools().Take(FoamToolSlot);
+}
+
+ToolModel ToolModels::WaterNozzle()
+{
+    return Tools().Take(WaterNozzleSlot);
+}
+
+ToolModel ToolModels::HintMarker()
+{
+    return Tools().Take(HintMarkerSlot);
 }
 
 } // namespace Content::Models

@@ -10,6 +10,9 @@ namespace Content::Models
 class ToolModels
 {
 public:
+    // Starts building the tools on a worker; the first call of each builder takes its tool from
+    // there (see Prefetched).
+    static void Prefetch();
     // A curved upholstery needle with a length of thread hanging from its eye.
     static ToolModel Needle();
     // A hot-glue gun: grip, trigger, barrel and nozzle; the nozzle points along -y.

@@ -2,6 +2,7 @@
 
 #include "Content/Models/MeshBuilder.h"
 #include "Content/Models/Palette.h"
+#include "Content/Models/Prefetched.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/Camera.h"
@@ -52,14 +53,13 @@ void Box(MeshBuilder& mesh, Vector3 min, Vector3 max, int cells, const MeshBuild
         1, 1, [&](float u, float v) { return Vector3(max.x, min.y + v * size.y, min.z + u * size.z); },
         {0, 0, 1, 1}, sideColour, true);
 }
-} // namespace
 
-SetPiece Workshop::Podium()
+SetPiece BuildPodium()
 {
     MeshBuilder mesh("podium");
     const Color body{0.9f, 0.86f, 0.95f, 1.0f};
     const Color band{0.74f, 0.68f, 0.86f, 1.0f};
-    const float bottom = WorkbenchTop;
+    const float bottom = Workshop::WorkbenchTop;
     mesh.Lathe({{0.0f, bottom},
                 {1.98f, bottom},
                 {2.02f, bottom + 0.04f},
@@ -74,7 +74,7 @@ SetPiece Workshop::Podium()
     return {"Podium", mesh.Finish(), Palette::Lit("Podium"), Vector3(0.0f)};
 }
 
-SetPiece Workshop::Turntable()
+SetPiece BuildTurntable()
 {
     MeshBuilder mesh("turntable");
     const Color rim{0.97f, 0.96f, 0.98f, 1.0f};
@@ -96,7 +96,7 @@ SetPiece Workshop::Turntable()
     return {"Turntable", mesh.Finish(), Palette::Lit("Turntable"), Vector3(0.0f)};
 }
 
-SetPiece Workshop::Workbench()
+SetPiece BuildWorkbench()
 {
     MeshBuilder mesh("workbench");
     const Color wood{0.74f, 0.55f, 0.38f, 1.0f};
@@ -110,11 +110,12 @@ SetPiece Workshop::Workbench()
         const float seam = std::abs(v * 8.0f - plank - 0.5f) > 0.47f ? 0.75f : 1.0f;
         return Palette::Mix(dark, wood, (0.55f + 0.45f * grain) * seam);
     };
-    Box(mesh, {-5.0f, WorkbenchTop - 0.22f, -4.6f}, {5.0f, WorkbenchTop, 3.6f}, 48, planks, dark);
+    Box(mesh, {-5.0f, Workshop::WorkbenchTop - 0.22f, -4.6f}, {5.0f, Workshop::WorkbenchTop, 3.6f}, 48,
+        planks, dark);
     return {"Workbench", mesh.Finish(), Palette::Lit("Workbench"), Vector3(0.0f)};
 }
 
-SetPiece Workshop::Backdrop()
+SetPiece BuildBackdrop()
 {
     MeshBuilder mesh("backdrop");
     const Color low{0.86f, 0.8f, 0.76f, 1.0f};
@@ -142,6 +143,48 @@ SetPiece Workshop::Backdrop()
         {0, 0, 1, 1}, [&](float, float v) { return Palette::Mix(low, high, v); }, true);
     // Far behind everything: as a caster it would only darken the edge of the shadow map.
     return {"Backdrop", mesh.Finish(), Palette::Lit("Backdrop"), Vector3(0.0f), false};
+}
+
+enum Piece : std::size_t
+{
+    PodiumPiece,
+    TurntablePiece,
+    WorkbenchPiece,
+    BackdropPiece,
+    PieceCount,
+};
+
+Prefetched<SetPiece, PieceCount>& Pieces()
+{
+    static Prefetched<SetPiece, PieceCount> pieces(
+        {&BuildPodium, &BuildTurntable, &BuildWorkbench, &BuildBackdrop});
+    return pieces;
+}
+} // namespace
+
+void Workshop::Prefetch()
+{
+    Pieces().Start();
+}
+
+SetPiece Workshop::Podium()
+{
+    return Pieces().Take(PodiumPiece);
+}
+
+SetPiece Workshop::Turntable()
+{
+    return Pieces().Take(TurntablePiece);
+}
+
+SetPiece Workshop::Workbench()
+{
+    return Pieces().Take(WorkbenchPiece);
+}
+
+SetPiece Workshop::Backdrop()
+{
+    return Pieces().Take(BackdropPiece);
 }
 
 Engine::Lighting Workshop::StudioLighting()

@@ -36,6 +36,9 @@ class Workshop
 {
 public:
     static constexpr float WorkbenchTop = -0.62f;
+    // Starts building the set pieces on a worker; the first call of each builder takes its
+    // piece from there (see Prefetched).
+    static void Prefetch();
 
     // The round pedestal under the turntable.
     static SetPiece Podium();

@@ -2,6 +2,7 @@
 
 #include "Cobbler/Game/Camera/CameraWork.h"
 #include "Cobbler/Installers/GameSceneInstaller.h"
+#include "Content/Models/ToolModels.h"
 #include "Content/Models/Workshop.h"
 #include "Content/Templates/ShoeCatalog.h"
 #include "Content/Templates/TemplateKit.h"
@@ -17,6 +18,12 @@ namespace Content
 // The workshop: the camera over the bench with the podium under the studio light; the turntable
 // (the podium the shoe turns on), the shoes and the tools are spawned by the level loop. The set
 // stands at the shoes' floor.
+void GameScene::Prefetch()
+{
+    Models::Workshop::Prefetch();
+    Models::ToolModels::Prefetch();
+}
+
 void GameScene::Build(Engine::Scene&)
 {
     Engine::SceneObject* context = Engine::SceneObject::Create("SceneContext");
