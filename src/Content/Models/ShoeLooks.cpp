@@ -106,46 +106,23 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
 
 // A look's texels depend on its kind, size and paint only, and every body of every spawn asks
 // for them: each is filled once (on a worker when prefetched) and later textures start as a
-// copy. A prefetch also makes the first spawn's textures on its worker (`Stock::ready`), so
-// that spawn allocates and copies none. Few kinds are ever asked for, so a short list serves.
-// The worker owns its stock until the future is ready; after that only the main thread
-// touches it.
-struct Stock
-{
-    std::vector<Color32> pixels;
-    std::vector<std::shared_ptr<Engine::Texture2D>> ready;
-};
-
+// copy. Few kinds are ever asked for, so a short list serves. Only the main thread reads the
+// pixels; workers only fill their own.
 struct Filled
 {
     int kind; // a ShoeLook, or WashKind
     int size;
     Color paint;
-    std::shared_future<std::shared_ptr<Stock>> stock;
+    std::shared_future<std::vector<Color32>> pixels;
 };
 constexpr int WashKind = -1;
-constexpr const char* UpperName = "upper";
-constexpr const char* WashName = "wash layer";
-// A shoe's bodies start from one look at most twice (worn broken and foam, clean water and
-// paint) and have one wash layer.
-constexpr int UpperCopies = 2;
-constexpr int WashCopies = 1;
 
 using Fill = std::function<void(Engine::Texture2D&)>;
 
-std::shared_ptr<Engine::Texture2D> TextureOf(int size, const char* name, const std::vector<Color32>& pixels)
-{
-    auto texture = std::make_shared<Engine::Texture2D>(size, size);
-    texture->name = name;
-    texture->MutablePixels() = pixels;
-    texture->MarkAllDirty();
-    return texture;
-}
-
 // One list for every caller: the prefetch and the bodies pass different fill functions for the
 // same texels, so the list must not live in a template of the fill's type.
-std::shared_future<std::shared_ptr<Stock>> FilledStock(int kind, int size, Color paint, const char* name,
-                                                       int copies, std::launch policy, Fill fill)
+std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, std::launch policy,
+                                                      Fill fill)
 {
     static std::mutex mutex;
     static std::vector<Filled> filled;
@@ -153,31 +130,25 @@ std::shared_future<std::shared_ptr<Stock>> FilledStock(int kind, int size, Color
     const auto same = [&](const Filled& f)
     { return f.kind == kind && f.size == size && std::memcmp(&f.paint, &paint, sizeof paint) == 0; };
     if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
-        return it->stock;
-    auto stock = std::async(policy,
-                            [size, name, copies, fill = std::move(fill)]
-                            {
-                                auto made = std::make_shared<Stock>();
-                                Engine::Texture2D texture(size, size);
-                                fill(texture);
-                                made->pixels = std::move(texture.MutablePixels());
-                                for (int i = 0; i < copies; ++i)
-                                    made->ready.push_back(TextureOf(size, name, made->pixels));
-                                return made;
-                            })
-                     .share();
-    filled.push_back({kind, size, paint, stock});
-    return stock;
+        return it->pixels;
+    auto pixels = std::async(policy,
+                             [size, fill = std::move(fill)]
+                             {
+                                 Engine::Texture2D texture(size, size);
+                                 fill(texture);
+                                 return texture.Pixels();
+                             })
+                      .share();
+    filled.push_back({kind, size, paint, pixels});
+    return pixels;
 }
 
 std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
 {
-    const std::shared_ptr<Stock>& stock =
-        FilledStock(kind, size, paint, name, 0, std::launch::deferred, std::move(fill)).get();
-    if (stock->ready.empty())
-        return TextureOf(size, name, stock->pixels);
-    auto texture = std::move(stock->ready.back());
-    stock->ready.pop_back();
+    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    texture->name = name;
+    texture->MutablePixels() = FilledPixels(kind, size, paint, std::launch::deferred, fill).get();
+    texture->MarkAllDirty();
     return texture;
 }
 
@@ -237,17 +208,16 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
 
 std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
 {
-    return FilledTexture(static_cast<int>(look), size, UpperKey(look, paint), UpperName,
+    return FilledTexture(static_cast<int>(look), size, UpperKey(look, paint), "upper",
                          [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
 }
 
 void ShoeLooks::Prefetch(int size, std::initializer_list<ShoeLook> looks, Color paint)
 {
     for (const ShoeLook look : looks)
-        (void)FilledStock(static_cast<int>(look), size, UpperKey(look, paint), UpperName, UpperCopies,
-                          std::launch::async,
-                          [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
-    (void)FilledStock(WashKind, size, Color{}, WashName, WashCopies, std::launch::async, FillWashLayer);
+        (void)FilledPixels(static_cast<int>(look), size, UpperKey(look, paint), std::launch::async,
+                           [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
+    (void)FilledPixels(WashKind, size, Color{}, std::launch::async, FillWashLayer);
 }
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
@@ -278,7 +248,7 @@ std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
 {
     auto material = Palette::Lit("WashLayer", Color::White());
     material->transparent = true;
-    material->mainTexture = FilledTexture(WashKind, textureSize, Color{}, WashName, FillWashLayer);
+    material->mainTexture = FilledTexture(WashKind, textureSize, Color{}, "wash layer", FillWashLayer);
     return material;
 }
 
