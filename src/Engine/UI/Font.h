@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine::UI
 {
@@ -57,6 +58,11 @@ public:
     // Rasterises the characters (UTF-8) at the size ahead of their first use, so text that shows
     // them later (a counter's digits) does not rasterise in that frame.
     void Prewarm(std::string_view characters, int pixelSize);
+    // Starts rasterising the characters (UTF-8) at the size on the font's own worker thread,
+    // which reads the font file with a FreeType face of its own. A bitmap joins the atlas only
+    // when GetGlyph first asks for it (one not started by then is rasterised there), so the
+    // atlas fills in the same order, with the same bytes, as without it.
+    void RasteriseAhead(std::string_view characters, int pixelSize);
 
     const std::shared_ptr<Texture2D>& AtlasTexture() const { return atlas_.Texture(); }
     // Changes whenever the atlas started over; glyph places from before are then stale.
@@ -64,11 +70,16 @@ public:
 
 private:
     struct Library;
-    Font() = default;
+    class Rasteriser;
+    Font();
     void UseSize(int pixelSize);
 
     std::shared_ptr<Library> library_;
     void* face_ = nullptr; // FT_Face
+    std::string path_;
+    // Started by the first RasteriseAhead; `ahead_` holds the keys handed to it and not taken.
+    std::unique_ptr<Rasteriser> rasteriser_;
+    std::unordered_set<std::uint64_t> ahead_;
     int currentSize_ = 0;
     GlyphAtlas atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

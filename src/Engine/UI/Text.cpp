@@ -49,6 +49,14 @@ void Text::PrewarmGlyphs(std::string_view characters) const
         resolved->Prewarm(characters, PixelSize(fontSize, CanvasPixelsPerUnit()));
 }
 
+void Text::RasteriseAhead() const
+{
+    if (resizeTextForBestFit)
+        return;
+    if (const auto resolved = ResolvedFont())
+        resolved->RasteriseAhead(text_, PixelSize(fontSize, CanvasPixelsPerUnit()));
+}
+
 const TextLayout& Text::CurrentLayout()
 {
     return LayoutFor(RectTransformUtility::LocalRect(GetRectTransform()), CanvasPixelsPerUnit());

@@ -40,6 +40,10 @@ public:
     // Rasterises characters (UTF-8) at the size this label draws at, so neither its first showing
     // nor a new digit later costs a frame; call it once the label sits in its canvas.
     void PrewarmGlyphs(std::string_view characters) const;
+    // Starts rasterising this label's text at its size on the font's worker (Font::RasteriseAhead),
+    // for a label that first draws a little later; best-fit labels are left to their layout.
+    // Call it once the label sits in its canvas.
+    void RasteriseAhead() const;
 
     std::shared_ptr<Texture2D> MainTexture() const override;
     void PopulateMesh(UiMesh& mesh, const Rect& rect) override;

@@ -7,7 +7,9 @@
 #include "Cobbler/UI/Providers/HideWindowCommandProvider.h"
 #include "Cobbler/UI/Providers/ShowWindowCommandProvider.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Text.h"
 
 namespace UI::MainScreen
 {
@@ -47,6 +49,11 @@ void MainScreenWindowController::DoInitialize()
     WindowView().PlayButtonClick.Add(this, &MainScreenWindowController::OnPlayButtonClick);
     WindowView().SettingsButtonClick.Add(this, &MainScreenWindowController::SettingsButtonClick);
     WindowView().ContactUsButtonClick.Add(this, &MainScreenWindowController::OnContactUsButtonClick);
+    // The level's spawn comes before the screen's first draw: its labels' glyphs are rasterised
+    // on the font's worker meanwhile.
+    for (const Engine::UI::Text* label :
+         WindowView().GetSceneObject().GetComponentsInChildren<Engine::UI::Text>(true))
+        label->RasteriseAhead();
     levelController_->Init();
 }
 
