@@ -360,3 +360,27 @@ TEST(FontFile, PrewarmRasterisesEachCharacterAtItsSizeAheadOfUse)
             << static_cast<int>(c);
     }
 }
+
+TEST(FontFile, GlyphsRasterisedAheadJoinTheAtlasInTheOrderAskedWithTheSameBytes)
+{
+    // The worker renders with a face of its own; the atlas must come out as in a font that
+    // rasterises each glyph when it is asked for, whatever order they are asked in: out of the
+    // queued order, sizes interleaved, a blank, and a character never queued.
+    const auto ahead = Font::Load(Font::DefaultPath());
+    const auto cold = Font::Load(Font::DefaultPath());
+    ahead->RasteriseAhead("Tap the shoe", 25);
+    ahead->RasteriseAhead("Play\u00e9", 48);
+    const std::vector<std::pair<char32_t, int>> asked = {{U'e', 25},      {U'P', 48}, {U' ', 25},
+                                                         {U'\u00e9', 48}, {U'T', 25}, {U'Q', 25},
+                                                         {U'y', 48},      {U'h', 25}, {U'e', 48}};
+    for (const auto& [c, size] : asked)
+    {
+        const Font::Glyph a = ahead->GetGlyph(c, size);
+        const Font::Glyph b = cold->GetGlyph(c, size);
+        EXPECT_EQ(std::tie(a.advance, a.bearing, a.size, a.place.x, a.place.y, a.place.width, a.place.height),
+                  std::tie(b.advance, b.bearing, b.size, b.place.x, b.place.y, b.place.width, b.place.height))
+            << static_cast<int>(c) << " at " << size;
+    }
+    EXPECT_GT(ahead->GetGlyph(U'P', 48).size.x, 0);
+    EXPECT_TRUE(ahead->AtlasTexture()->Pixels() == cold->AtlasTexture()->Pixels());
+}
