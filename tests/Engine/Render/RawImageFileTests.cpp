@@ -1,11 +1,9 @@
 #include "Engine/Render/RawImageFile.h"
 #include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 
 namespace
@@ -18,15 +16,6 @@ namespace fs = std::filesystem;
 class RawImageFileTest : public testing::Test
 {
 protected:
-    RawImageFileTest()
-    {
-        std::string pattern = (fs::temp_directory_path() / "rawimage-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-    }
-    ~RawImageFileTest() override { fs::remove_all(dir_); }
-
     static Texture2D Pattern()
     {
         Texture2D image(3, 5);
@@ -36,20 +25,8 @@ protected:
         return image;
     }
 
-    std::string Bytes(const fs::path& file) const
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
-    void Put(const fs::path& file, const std::string& bytes) const
-    {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-    fs::path dir_;
+    TestSupport::TempFolder folder_;
+    const fs::path& dir_ = folder_.Path();
 };
 
 TEST_F(RawImageFileTest, ReadsBackEveryTexelItWrote)
@@ -76,7 +53,7 @@ TEST_F(RawImageFileTest, RefusesFilesThatAreNotOneWholeImageOfTheSize)
 {
     const fs::path good = dir_ / "good.rgba";
     ASSERT_TRUE(RawImageFile::Write(good.string(), Pattern()));
-    const std::string bytes = Bytes(good);
+    const std::string bytes = TestSupport::ReadFile(good);
     std::string otherMagic = bytes;
     otherMagic[0] = 'X';
     std::string otherSize = bytes;
@@ -97,7 +74,7 @@ TEST_F(RawImageFileTest, RefusesFilesThatAreNotOneWholeImageOfTheSize)
     {
         SCOPED_TRACE(c.name);
         const fs::path file = dir_ / "bad.rgba";
-        Put(file, c.bytes);
+        TestSupport::WriteFile(file, c.bytes);
         TestSupport::LogCapture log;
         Texture2D image(3, 5);
         EXPECT_FALSE(RawImageFile::ReadInto(file.string(), image));
