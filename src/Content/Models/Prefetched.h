@@ -1,18 +1,23 @@
 #pragma once
 
+#include "Engine/Async/WorkerPool.h"
+
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace Content::Models
 {
 
-// Values that depend on nothing but code, built ahead on one worker thread from the game's
+// Values that depend on nothing but code, built ahead on the shared worker pool from the game's
 // start and each handed to the first caller that takes it; later callers, and callers when
 // nothing was started, build their own, so every caller gets a value of its own as before.
-// Start and Take run on the main thread. The worker owns what it builds until the first Take
-// waits for it; from then on only the main thread touches the values.
+// Start and Take run on the main thread. Whoever claims a value first builds it: a Take that
+// comes before its job started builds it on the spot (the job then does nothing), one that comes
+// later waits for the job. The job owns what it builds until its future hands it over.
 template <class T, std::size_t N> class Prefetched
 {
 public:
@@ -20,36 +25,43 @@ public:
 
     explicit Prefetched(std::array<Build, N> builds) : builds_(builds) {}
 
+    // Queues one job per value not queued yet, in order.
     void Start()
     {
-        if (pending_.valid())
-            return;
-        pending_ = std::async(std::launch::async,
-                              [builds = builds_]
-                              {
-                                  std::array<std::optional<T>, N> made;
-                                  for (std::size_t i = 0; i < N; ++i)
-                                      made[i] = builds[i]();
-                                  return made;
-                              });
+        for (std::size_t i = 0; i < N; ++i)
+        {
+            Job& job = jobs_[i];
+            if (job.claimed)
+                continue;
+            job.claimed = std::make_shared<std::atomic<bool>>(false);
+            job.result = Engine::Async::WorkerPool::Shared().Run(
+                [claimed = job.claimed, build = builds_[i]]() -> std::optional<T>
+                {
+                    if (claimed->exchange(true))
+                        return std::nullopt;
+                    return build();
+                });
+        }
     }
 
     T Take(std::size_t index)
     {
-        if (pending_.valid())
-            ready_ = pending_.get();
-        std::optional<T>& ready = ready_[index];
-        if (!ready)
-            return builds_[index]();
-        T value = std::move(*ready);
-        ready.reset();
-        return value;
+        Job job = std::move(jobs_[index]);
+        jobs_[index] = {};
+        if (job.claimed && job.claimed->exchange(true))
+            return *job.result.get();
+        return builds_[index]();
     }
 
 private:
+    struct Job
+    {
+        std::shared_ptr<std::atomic<bool>> claimed; // null: not queued
+        std::shared_future<std::optional<T>> result;
+    };
+
     std::array<Build, N> builds_;
-    std::future<std::array<std::optional<T>, N>> pending_;
-    std::array<std::optional<T>, N> ready_;
+    std::array<Job, N> jobs_;
 };
 
 } // namespace Content::Models
