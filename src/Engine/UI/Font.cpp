@@ -1,6 +1,5 @@
 #include "Engine/UI/Font.h"
 
-#include "Engine/Async/WorkerPool.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Resources.h"
 #include "Engine/UI/Utf8.h"
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace Engine::UI
@@ -111,21 +111,22 @@ Bitmap Render(FT_Face face, char32_t codepoint)
 }
 } // namespace
 
-// Renders queued glyphs in jobs on the shared worker pool, with a FreeType library and face of
-// its own (opened by the first job). At most one job runs at a time, so the face is touched by
-// one thread only; Queue and Take run on the main thread; everything under the mutex is shared.
-// The jobs hold the rasteriser, so it outlives its font while one is queued.
-class Font::Rasteriser : public std::enable_shared_from_this<Rasteriser>
+// A thread with a FreeType library and face of its own rendering queued glyphs. Queue and Take
+// run on the main thread; everything under the mutex is shared, the library and the face are
+// the worker's alone.
+class Font::Rasteriser
 {
 public:
-    explicit Rasteriser(std::string path) : path_(std::move(path)) {}
+    explicit Rasteriser(std::string path) : thread_([this, path = std::move(path)] { Run(path); }) {}
 
     ~Rasteriser()
     {
-        if (face_)
-            FT_Done_Face(face_);
-        if (library_)
-            FT_Done_FreeType(library_);
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
     }
 
     Rasteriser(const Rasteriser&) = delete;
@@ -133,16 +134,15 @@ public:
 
     void Queue(const std::vector<std::uint64_t>& keys)
     {
-        const std::lock_guard lock(mutex_);
-        queue_.insert(queue_.end(), keys.begin(), keys.end());
-        if (running_ || failed_)
-            return;
-        running_ = true;
-        Async::WorkerPool::Shared().Run([self = shared_from_this()] { self->Work(); });
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.insert(queue_.end(), keys.begin(), keys.end());
+        }
+        wake_.notify_all();
     }
 
-    // The bitmap of a queued key, waited for while the job renders it; nothing when it was not
-    // started yet (taken off the queue: the caller renders it) or the job could not open the font.
+    // The bitmap of a queued key, waited for while the worker renders it; nothing when it was
+    // not started yet (taken off the queue: the caller renders it) or the worker has no face.
     std::optional<Bitmap> Take(std::uint64_t key)
     {
         std::unique_lock lock(mutex_);
@@ -164,7 +164,7 @@ public:
                 if (failed_ && !failureLogged_)
                 {
                     failureLogged_ = true;
-                    Log::Error("UI font: the glyph worker could not open '" + path_ +
+                    Log::Error("UI font: the glyph worker could not open '" + failedPath_ +
                                "'; glyphs are rasterised as they are drawn");
                 }
                 return std::nullopt;
@@ -174,59 +174,60 @@ public:
     }
 
 private:
-    void Work()
+    void Run(const std::string& path)
     {
-        if (!face_ && !Open())
-        {
-            const std::lock_guard lock(mutex_);
-            failed_ = true;
-            running_ = false;
-            queue_.clear();
-            return;
-        }
+        FT_Library library = nullptr;
+        FT_Face face = nullptr;
+        const bool opened =
+            FT_Init_FreeType(&library) == 0 && FT_New_Face(library, path.c_str(), 0, &face) == 0;
+        int size = 0;
         std::unique_lock lock(mutex_);
-        while (!queue_.empty())
+        for (;;)
         {
+            wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_)
+                break;
+            if (!opened)
+            {
+                failed_ = true;
+                failedPath_ = path;
+                queue_.clear();
+                continue;
+            }
             const std::uint64_t key = queue_.front();
             queue_.pop_front();
             working_ = key;
             lock.unlock();
             const int pixelSize = static_cast<int>(key >> 32);
-            if (pixelSize != size_)
+            if (pixelSize != size)
             {
-                FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize));
-                size_ = pixelSize;
+                FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+                size = pixelSize;
             }
-            Bitmap bitmap = Render(face_, static_cast<char32_t>(key & 0xffffffffu));
+            Bitmap bitmap = Render(face, static_cast<char32_t>(key & 0xffffffffu));
             lock.lock();
             done_.emplace(key, std::move(bitmap));
             working_ = 0;
             finished_.notify_all();
         }
-        running_ = false;
+        lock.unlock();
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
     }
-
-    bool Open()
-    {
-        if (!library_ && FT_Init_FreeType(&library_) != 0)
-            return false;
-        return FT_New_Face(library_, path_.c_str(), 0, &face_) == 0;
-    }
-
-    const std::string path_;
-    // The running job's alone.
-    FT_Library library_ = nullptr;
-    FT_Face face_ = nullptr;
-    int size_ = 0;
 
     std::mutex mutex_;
+    std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<std::uint64_t> queue_;
     std::unordered_map<std::uint64_t, Bitmap> done_;
     std::uint64_t working_ = 0; // no key is 0: pixel sizes start at 1
-    bool running_ = false;
+    bool stop_ = false;
     bool failed_ = false;
     bool failureLogged_ = false;
+    std::string failedPath_;
+    std::thread thread_; // last: it starts once the rest exists
 };
 
 Font::Font() = default;
@@ -403,7 +404,7 @@ void Font::RasteriseAhead(std::string_view characters, int pixelSize)
     if (keys.empty())
         return;
     if (!rasteriser_)
-        rasteriser_ = std::make_shared<Rasteriser>(path_);
+        rasteriser_ = std::make_unique<Rasteriser>(path_);
     rasteriser_->Queue(keys);
 }
 

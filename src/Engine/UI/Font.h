@@ -58,7 +58,7 @@ public:
     // Rasterises the characters (UTF-8) at the size ahead of their first use, so text that shows
     // them later (a counter's digits) does not rasterise in that frame.
     void Prewarm(std::string_view characters, int pixelSize);
-    // Starts rasterising the characters (UTF-8) at the size in a job on the shared worker pool,
+    // Starts rasterising the characters (UTF-8) at the size on the font's own worker thread,
     // which reads the font file with a FreeType face of its own. A bitmap joins the atlas only
     // when GetGlyph first asks for it (one not started by then is rasterised there), so the
     // atlas fills in the same order, with the same bytes, as without it.
@@ -78,7 +78,7 @@ private:
     void* face_ = nullptr; // FT_Face
     std::string path_;
     // Started by the first RasteriseAhead; `ahead_` holds the keys handed to it and not taken.
-    std::shared_ptr<Rasteriser> rasteriser_;
+    std::unique_ptr<Rasteriser> rasteriser_;
     std::unordered_set<std::uint64_t> ahead_;
     int currentSize_ = 0;
     GlyphAtlas atlas_;
