@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <tuple>
-#include <unordered_map>
 
 namespace Content::Models
 {
@@ -164,34 +162,51 @@ std::shared_ptr<Engine::Mesh> MeshBuilder::Finish()
 
 void WeldNormals(Engine::Mesh& mesh, const std::vector<int>& groups, float tolerance)
 {
-    // A cell of the tolerance grid in a group; each vertex's cell is looked up once, in a hash
-    // map (a mesh has tens of thousands of vertices), and sums add in vertex order as before.
-    using Key = std::tuple<int, long, long, long>;
-    struct KeyHash
+    // A cell of the tolerance grid in a group; each vertex's cell is looked up once, in an
+    // open-addressed table (a mesh has tens of thousands of vertices: a node per cell cost more
+    // than the sums), and sums add in vertex order as before.
+    struct Key
     {
-        std::size_t operator()(const Key& k) const
-        {
-            std::size_t h = std::hash<int>{}(std::get<0>(k));
-            for (const long v : {std::get<1>(k), std::get<2>(k), std::get<3>(k)})
-                h = h * 1000003u ^ std::hash<long>{}(v);
-            return h;
-        }
+        int group;
+        long x, y, z;
+        bool operator==(const Key&) const = default;
     };
+    const auto hash = [](const Key& k)
+    {
+        std::size_t h = std::hash<int>{}(k.group);
+        for (const long v : {k.x, k.y, k.z})
+            h = h * 1000003u ^ std::hash<long>{}(v);
+        return h;
+    };
+    constexpr std::size_t Empty = static_cast<std::size_t>(-1);
     const std::size_t count = mesh.vertices.size();
-    std::unordered_map<Key, std::size_t, KeyHash> cells;
-    cells.reserve(count);
+    std::size_t capacity = 16;
+    while (capacity < count * 2)
+        capacity *= 2;
+    struct Slot
+    {
+        Key key;
+        std::size_t cell = Empty;
+    };
+    std::vector<Slot> table(capacity);
     std::vector<Vector3> sums;
+    sums.reserve(count);
     std::vector<std::size_t> cellOf(count);
     for (std::size_t i = 0; i < count; ++i)
     {
         const Vector3 q = mesh.vertices[i] / tolerance;
         const Key key{i < groups.size() ? groups[i] : 0, std::lround(q.x), std::lround(q.y),
                       std::lround(q.z)};
-        const auto [it, added] = cells.try_emplace(key, sums.size());
-        if (added)
+        std::size_t at = hash(key) & (capacity - 1);
+        while (table[at].cell != Empty && !(table[at].key == key))
+            at = (at + 1) & (capacity - 1);
+        if (table[at].cell == Empty)
+        {
+            table[at] = {key, sums.size()};
             sums.emplace_back(0.0f);
-        cellOf[i] = it->second;
-        sums[it->second] += mesh.normals[i];
+        }
+        cellOf[i] = table[at].cell;
+        sums[table[at].cell] += mesh.normals[i];
     }
     for (std::size_t i = 0; i < count; ++i)
     {
