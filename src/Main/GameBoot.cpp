@@ -139,8 +139,8 @@ void StartGame(const Engine::Host::LaunchOptions& options, const DeveloperOption
 {
     // The shoes' geometry is built on workers meanwhile: the boot, the splash and the loading bar
     // come before the first shoe needs it.
-    Content::GameScene::Prefetch();
     Content::ShoeCatalog::Prefetch();
+    Content::GameScene::Prefetch();
     BootApplication(options, developer);
     Engine::SceneManager::Instance().LoadScene(Content::SplashScene::Name);
     if (options.autoplay)
