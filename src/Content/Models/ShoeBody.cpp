@@ -32,7 +32,8 @@ ShoeBody ShoeBody::Build(const ShoeModel& model, const std::string& name, Engine
     Engine::Transform& root = body.root->GetTransform();
     const ShoeLook look = options.look;
     body.sole = Part("Sole", root, model.sole, ShoeLooks::Sole(look), model.soleHinge.pivot);
-    auto upper = ShoeLooks::Upper(look, options.textureSize, options.paint);
+    auto upper = options.upperTexture ? ShoeLooks::Upper(options.upperTexture)
+                                      : ShoeLooks::Upper(look, options.textureSize, options.paint);
     body.upper = Part("Upper", root, model.upper, upper);
     Part("Trim", root, model.trim, ShoeLooks::Trim(look));
     Part("Laces", root, model.laces, ShoeLooks::Laces(look));

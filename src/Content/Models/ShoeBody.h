@@ -4,6 +4,7 @@
 #include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModel.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine
@@ -35,6 +36,8 @@ struct ShoeBody
         bool washLayer = false; // add the wash layer over the upper
         int textureSize = 512;
         Engine::Color paint = ShoeLooks::DefaultPaint;
+        // Shown by the upper instead of a new texture of the look (which is then not made).
+        std::shared_ptr<Engine::Texture2D> upperTexture = nullptr;
     };
 
     static ShoeBody Build(const ShoeModel& model, const std::string& name, Engine::Transform* parent,

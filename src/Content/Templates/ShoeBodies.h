@@ -30,6 +30,11 @@ struct ShoeBodies
         std::shared_ptr<Engine::Texture2D> texture;
     };
 
+    // Makes, on the calling thread, the bakes and ray trees the paintable bodies of the model
+    // first use (kept with its meshes, so every spawn shares them). Safe on a worker: the
+    // catalog's meshes are never changed.
+    static void Prepare(const Models::ShoeModel& model);
+
     // Worn and, where the model has a seam, torn open with its "Touchable" collider over the
     // tear. No tool paints it.
     static Body Broken(Engine::Transform& parent, const Models::ShoeModel& model);

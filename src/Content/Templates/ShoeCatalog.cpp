@@ -2,6 +2,7 @@
 
 #include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModels.h"
+#include "Content/Templates/ShoeBodies.h"
 #include "Content/Templates/ShoePalette.h"
 
 #include <future>
@@ -11,11 +12,15 @@ namespace Content
 namespace
 {
 // A model, built on first use unless a prefetch started it on a worker meanwhile. Only the main
-// thread touches the handle; the worker only builds (the builders share no state).
+// thread touches the handles. The worker builds the model (the first to ask for a deferred build
+// runs it; a main thread asking meanwhile waits for it), then makes its bodies' bakes and ray
+// trees while the main thread may already use the model: both only read its meshes, which
+// nobody changes.
 struct Entry
 {
     Models::ShoeModel (*build)();
     std::shared_future<Models::ShoeModel> model;
+    std::future<void> prepared;
 
     const Models::ShoeModel& Get()
     {
@@ -26,14 +31,17 @@ struct Entry
 
     void Start()
     {
+        if (prepared.valid())
+            return;
         if (!model.valid())
-            model = std::async(std::launch::async, build).share();
+            model = std::async(std::launch::deferred, build).share();
+        prepared = std::async(std::launch::async, [model = model] { ShoeBodies::Prepare(model.get()); });
     }
 };
 
-Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}};
-Entry runner{&Models::ShoeModels::LowRunner, {}};
-Entry highTop{&Models::ShoeModels::HighTop, {}};
+Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}, {}};
+Entry runner{&Models::ShoeModels::LowRunner, {}, {}};
+Entry highTop{&Models::ShoeModels::HighTop, {}, {}};
 } // namespace
 
 void ShoeCatalog::Prefetch()

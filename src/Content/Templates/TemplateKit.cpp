@@ -10,6 +10,7 @@
 #include "Engine/Render/MeshRenderer.h"
 
 #include <cmath>
+#include <exception>
 
 namespace Content
 {
@@ -78,6 +79,23 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     surface.counter = &object.AddComponent<Engine::Paint::ChannelCounter>(&paintable);
     object.AddComponent<Engine::MeshCollider>(object.GetComponent<Engine::MeshFilter>()->GetMesh());
     return surface;
+}
+
+void TemplateKit::PreparePaintable(const Engine::Mesh& mesh, int textureSize)
+{
+    // A failure is kept with the mesh too: the bodies log it as they take the result up.
+    const auto attempt = [](auto&& make)
+    {
+        try
+        {
+            (void)make();
+        }
+        catch (const std::exception&)
+        {
+        }
+    };
+    attempt([&] { return Engine::Paint::TexelSurface::Shared(mesh, textureSize, textureSize); });
+    attempt([&] { return Engine::MeshCollider::SharedTree(mesh); });
 }
 
 Game::Painting::SprayingProgressProvider& TemplateKit::Meter(Engine::SceneObject& body,
