@@ -4,6 +4,7 @@
 #include "Content/Models/ShoeModels.h"
 #include "Content/Templates/ShoeBodies.h"
 #include "Content/Templates/ShoePalette.h"
+#include "Engine/Async/WorkerPool.h"
 
 #include <future>
 
@@ -12,15 +13,16 @@ namespace Content
 namespace
 {
 // A model, built on first use unless a prefetch started it on a worker meanwhile. Only the main
-// thread touches the handles. The worker builds the model (the first to ask for a deferred build
-// runs it; a main thread asking meanwhile waits for it), then makes its bodies' bakes and ray
-// trees while the main thread may already use the model: both only read its meshes, which
-// nobody changes.
+// thread touches the handles. The worker's job builds the model (the first to ask for the deferred
+// build runs it; a main thread asking meanwhile waits for it) and then queues the making of its
+// bodies' bakes and ray trees, behind what the first spawn waits for (the looks, the other
+// models). That runs while the main thread may already use the model: both only read its meshes,
+// which nobody changes.
 struct Entry
 {
     Models::ShoeModel (*build)();
     std::shared_future<Models::ShoeModel> model;
-    std::future<void> prepared;
+    bool started = false;
 
     const Models::ShoeModel& Get()
     {
@@ -31,27 +33,35 @@ struct Entry
 
     void Start()
     {
-        if (prepared.valid())
+        if (started)
             return;
+        started = true;
         if (!model.valid())
             model = std::async(std::launch::deferred, build).share();
-        prepared = std::async(std::launch::async, [model = model] { ShoeBodies::Prepare(model.get()); });
+        Engine::Async::WorkerPool::Shared().Run(
+            [model = model]
+            {
+                (void)model.get();
+                Engine::Async::WorkerPool::Shared().Run([model] { ShoeBodies::Prepare(model.get()); });
+            });
     }
 };
 
-Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}, {}};
-Entry runner{&Models::ShoeModels::LowRunner, {}, {}};
-Entry highTop{&Models::ShoeModels::HighTop, {}, {}};
+Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}, false};
+Entry runner{&Models::ShoeModels::LowRunner, {}, false};
+Entry highTop{&Models::ShoeModels::HighTop, {}, false};
 } // namespace
 
 void ShoeCatalog::Prefetch()
 {
-    for (Entry* entry : {&trainer, &runner, &highTop})
-        entry->Start();
-    // The textures every body starts from: worn and clean uppers, the finished one and the suds.
+    // In the order the first spawn needs them: the trainer, then the textures every body starts
+    // from (worn and clean uppers, the finished one and the suds), then the other models.
+    trainer.Start();
     Models::ShoeLooks::Prefetch(ShoePalette::TextureSize,
                                 {Models::ShoeLook::Worn, Models::ShoeLook::Clean, Models::ShoeLook::Painted},
                                 ShoePalette::SprayColor);
+    runner.Start();
+    highTop.Start();
 }
 
 const Models::ShoeModel& ShoeCatalog::Trainer()
