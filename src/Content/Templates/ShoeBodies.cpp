@@ -58,12 +58,15 @@ ShoeBodies::Body Paintable(const ShoeBody& built, Engine::SceneObject& surface, 
 }
 } // namespace
 
-void ShoeBodies::Prepare(const Models::ShoeModel& model)
+std::vector<std::function<void()>> ShoeBodies::PreparingJobs(const Models::ShoeModel& model)
 {
+    std::vector<std::function<void()>> jobs;
     // Foam and paint are painted on the upper, the water body on the wash layer over it.
     for (const auto& mesh : {model.upper, model.upperShell})
         if (mesh)
-            TemplateKit::PreparePaintable(*mesh, ShoePalette::TextureSize);
+            for (auto& job : TemplateKit::PaintableJobs(*mesh, ShoePalette::TextureSize))
+                jobs.push_back(std::move(job));
+    return jobs;
 }
 
 ShoeBodies::Body ShoeBodies::Broken(Engine::Transform& parent, const Models::ShoeModel& model)

@@ -3,7 +3,9 @@
 #include "Content/Models/ShoeLook.h"
 #include "Content/Models/ShoeModel.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -30,10 +32,10 @@ struct ShoeBodies
         std::shared_ptr<Engine::Texture2D> texture;
     };
 
-    // Makes, on the calling thread, the bakes and ray trees the paintable bodies of the model
-    // first use (kept with its meshes, so every spawn shares them). Safe on a worker: the
-    // catalog's meshes are never changed.
-    static void Prepare(const Models::ShoeModel& model);
+    // The bakes and ray trees the paintable bodies of the model first use, marked as being made
+    // and kept with its meshes (so every spawn shares them): the jobs that make them, for worker
+    // threads (the catalog's meshes are never changed).
+    static std::vector<std::function<void()>> PreparingJobs(const Models::ShoeModel& model);
 
     // Worn and, where the model has a seam, torn open with its "Touchable" collider over the
     // tear. No tool paints it.

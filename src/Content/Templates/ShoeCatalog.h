@@ -14,8 +14,8 @@ struct ShoeCatalog
     static constexpr float FloorY = -0.6f;
 
     // Starts building the models on worker threads, so that the first spawns (the first one on
-    // the Game scene's first frame) find them built, and then, on the workers, their
-    // paintable bodies' bakes and ray trees (ShoeBodies::Prepare), so that no frame after a spawn
+    // the Game scene's first frame) find them built, and then, on the workers, their paintable
+    // bodies' bakes and ray trees (ShoeBodies::PreparingJobs), so that no frame after a spawn
     // makes them; call it as the game starts. A second call starts nothing.
     static void Prefetch();
 

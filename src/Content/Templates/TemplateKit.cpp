@@ -10,7 +10,6 @@
 #include "Engine/Render/MeshRenderer.h"
 
 #include <cmath>
-#include <exception>
 
 namespace Content
 {
@@ -81,21 +80,15 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     return surface;
 }
 
-void TemplateKit::PreparePaintable(const Engine::Mesh& mesh, int textureSize)
+std::vector<std::function<void()>> TemplateKit::PaintableJobs(const Engine::Mesh& mesh, int textureSize)
 {
-    // A failure is kept with the mesh too: the bodies log it as they take the result up.
-    const auto attempt = [](auto&& make)
-    {
-        try
-        {
-            (void)make();
-        }
-        catch (const std::exception&)
-        {
-        }
-    };
-    attempt([&] { return Engine::Paint::TexelSurface::Shared(mesh, textureSize, textureSize); });
-    attempt([&] { return Engine::MeshCollider::SharedTree(mesh); });
+    std::vector<std::function<void()>> jobs;
+    // Empty where the result is kept or being made already.
+    for (auto job : {Engine::Paint::TexelSurface::SharedLater(mesh, textureSize, textureSize),
+                     Engine::MeshCollider::SharedTreeLater(mesh)})
+        if (job)
+            jobs.push_back(std::move(job));
+    return jobs;
 }
 
 Game::Painting::SprayingProgressProvider& TemplateKit::Meter(Engine::SceneObject& body,

@@ -263,6 +263,14 @@ std::shared_ptr<const TexelSurface> TexelSurface::Shared(const Mesh& mesh, int w
                                      [&] { return Bake(mesh, width, height, uvChannel); });
 }
 
+std::function<void()> TexelSurface::SharedLater(const Mesh& mesh, int width, int height, int uvChannel)
+{
+    CheckBakeable(width, height, uvChannel);
+    return mesh.DeriveLater<TexelSurface>(SharedKey(width, height, uvChannel),
+                                          [&mesh, width, height, uvChannel]
+                                          { return Bake(mesh, width, height, uvChannel); });
+}
+
 MeshDerivedCache::State TexelSurface::SharedState(const Mesh& mesh, int width, int height, int uvChannel)
 {
     try

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -59,6 +60,10 @@ public:
     // (a call meanwhile on another thread waits for it). Throws like Bake, every time.
     static std::shared_ptr<const TexelSurface> Shared(const Mesh& mesh, int width, int height,
                                                       int uvChannel = 0);
+    // Marks that bake as being made and returns the job that makes it, for another thread to run
+    // while nobody changes the mesh (see Mesh::DeriveLater); Shared meanwhile waits for it. Throws
+    // like Bake for a size or channel it cannot take.
+    static std::function<void()> SharedLater(const Mesh& mesh, int width, int height, int uvChannel = 0);
     // Whether that bake is kept, being made (Shared would wait for it) or not started.
     static MeshDerivedCache::State SharedState(const Mesh& mesh, int width, int height, int uvChannel = 0);
 

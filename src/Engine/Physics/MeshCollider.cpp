@@ -7,6 +7,13 @@
 
 namespace Engine
 {
+namespace
+{
+std::shared_ptr<const TriangleBvh> BuildTree(const Mesh& mesh)
+{
+    return std::make_shared<const TriangleBvh>(mesh.vertices, mesh.Triangles());
+}
+} // namespace
 
 void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh)
 {
@@ -43,8 +50,12 @@ bool MeshCollider::IsTreeBuilding() const
 
 std::shared_ptr<const TriangleBvh> MeshCollider::SharedTree(const Mesh& mesh)
 {
-    return mesh.Derive<TriangleBvh>(
-        0, [&mesh] { return std::make_shared<const TriangleBvh>(mesh.vertices, mesh.Triangles()); });
+    return mesh.Derive<TriangleBvh>(0, [&mesh] { return BuildTree(mesh); });
+}
+
+std::function<void()> MeshCollider::SharedTreeLater(const Mesh& mesh)
+{
+    return mesh.DeriveLater<TriangleBvh>(0, [&mesh] { return BuildTree(mesh); });
 }
 
 MeshDerivedCache::State MeshCollider::SharedTreeState(const Mesh& mesh)

@@ -5,6 +5,7 @@
 #include "Engine/Render/Mesh.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Engine
@@ -37,6 +38,9 @@ public:
     // The tree of all the mesh's sub-meshes, kept with the mesh (Mesh::Derive): built on the first
     // call for its version, on the calling thread, and shared by every later call.
     static std::shared_ptr<const TriangleBvh> SharedTree(const Mesh& mesh);
+    // Marks that tree as being built and returns the job that builds it, for another thread to run
+    // while nobody changes the mesh (see Mesh::DeriveLater); SharedTree meanwhile waits for it.
+    static std::function<void()> SharedTreeLater(const Mesh& mesh);
     static MeshDerivedCache::State SharedTreeState(const Mesh& mesh);
 
 protected:

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -61,6 +62,15 @@ public:
     {
         return std::static_pointer_cast<const T>(derived_.Get(
             typeid(T), key, version_, [&make]() -> std::shared_ptr<const void> { return make(); }));
+    }
+    // Like Derive, but made by the returned job, for another thread to run while nobody changes
+    // the mesh: from now on the result reads as being made and a call for it waits for the job.
+    // An empty job when the result is kept or being made already.
+    template <class T, class Make> std::function<void()> DeriveLater(std::uint64_t key, Make make) const
+    {
+        return derived_.Reserve(typeid(T), key, version_,
+                                [make = std::move(make)]() mutable -> std::shared_ptr<const void>
+                                { return make(); });
     }
     template <class T> MeshDerivedCache::State DerivedState(std::uint64_t key) const
     {

@@ -6,6 +6,25 @@
 
 namespace Engine
 {
+namespace
+{
+// Set on a reserved result whose job was destroyed before it ran.
+struct Abandoned
+{
+};
+
+void SetFrom(std::promise<std::shared_ptr<const void>>& made, const MeshDerivedCache::Make& make)
+{
+    try
+    {
+        made.set_value(make());
+    }
+    catch (...)
+    {
+        made.set_exception(std::current_exception());
+    }
+}
+} // namespace
 
 MeshDerivedCache& MeshDerivedCache::operator=(const MeshDerivedCache& other)
 {
@@ -24,35 +43,78 @@ MeshDerivedCache& MeshDerivedCache::operator=(MeshDerivedCache&& other) noexcept
     return *this;
 }
 
+MeshDerivedCache::Entry MeshDerivedCache::Find(const std::type_info& kind, std::uint64_t key,
+                                               std::uint64_t version, Promise& made, bool& added)
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [version](const Entry& e) { return e.version != version; });
+    const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return *e.kind == kind && e.key == key; });
+    added = it == entries_.end();
+    if (!added)
+        return *it;
+    return entries_.emplace_back(Entry{&kind, key, version, ++serials_, made.get_future().share()});
+}
+
+void MeshDerivedCache::Forget(std::uint64_t serial)
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [serial](const Entry& e) { return e.serial == serial; });
+}
+
 std::shared_ptr<const void> MeshDerivedCache::Get(const std::type_info& kind, std::uint64_t key,
                                                   std::uint64_t version, const Make& make)
 {
-    std::promise<std::shared_ptr<const void>> made;
-    std::shared_future<std::shared_ptr<const void>> result;
-    bool ours = false;
+    for (;;)
     {
-        const std::lock_guard lock(mutex_);
-        std::erase_if(entries_, [version](const Entry& e) { return e.version != version; });
-        const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                     [&](const Entry& e) { return *e.kind == kind && e.key == key; });
-        ours = it == entries_.end();
-        result = ours ? made.get_future().share() : it->result;
-        if (ours)
-            entries_.push_back({&kind, key, version, result});
-    }
-    // Made and waited for outside the lock: asking for another result never waits on this one.
-    if (ours)
-    {
+        // Made and waited for outside the lock: asking for another result never waits on this one.
+        Promise made;
+        bool added = false;
+        const Entry entry = Find(kind, key, version, made, added);
+        if (added)
+            SetFrom(made, make);
         try
         {
-            made.set_value(make());
+            return entry.result.get();
         }
-        catch (...)
+        catch (const Abandoned&)
         {
-            made.set_exception(std::current_exception());
+            Forget(entry.serial); // its job never ran: made here (or by whoever comes first) after all
         }
     }
-    return result.get();
+}
+
+std::function<void()> MeshDerivedCache::Reserve(const std::type_info& kind, std::uint64_t key,
+                                                std::uint64_t version, Make make)
+{
+    // Shared by the copies of the job; the last one gone without having run abandons the result.
+    struct Job
+    {
+        Promise made;
+        Make make;
+        bool ran = false;
+        ~Job()
+        {
+            if (!ran)
+                made.set_exception(std::make_exception_ptr(Abandoned{}));
+        }
+    };
+    auto job = std::make_shared<Job>();
+    bool added = false;
+    Find(kind, key, version, job->made, added);
+    if (!added)
+    {
+        job->ran = true; // kept or being made already: nothing to do
+        return {};
+    }
+    job->make = std::move(make);
+    return [job]
+    {
+        if (job->ran)
+            return;
+        job->ran = true;
+        SetFrom(job->made, job->make);
+    };
 }
 
 MeshDerivedCache::State MeshDerivedCache::StateOf(const std::type_info& kind, std::uint64_t key,

@@ -127,3 +127,33 @@ TEST(MeshDerivedCache, ACallWhileAnotherThreadMakesTheResultWaitsForIt)
     EXPECT_EQ(madeHere, 0);
     EXPECT_EQ(mesh.DerivedState<int>(0), State::Made);
 }
+
+TEST(MeshDerivedCache, AReservedResultIsWaitedForUntilItsJobRunsOrIsDropped)
+{
+    Mesh mesh;
+    Maker make;
+    const auto never = []() -> std::shared_ptr<const int>
+    {
+        ADD_FAILURE() << "a second job made the result";
+        return nullptr;
+    };
+    auto job = mesh.DeriveLater<int>(0, [] { return std::make_shared<const int>(42); });
+    ASSERT_TRUE(job);
+    EXPECT_EQ(mesh.DerivedState<int>(0), State::Making);
+    EXPECT_FALSE(mesh.DeriveLater<int>(0, never)) << "reserved already";
+    auto waiting = std::async(std::launch::async, [&] { return mesh.Derive<int>(0, make); });
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    std::thread(job).join();
+    EXPECT_EQ(*waiting.get(), 42);
+    EXPECT_EQ(make.calls, 0);
+    EXPECT_FALSE(mesh.DeriveLater<int>(0, never)) << "kept";
+
+    // A job dropped unrun (its workers torn down): whoever asks, or waits, makes it after all.
+    auto dropped = mesh.DeriveLater<int>(1, [] { return std::make_shared<const int>(0); });
+    auto stillWaiting = std::async(std::launch::async, [&] { return mesh.Derive<int>(1, make); });
+    EXPECT_EQ(stillWaiting.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    dropped = nullptr;
+    EXPECT_EQ(*stillWaiting.get(), 1);
+    EXPECT_EQ(*mesh.Derive<int>(1, make), 1);
+    EXPECT_EQ(make.calls, 1);
+}
