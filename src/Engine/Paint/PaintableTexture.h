@@ -44,10 +44,11 @@ public:
     // (TexelSurface::Shared): every texture of the same size on it shares the bake, later ones
     // included. Null (with an error logged once) when the object has no mesh or the mesh has no
     // usable UV channel. A bake takes tens of milliseconds at 1024 x 1024: make it ahead on a
-    // worker (TexelSurface::Shared while nobody changes the mesh) or call this where a hitch does
-    // not show, not on a stage's first frame.
+    // worker (TexelSurface::SharedLater) or call this where a hitch does not show, not on a
+    // stage's first frame.
     const TexelSurface* Surface();
-    // Whether the surface is being baked on another thread right now: Surface() would wait for it.
+    // Whether the surface is being baked elsewhere (or its job has yet to run): Surface() would
+    // wait for it.
     bool IsSurfaceBaking() const;
 
     // Paints the stroke (world space) into the used texels it reaches.

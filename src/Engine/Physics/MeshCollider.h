@@ -32,7 +32,7 @@ public:
     // the mesh (SharedTree): colliders on one mesh share it, later ones included. A collider on
     // an object that wakes late can be built ahead, while the object is set up.
     const TriangleBvh* Bvh() const;
-    // Whether the tree is being built on another thread right now: Bvh() would wait for it.
+    // Whether the tree is being built elsewhere (or its job has yet to run): Bvh() would wait for it.
     bool IsTreeBuilding() const;
 
     // The tree of all the mesh's sub-meshes, kept with the mesh (Mesh::Derive): built on the first
