@@ -36,12 +36,11 @@ struct ShoeBody
         bool washLayer = false; // add the wash layer over the upper
         int textureSize = 512;
         Engine::Color paint = ShoeLooks::DefaultPaint;
-        // Shown by the upper instead of a new texture of the look (which is then not made).
-        std::shared_ptr<Engine::Texture2D> upperTexture = nullptr;
     };
 
+    // Given `upperTexture`, the upper shows it instead of a new texture of the look (not made then).
     static ShoeBody Build(const ShoeModel& model, const std::string& name, Engine::Transform* parent,
-                          const Options& options);
+                          const Options& options, std::shared_ptr<Engine::Texture2D> upperTexture = nullptr);
 };
 
 } // namespace Content::Models

@@ -40,8 +40,7 @@ ShoeBody Build(Engine::Transform& parent, const Models::ShoeModel& model, const 
     options.washLayer = washLayer;
     options.textureSize = ShoePalette::TextureSize;
     options.paint = ShoePalette::SprayColor;
-    options.upperTexture = std::move(upperTexture);
-    ShoeBody body = ShoeBody::Build(model, name, &parent, options);
+    ShoeBody body = ShoeBody::Build(model, name, &parent, options, std::move(upperTexture));
     body.root->SetActive(active);
     return body;
 }
