@@ -61,7 +61,7 @@ inline CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& c
                 c.mesh->GetTriangles(sub).empty())
                 continue;
             const auto& material = materials[static_cast<std::size_t>(sub)];
-            DrawItem item{c.renderer, c.mesh, sub, material, c.localToWorld, depth};
+            DrawItem item{c.renderer, c.mesh.get(), sub, material.get(), c.localToWorld, depth};
             (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
         }
     }

@@ -333,7 +333,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
 
 void GlRenderer::DrawSubMesh(const DrawItem& item)
 {
-    const auto& gpu = meshes_.Bind(item.mesh);
+    const auto& gpu = meshes_.Bind(*item.mesh);
     const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
     if (sub.indexCount == 0)
         return;

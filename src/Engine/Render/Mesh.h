@@ -5,14 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine
 {
 
-// Geometry on the CPU; renderers upload it again whenever Version() changes.
-class Mesh
+// Geometry on the CPU; renderers upload it again whenever Version() changes. Draw lists point
+// to meshes; the GPU cache tells a freed mesh from a new one at the same address by its weak
+// reference.
+class Mesh : public std::enable_shared_from_this<Mesh>
 {
 public:
     static constexpr int UvChannels = 8;

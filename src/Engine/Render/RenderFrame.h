@@ -7,6 +7,7 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/UiDrawList.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -17,14 +18,17 @@ class MeshRenderer;
 class RenderTexture;
 class SceneLighting;
 class SceneObject;
+class Transform;
 
-// One sub-mesh to draw with one material.
+// One sub-mesh to draw with one material. The mesh and material stay alive until the next
+// Collect of the frame that made the item, even when the scene lets go of them in between (the
+// frame holds them); the renderer is the scene's and only valid while the scene keeps it.
 struct DrawItem
 {
     const MeshRenderer* renderer = nullptr;
-    std::shared_ptr<Mesh> mesh;
+    const Mesh* mesh = nullptr;
     int subMesh = 0;
-    std::shared_ptr<Material> material;
+    const Material* material = nullptr;
     Matrix4x4 localToWorld{1.0f};
     // Distance of the mesh's bounds centre in front of the camera.
     float viewDepth = 0.0f;
@@ -70,25 +74,53 @@ struct RenderFrame
     void Collect();
 
 private:
-    // One live renderer found by the walk, before any camera looks at it.
-    struct Candidate
+    // A live renderer with a filter mesh, in the walk's order, which decides the draw order
+    // within a queue. The list is walked again only when SceneObject::HierarchyVersion() moves;
+    // the world matrix and box are read again only when the transform's stamp or the mesh's
+    // version moves.
+    struct Drawable
     {
         const MeshRenderer* renderer;
-        const std::shared_ptr<Mesh>* mesh; // the filter's, alive while the frame is collected
+        const Transform* transform;
+        const Mesh* mesh;            // held by meshes_
+        std::uint32_t firstMaterial; // into materials_
+        std::uint32_t materialCount;
+        int layer;
+        std::uint64_t worldStamp;
+        std::uint64_t meshVersion;
         Matrix4x4 localToWorld;
         Bounds worldBounds;
-        int layer;
     };
 
-    // Adds the object's renderer (when live and drawable) and its subtree's to the candidates;
-    // notes the first live scene lighting.
-    void Visit(const SceneObject& object, const SceneLighting*& sceneLighting);
-    // The camera's items among the candidates, culled by its frustum and sorted.
-    void Fill(CameraPass& pass) const;
+    // Sort key of a draw list: the stable order is the item's place in the unsorted list.
+    struct DrawKey
+    {
+        int queue;
+        float farFirst; // minus the view depth, or 0 when only the queue counts
+        std::uint32_t index;
+    };
+
+    // Walks the loaded scenes for the drawables and the first live scene lighting.
+    void Walk();
+    // Adds the object's renderer (when live with a filter mesh) and its subtree's.
+    void Visit(const SceneObject& object);
+    void RefreshBounds();
+    // The camera's items among the drawables, culled by its frustum and sorted.
+    void Fill(CameraPass& pass);
+    // Orders the list by queue (then back to front when byDepth), keeping the list's order
+    // among equals; sorts small keys, so each item moves once.
+    void Order(std::vector<DrawItem>& items, bool byDepth);
     void CheckUi();
 
+    std::vector<Drawable> drawables_;
+    // What the drawables and this frame's items point to, held until the next walk.
+    std::vector<std::shared_ptr<Mesh>> meshes_;
+    std::vector<std::shared_ptr<Material>> materials_;
+    const SceneLighting* sceneLighting_ = nullptr;
+    std::uint64_t walkedVersion_ = 0; // the hierarchy version the drawables were walked at
     // Kept between frames so that a steady scene allocates nothing.
-    std::vector<Candidate> candidates_;
+    std::vector<DrawKey> keys_;
+    std::vector<DrawItem> sorted_;
 };
 
 } // namespace Engine
