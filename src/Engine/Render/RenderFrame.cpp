@@ -35,6 +35,8 @@ std::vector<DrawItem> Reuse(std::vector<DrawItem>& items)
 void RenderFrame::Walk()
 {
     drawables_.clear();
+    worlds_.clear();
+    placements_.clear();
     meshes_.clear();
     materials_.clear();
     sceneLighting_ = nullptr;
@@ -60,11 +62,13 @@ void RenderFrame::Visit(const SceneObject& object)
             // A mesh without vertices stays in the list: it is skipped per frame, since it may
             // be filled in place.
             const auto& materials = renderer->SharedMaterials();
-            // No transform has the first stamp, so the first refresh works the box out.
-            drawables_.push_back({renderer, &object.GetTransform(), filter->GetMesh().get(),
-                                  static_cast<std::uint32_t>(materials_.size()),
-                                  static_cast<std::uint32_t>(materials.size()), object.Layer(),
-                                  std::numeric_limits<std::uint64_t>::max(), 0, Matrix4x4{1.0f}, Bounds{}});
+            const Mesh* mesh = filter->GetMesh().get();
+            drawables_.push_back({renderer, mesh, static_cast<std::uint32_t>(materials_.size()),
+                                  static_cast<std::uint32_t>(materials.size()), object.Layer(), Bounds{}});
+            worlds_.emplace_back(1.0f);
+            // No transform has this stamp, so the first refresh works the box out.
+            placements_.push_back(
+                {&object.GetTransform(), mesh, std::numeric_limits<std::uint64_t>::max(), 0});
             meshes_.push_back(filter->GetMesh());
             materials_.insert(materials_.end(), materials.begin(), materials.end());
         }
@@ -77,18 +81,18 @@ void RenderFrame::RefreshBounds()
     // The transforms lie all over the heap: asking for the stamps a few drawables ahead lets
     // the misses overlap instead of queueing.
     constexpr std::size_t ahead = 32;
-    for (std::size_t i = 0; i < drawables_.size(); ++i)
+    for (std::size_t i = 0; i < placements_.size(); ++i)
     {
-        if (i + ahead < drawables_.size())
-            __builtin_prefetch(&drawables_[i + ahead].transform->WorldStamp());
-        Drawable& d = drawables_[i];
-        if (d.transform->WorldStamp() == d.worldStamp && d.mesh->Version() == d.meshVersion)
+        if (i + ahead < placements_.size())
+            __builtin_prefetch(&placements_[i + ahead].transform->WorldStamp());
+        Placement& p = placements_[i];
+        if (p.transform->WorldStamp() == p.worldStamp && p.mesh->Version() == p.meshVersion)
             continue;
         // Reading the matrix validates it; the stamp stays until the next change.
-        d.localToWorld = d.transform->LocalToWorldMatrix();
-        d.worldBounds = d.mesh->GetBounds().Transformed(d.localToWorld);
-        d.worldStamp = d.transform->WorldStamp();
-        d.meshVersion = d.mesh->Version();
+        worlds_[i] = p.transform->LocalToWorldMatrix();
+        drawables_[i].worldBounds = p.mesh->GetBounds().Transformed(worlds_[i]);
+        p.worldStamp = p.transform->WorldStamp();
+        p.meshVersion = p.mesh->Version();
     }
 }
 
@@ -97,8 +101,9 @@ void RenderFrame::Fill(CameraPass& pass)
     const Camera& camera = *pass.camera;
     const Frustum frustum(pass.projection * pass.view);
     const bool shadows = lighting.shadowStrength > 0.0f;
-    for (const Drawable& d : drawables_)
+    for (std::size_t i = 0; i < drawables_.size(); ++i)
     {
+        const Drawable& d = drawables_[i];
         if (!camera.cullingMask.Contains(d.layer))
             continue;
         const Mesh& mesh = *d.mesh;
@@ -115,7 +120,7 @@ void RenderFrame::Fill(CameraPass& pass)
             const Material* material = materials_[d.firstMaterial + static_cast<std::uint32_t>(sub)].get();
             if (!material || mesh.GetTriangles(sub).empty())
                 continue;
-            const DrawItem item{d.renderer, &mesh, sub, material, d.localToWorld, depth};
+            const DrawItem item{d.renderer, &mesh, sub, material, worlds_[i], depth};
             if (casts && !material->transparent)
                 pass.shadowCasters.push_back(item);
             if (seen)

@@ -75,21 +75,25 @@ struct RenderFrame
 
 private:
     // A live renderer with a filter mesh, in the walk's order, which decides the draw order
-    // within a queue. The list is walked again only when SceneObject::HierarchyVersion() moves;
-    // the world matrix and box are read again only when the transform's stamp or the mesh's
-    // version moves.
+    // within a queue. The list is walked again only when SceneObject::HierarchyVersion() moves.
+    // Split three ways, so that each pass over 100,000 of them reads only what it needs: what
+    // every camera reads, the world matrices (read for the items in view), and what tells
+    // whether a matrix and box must be read again (the transform's stamp, the mesh's version).
     struct Drawable
     {
         const MeshRenderer* renderer;
-        const Transform* transform;
         const Mesh* mesh;            // held by meshes_
         std::uint32_t firstMaterial; // into materials_
         std::uint32_t materialCount;
         int layer;
+        Bounds worldBounds;
+    };
+    struct Placement
+    {
+        const Transform* transform;
+        const Mesh* mesh;
         std::uint64_t worldStamp;
         std::uint64_t meshVersion;
-        Matrix4x4 localToWorld;
-        Bounds worldBounds;
     };
 
     // Sort key of a draw list: the stable order is the item's place in the unsorted list.
@@ -113,6 +117,8 @@ private:
     void CheckUi();
 
     std::vector<Drawable> drawables_;
+    std::vector<Matrix4x4> worlds_;
+    std::vector<Placement> placements_;
     // What the drawables and this frame's items point to, held until the next walk.
     std::vector<std::shared_ptr<Mesh>> meshes_;
     std::vector<std::shared_ptr<Material>> materials_;
