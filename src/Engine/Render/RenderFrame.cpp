@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Engine
 {
@@ -37,8 +38,11 @@ void RenderFrame::Walk()
     drawables_.clear();
     worlds_.clear();
     placements_.clear();
-    meshes_.clear();
     materials_.clear();
+    // Released only after the walk: what is still drawn is held again first.
+    std::vector<std::shared_ptr<const void>> previous = std::exchange(held_, {});
+    held_.reserve(previous.size());
+    recentlyHeld_.fill(nullptr);
     sceneLighting_ = nullptr;
     SceneManager& scenes = SceneManager::Instance();
     std::vector<Scene*> all = scenes.LoadedScenes();
@@ -69,11 +73,23 @@ void RenderFrame::Visit(const SceneObject& object)
             // No transform has this stamp, so the first refresh works the box out.
             placements_.push_back(
                 {&object.GetTransform(), mesh, std::numeric_limits<std::uint64_t>::max(), 0});
-            meshes_.push_back(filter->GetMesh());
-            materials_.insert(materials_.end(), materials.begin(), materials.end());
+            Hold(filter->GetMesh());
+            for (const auto& material : materials)
+            {
+                Hold(material);
+                materials_.push_back(material.get());
+            }
         }
     for (const auto& child : object.Children())
         Visit(*child);
+}
+
+template <class T> void RenderFrame::Hold(const std::shared_ptr<T>& owner)
+{
+    if (!owner || std::find(recentlyHeld_.begin(), recentlyHeld_.end(), owner.get()) != recentlyHeld_.end())
+        return;
+    held_.push_back(owner);
+    recentlyHeld_[nextRecent_++ % recentlyHeld_.size()] = owner.get();
 }
 
 void RenderFrame::RefreshBounds()
@@ -117,7 +133,7 @@ void RenderFrame::Fill(CameraPass& pass)
         const int count = std::min(mesh.SubMeshCount(), static_cast<int>(d.materialCount));
         for (int sub = 0; sub < count; ++sub)
         {
-            const Material* material = materials_[d.firstMaterial + static_cast<std::uint32_t>(sub)].get();
+            const Material* material = materials_[d.firstMaterial + static_cast<std::uint32_t>(sub)];
             if (!material || mesh.GetTriangles(sub).empty())
                 continue;
             const DrawItem item{d.renderer, &mesh, sub, material, worlds_[i], depth};

@@ -7,6 +7,7 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/UiDrawList.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,7 +83,7 @@ private:
     struct Drawable
     {
         const MeshRenderer* renderer;
-        const Mesh* mesh;            // held by meshes_
+        const Mesh* mesh;            // held by held_
         std::uint32_t firstMaterial; // into materials_
         std::uint32_t materialCount;
         int layer;
@@ -108,6 +109,7 @@ private:
     void Walk();
     // Adds the object's renderer (when live with a filter mesh) and its subtree's.
     void Visit(const SceneObject& object);
+    template <class T> void Hold(const std::shared_ptr<T>& owner);
     void RefreshBounds();
     // The camera's items among the drawables, culled by its frustum and sorted.
     void Fill(CameraPass& pass);
@@ -119,9 +121,12 @@ private:
     std::vector<Drawable> drawables_;
     std::vector<Matrix4x4> worlds_;
     std::vector<Placement> placements_;
-    // What the drawables and this frame's items point to, held until the next walk.
-    std::vector<std::shared_ptr<Mesh>> meshes_;
-    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<const Material*> materials_;
+    // What the drawables and this frame's items point to, held until the next walk; the last
+    // few held are remembered, so that neighbours sharing a mesh or material hold it once.
+    std::vector<std::shared_ptr<const void>> held_;
+    std::array<const void*, 4> recentlyHeld_{};
+    std::size_t nextRecent_ = 0;
     const SceneLighting* sceneLighting_ = nullptr;
     std::uint64_t walkedVersion_ = 0; // the hierarchy version the drawables were walked at
     // Kept between frames so that a steady scene allocates nothing.
