@@ -91,9 +91,10 @@ void BM_CollectFrameReference(benchmark::State& state)
     for (auto _ : state)
     {
         Change(objects, static_cast<int>(state.range(2)), ++frames);
-        const auto passes = RenderCollectReference::Collect();
-        drawn = passes.front().opaque.size() + passes.front().transparent.size();
-        benchmark::DoNotOptimize(passes.front().transparent.data());
+        const auto collected = RenderCollectReference::Collect();
+        const CameraPass& pass = collected.passes.front();
+        drawn = pass.opaque.size() + pass.transparent.size();
+        benchmark::DoNotOptimize(pass.transparent.data());
     }
     state.counters["drawn"] = static_cast<double>(drawn);
     state.SetItemsProcessed(state.iterations() * count);

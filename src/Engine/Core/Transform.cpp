@@ -101,7 +101,7 @@ void Transform::InvalidateWorld()
     if (!worldValid_)
         return;
     worldValid_ = false;
-    ++worldStamp_;
+    worldStamp_ = ++latestStamp_;
     for (const auto& child : GetSceneObject().Children())
         if (child)
             child->GetTransform().InvalidateWorld();

@@ -84,8 +84,11 @@ public:
     void InvalidateWorld();
     // Changes whenever the world matrix may have changed since it was last read, so that what
     // is worked out from it (a renderer's world box) can be kept while the stamp stays the same.
-    // A reference, so that a walk over many transforms can prefetch it.
+    // Stamps are never reused, by this or any other transform. A reference, so that a walk over
+    // many transforms can prefetch it.
     const std::uint64_t& WorldStamp() const { return worldStamp_; }
+    // The newest stamp of any transform: while it stays, no world matrix has changed.
+    static std::uint64_t LatestStamp() { return latestStamp_; }
 
     static Quaternion EulerToQuaternion(Vector3 degrees);
     static Vector3 QuaternionToEuler(Quaternion rotation);
@@ -97,7 +100,9 @@ private:
     Vector3 localScale_{1.0f};
     mutable Matrix4x4 world_{1.0f};
     mutable bool worldValid_ = false;
-    std::uint64_t worldStamp_ = 0;
+    // Main thread only, like the scenes.
+    static inline std::uint64_t latestStamp_ = 0;
+    std::uint64_t worldStamp_ = ++latestStamp_;
 };
 
 } // namespace Engine

@@ -51,6 +51,7 @@ void RenderFrame::Walk()
         for (const SceneObject* root : scene->RootObjects())
             Visit(*root);
     walkedVersion_ = SceneObject::HierarchyVersion();
+    refreshedStamp_ = std::numeric_limits<std::uint64_t>::max();
 }
 
 void RenderFrame::Visit(const SceneObject& object)
@@ -94,15 +95,18 @@ template <class T> void RenderFrame::Hold(const std::shared_ptr<T>& owner)
 
 void RenderFrame::RefreshBounds()
 {
-    // The transforms lie all over the heap: asking for the stamps a few drawables ahead lets
-    // the misses overlap instead of queueing.
+    // While no transform anywhere has changed, only the meshes can have: the transforms, all
+    // over the heap, are left alone.
+    const bool moved = Transform::LatestStamp() != refreshedStamp_;
+    refreshedStamp_ = Transform::LatestStamp();
+    // Else asking for the stamps a few drawables ahead lets the misses overlap.
     constexpr std::size_t ahead = 32;
     for (std::size_t i = 0; i < placements_.size(); ++i)
     {
-        if (i + ahead < placements_.size())
+        if (moved && i + ahead < placements_.size())
             __builtin_prefetch(&placements_[i + ahead].transform->WorldStamp());
         Placement& p = placements_[i];
-        if (p.transform->WorldStamp() == p.worldStamp && p.mesh->Version() == p.meshVersion)
+        if ((!moved || p.transform->WorldStamp() == p.worldStamp) && p.mesh->Version() == p.meshVersion)
             continue;
         // Reading the matrix validates it; the stamp stays until the next change.
         worlds_[i] = p.transform->LocalToWorldMatrix();
@@ -136,7 +140,7 @@ void RenderFrame::Fill(CameraPass& pass)
             const Material* material = materials_[d.firstMaterial + static_cast<std::uint32_t>(sub)];
             if (!material || mesh.GetTriangles(sub).empty())
                 continue;
-            const DrawItem item{d.renderer, &mesh, sub, material, worlds_[i], depth};
+            const DrawItem item{d.renderer, &mesh, sub, material, &worlds_[i], depth};
             if (casts && !material->transparent)
                 pass.shadowCasters.push_back(item);
             if (seen)

@@ -21,16 +21,18 @@ class SceneLighting;
 class SceneObject;
 class Transform;
 
-// One sub-mesh to draw with one material. The mesh and material stay alive until the next
-// Collect of the frame that made the item, even when the scene lets go of them in between (the
-// frame holds them); the renderer is the scene's and only valid while the scene keeps it.
+// One sub-mesh to draw with one material. The mesh, the material and the world matrix stay
+// valid until the next Collect of the frame that made the item, even when the scene lets go of
+// them in between (the frame holds the mesh and material and keeps the matrices); the renderer
+// is the scene's and only valid while the scene keeps it. Pointers keep the item small: lists
+// of 100,000 items are written every frame.
 struct DrawItem
 {
     const MeshRenderer* renderer = nullptr;
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;
-    Matrix4x4 localToWorld{1.0f};
+    const Matrix4x4* localToWorld = nullptr;
     // Distance of the mesh's bounds centre in front of the camera.
     float viewDepth = 0.0f;
 };
@@ -78,7 +80,7 @@ private:
     // A live renderer with a filter mesh, in the walk's order, which decides the draw order
     // within a queue. The list is walked again only when SceneObject::HierarchyVersion() moves.
     // Split three ways, so that each pass over 100,000 of them reads only what it needs: what
-    // every camera reads, the world matrices (read for the items in view), and what tells
+    // every camera reads, the world matrices (the draw items point to them), and what tells
     // whether a matrix and box must be read again (the transform's stamp, the mesh's version).
     struct Drawable
     {
@@ -129,6 +131,8 @@ private:
     std::size_t nextRecent_ = 0;
     const SceneLighting* sceneLighting_ = nullptr;
     std::uint64_t walkedVersion_ = 0; // the hierarchy version the drawables were walked at
+    // Transform::LatestStamp() at the last refresh; the largest value after a walk.
+    std::uint64_t refreshedStamp_ = 0;
     // Kept between frames so that a steady scene allocates nothing.
     std::vector<DrawKey> keys_;
     std::vector<DrawItem> sorted_;

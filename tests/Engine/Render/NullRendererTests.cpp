@@ -388,7 +388,7 @@ TEST_F(NullRendererTest, KeptRendererListFollowsEveryChangeToTheScene)
         {
             EXPECT_EQ(kept.opaque[i].material, scratch.opaque[i].material);
             EXPECT_EQ(kept.opaque[i].mesh, scratch.opaque[i].mesh);
-            EXPECT_EQ(kept.opaque[i].localToWorld, scratch.opaque[i].localToWorld);
+            EXPECT_EQ(*kept.opaque[i].localToWorld, *scratch.opaque[i].localToWorld);
         }
         EXPECT_EQ(renderer_.LastFrame().lighting.keyIntensity, fresh.lighting.keyIntensity);
     }
