@@ -2,6 +2,7 @@
 
 #include "Content/Models/Palette.h"
 #include "Content/Models/UpperAtlas.h"
+#include "Engine/Async/WorkerPool.h"
 #include "VazeZavOzur/Extensions/Math/PerlinNoise.h"
 
 #include <algorithm>
@@ -121,8 +122,13 @@ using Fill = std::function<void(Engine::Texture2D&)>;
 
 // One list for every caller: the prefetch and the bodies pass different fill functions for the
 // same texels, so the list must not live in a template of the fill's type.
-std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, std::launch policy,
-                                                      Fill fill)
+enum class When
+{
+    OnAWorker, // a prefetch
+    OnFirstGet // a texture made now, unless a prefetch got there first
+};
+
+std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, When when, Fill fill)
 {
     static std::mutex mutex;
     static std::vector<Filled> filled;
@@ -131,14 +137,14 @@ std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color 
     { return f.kind == kind && f.size == size && std::memcmp(&f.paint, &paint, sizeof paint) == 0; };
     if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
         return it->pixels;
-    auto pixels = std::async(policy,
-                             [size, fill = std::move(fill)]
-                             {
-                                 Engine::Texture2D texture(size, size);
-                                 fill(texture);
-                                 return texture.Pixels();
-                             })
-                      .share();
+    auto job = [size, fill = std::move(fill)]
+    {
+        Engine::Texture2D texture(size, size);
+        fill(texture);
+        return texture.Pixels();
+    };
+    auto pixels = when == When::OnAWorker ? Engine::Async::WorkerPool::Shared().Run(std::move(job))
+                                          : std::async(std::launch::deferred, std::move(job)).share();
     filled.push_back({kind, size, paint, pixels});
     return pixels;
 }
@@ -147,7 +153,7 @@ std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint
 {
     auto texture = std::make_shared<Engine::Texture2D>(size, size);
     texture->name = name;
-    texture->MutablePixels() = FilledPixels(kind, size, paint, std::launch::deferred, fill).get();
+    texture->MutablePixels() = FilledPixels(kind, size, paint, When::OnFirstGet, fill).get();
     texture->MarkAllDirty();
     return texture;
 }
@@ -215,9 +221,9 @@ std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook lo
 void ShoeLooks::Prefetch(int size, std::initializer_list<ShoeLook> looks, Color paint)
 {
     for (const ShoeLook look : looks)
-        (void)FilledPixels(static_cast<int>(look), size, UpperKey(look, paint), std::launch::async,
+        (void)FilledPixels(static_cast<int>(look), size, UpperKey(look, paint), When::OnAWorker,
                            [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
-    (void)FilledPixels(WashKind, size, Color{}, std::launch::async, FillWashLayer);
+    (void)FilledPixels(WashKind, size, Color{}, When::OnAWorker, FillWashLayer);
 }
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)

@@ -3,6 +3,7 @@
 #include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModels.h"
 #include "Content/Templates/ShoePalette.h"
+#include "Engine/Async/WorkerPool.h"
 
 #include <future>
 
@@ -27,7 +28,7 @@ struct Entry
     void Start()
     {
         if (!model.valid())
-            model = std::async(std::launch::async, build).share();
+            model = Engine::Async::WorkerPool::Shared().Run(build);
     }
 };
 
@@ -38,12 +39,14 @@ Entry highTop{&Models::ShoeModels::HighTop, {}};
 
 void ShoeCatalog::Prefetch()
 {
-    for (Entry* entry : {&trainer, &runner, &highTop})
-        entry->Start();
-    // The textures every body starts from: worn and clean uppers, the finished one and the suds.
+    // In the order the first spawn needs them: the trainer, then the textures every body starts
+    // from (worn and clean uppers, the finished one and the suds), then the other models.
+    trainer.Start();
     Models::ShoeLooks::Prefetch(ShoePalette::TextureSize,
                                 {Models::ShoeLook::Worn, Models::ShoeLook::Clean, Models::ShoeLook::Painted},
                                 ShoePalette::SprayColor);
+    runner.Start();
+    highTop.Start();
 }
 
 const Models::ShoeModel& ShoeCatalog::Trainer()

@@ -1,9 +1,14 @@
 #include "Engine/Core/ComponentRole.h"
 
-#include <array>
+#include "Engine/Core/Component.h"
+
+#include <bit>
+#include <cstddef>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Engine
 {
@@ -12,6 +17,24 @@ namespace
 // Written once per role before the count that publishes it; read without a lock.
 std::array<ComponentRole::Cast, ComponentRole::MaxRoles> casts{};
 std::mutex defining;
+
+// A type's answers for the roles [0, known): which it is, and where each sits from the Component
+// part of the object.
+struct TypeRoles
+{
+    std::uint32_t known = 0;
+    std::uint64_t mask = 0;
+    std::array<std::ptrdiff_t, ComponentRole::MaxRoles> offsets{};
+};
+std::mutex classifying;
+std::unordered_map<std::type_index, TypeRoles> types;
+
+std::uint64_t Range(std::uint32_t first, std::uint32_t end)
+{
+    const auto below = [](std::uint32_t n)
+    { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; };
+    return below(end) & ~below(first);
+}
 } // namespace
 
 std::atomic<std::uint32_t> ComponentRole::count_{0};
@@ -27,9 +50,25 @@ std::uint32_t ComponentRole::Define(Cast cast)
     return id;
 }
 
-void* ComponentRole::As(std::uint32_t id, Component& component)
+std::uint64_t ComponentRole::Classify(Component& component, std::uint32_t firstRole, std::uint32_t endRole,
+                                      std::array<void*, MaxRoles>& targets)
 {
-    return id < Count() ? casts[id](component) : nullptr;
+    auto* const base = reinterpret_cast<char*>(&component);
+    const std::scoped_lock lock(classifying);
+    TypeRoles& roles = types[typeid(component)];
+    for (; roles.known < endRole; ++roles.known)
+        if (const void* target = casts[roles.known](component))
+        {
+            roles.mask |= std::uint64_t{1} << roles.known;
+            roles.offsets[roles.known] = static_cast<const char*>(target) - base;
+        }
+    const std::uint64_t found = roles.mask & Range(firstRole, endRole);
+    for (std::uint64_t rest = found; rest != 0; rest &= rest - 1)
+    {
+        const auto role = static_cast<std::size_t>(std::countr_zero(rest));
+        targets[role] = base + roles.offsets[role];
+    }
+    return found;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 
@@ -9,10 +10,12 @@ namespace Engine
 class Component;
 
 // A kind of component that the frame's walks look for on every object (a mesh renderer, a UI
-// graphic, a layout controller). Each role is a small id with a cast made once per component:
-// an object classifies its components the first time one of its roles is asked for and keeps
-// the answers in its role slots (see SceneObject::FindRole), so per-frame lookups need no
-// dynamic_cast. A component never changes type, so the answers hold for its lifetime.
+// graphic, a layout controller). Each role is a small id: an object classifies its components the
+// first time one of its roles is asked for and keeps the answers in its role slots (see
+// SceneObject::FindRole), so per-frame lookups need no dynamic_cast. A component never changes
+// type, and where a role sits inside an object depends on its type alone, so the casts are made
+// once per type and role: classifying a component of a known type is one table lookup, which
+// matters when a stage shows dozens of objects at once.
 class ComponentRole
 {
 public:
@@ -28,8 +31,10 @@ public:
     }
     // Roles defined so far; ids run from 0.
     static std::uint32_t Count() { return count_.load(std::memory_order_acquire); }
-    // The component as role `id` (a T* for Id<T>()), or null when it is not one.
-    static void* As(std::uint32_t id, Component& component);
+    // The roles in [firstRole, endRole) that `component` is, one bit each; for each, targets[role]
+    // is set to the component as that role (a T* for Id<T>()). endRole is at most Count().
+    static std::uint64_t Classify(Component& component, std::uint32_t firstRole, std::uint32_t endRole,
+                                  std::array<void*, MaxRoles>& targets);
 
 private:
     static std::uint32_t Define(Cast cast);

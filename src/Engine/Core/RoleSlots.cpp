@@ -1,18 +1,22 @@
 #include "Engine/Core/RoleSlots.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace Engine
 {
 
 void RoleSlots::Classify(Component& component, std::uint32_t firstRole, std::uint32_t endRole)
 {
-    for (std::uint32_t role = firstRole; role < endRole; ++role)
-        if (void* target = ComponentRole::As(role, component))
-        {
-            slots_.push_back({role, &component, target});
-            mask_ |= std::uint64_t{1} << role;
-        }
+    std::array<void*, ComponentRole::MaxRoles> targets;
+    for (std::uint64_t roles = ComponentRole::Classify(component, firstRole, endRole, targets); roles != 0;
+         roles &= roles - 1)
+    {
+        const auto role = static_cast<std::uint32_t>(std::countr_zero(roles));
+        slots_.push_back({role, &component, targets[role]});
+        mask_ |= std::uint64_t{1} << role;
+    }
 }
 
 void RoleSlots::CatchUp(const Components& components)

@@ -1,15 +1,16 @@
 #include "Engine/UI/BuiltinSprites.h"
 
 #include "Engine/Core/Application.h"
-#include "Engine/Render/PngFile.h"
+#include "Engine/Render/RawImageFile.h"
 #include "Engine/UI/SpritePainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace Engine::UI
 {
@@ -22,6 +23,7 @@ constexpr int AtlasSize = 512;
 constexpr int Cell = 128;
 constexpr int Icon = 124; // an icon's area inside its cell; the rest keeps filtering apart
 const Vector2 Centre{Icon * 0.5f, Icon * 0.5f};
+constexpr Color32 Clear{255, 255, 255, 0};
 
 const Color Gold{0.99f, 0.74f, 0.12f};
 const Color GoldLight{1.0f, 0.90f, 0.40f};
@@ -57,7 +59,7 @@ Shape Gear()
 struct Builder
 {
     std::shared_ptr<Texture2D> texture =
-        std::make_shared<Texture2D>(AtlasSize, AtlasSize, Color32{255, 255, 255, 0});
+        std::make_shared<Texture2D>(AtlasSize, AtlasSize, Clear);
     SpriteAtlas atlas{"Builtin"};
     int next = 0;
     // False when the pixels came from the cache: only the sprites' rectangles are laid out.
@@ -87,26 +89,37 @@ struct Builder
 };
 
 // Painting the atlas shape by shape costs tens of milliseconds of start-up, so the result is
-// kept as a PNG named by a hash of the code that paints it (set by the build): a changed shape
-// gets a new file, never a stale one.
+// kept in the data folder under a hash of the code that paints it (set by the build): a changed
+// shape gets a new file, never a stale one. Uncompressed, since decoding a PNG of it took
+// milliseconds of every boot.
+constexpr const char* CachePrefix = "builtin-sprites-";
+
 std::filesystem::path CachePath()
 {
     const std::string& data = Application::PersistentDataPath();
     if (data.empty())
         return {};
-    return std::filesystem::path(data) / "cache" / ("builtin-sprites-" BUILTIN_SPRITES_KEY ".png");
+    return std::filesystem::path(data) / "cache" / (std::string(CachePrefix) + BUILTIN_SPRITES_KEY ".rgba");
 }
 
 bool LoadCached(const std::filesystem::path& path, Texture2D& texture)
 {
+    return !path.empty() && RawImageFile::ReadInto(path.string(), texture);
+}
+
+// Written after painting: the atlases of earlier builds go, so the folder holds one.
+void StoreCached(const std::filesystem::path& path, const Texture2D& texture)
+{
+    if (!RawImageFile::Write(path.string(), texture))
+        return;
     std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error))
-        return false;
-    const auto cached = PngFile::Read(path.string());
-    if (!cached || cached->Width() != texture.Width() || cached->Height() != texture.Height())
-        return false;
-    texture.MutablePixels() = cached->Pixels();
-    return true;
+    std::vector<std::filesystem::path> stale;
+    for (std::filesystem::directory_iterator it(path.parent_path(), error), end; !error && it != end;
+         it.increment(error))
+        if (it->path().filename().string().starts_with(CachePrefix) && it->path() != path)
+            stale.push_back(it->path());
+    for (const auto& file : stale)
+        std::filesystem::remove(file, error);
 }
 
 SpriteAtlas BuildAtlas()
@@ -115,6 +128,8 @@ SpriteAtlas BuildAtlas()
     b.texture->name = "BuiltinSprites";
     const std::filesystem::path cache = CachePath();
     b.paint = !LoadCached(cache, *b.texture);
+    if (b.paint) // a cache read that failed midway may have left part of a file behind
+        std::fill(b.texture->MutablePixels().begin(), b.texture->MutablePixels().end(), Clear);
     const Color white = Color::White();
 
     b.AddIcon("circle", [&](SpritePainter& p) { p.Fill(P::Circle(Centre, 60.0f), white); });
@@ -177,16 +192,7 @@ SpriteAtlas BuildAtlas()
               });
     b.AddIcon("gear", [&](SpritePainter& p) { p.Fill(Gear(), white); });
     if (b.paint && !cache.empty())
-    {
-        // Written aside and renamed into place, so another process never reads half a file.
-        const std::filesystem::path aside =
-            cache.string() + "." + std::to_string(std::random_device{}()) + ".tmp";
-        std::error_code error;
-        if (PngFile::Write(aside.string(), *b.texture))
-            std::filesystem::rename(aside, cache, error);
-        if (error)
-            std::filesystem::remove(aside, error);
-    }
+        StoreCached(cache, *b.texture);
     b.texture->ClearDirty();
     b.texture->MarkAllDirty();
     return std::move(b.atlas);
