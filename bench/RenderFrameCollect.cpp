@@ -57,7 +57,8 @@ void Change(const std::vector<SceneObject*>& objects, int change, int frame)
         for (std::size_t i = static_cast<std::size_t>(frame % 10); i < objects.size(); i += 10)
         {
             Transform& t = objects[i]->GetTransform();
-            t.SetLocalPosition(t.LocalPosition() + Vector3(frame % 2 == 0 ? 0.01f : -0.01f, 0, 0));
+            // Back and forth, so that nothing drifts out of view over many frames.
+            t.SetLocalPosition(t.LocalPosition() + Vector3(frame / 10 % 2 == 0 ? 0.01f : -0.01f, 0, 0));
         }
     else if (change == 2)
         objects[objects.size() / 2]->SetActive(frame % 2 == 0);

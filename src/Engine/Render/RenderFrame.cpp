@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace Engine
 {
@@ -39,9 +38,7 @@ void RenderFrame::Walk()
     worlds_.clear();
     placements_.clear();
     materials_.clear();
-    // Released only after the walk: what is still drawn is held again first.
-    std::vector<std::shared_ptr<const void>> previous = std::exchange(held_, {});
-    held_.reserve(previous.size());
+    held_.clear();
     recentlyHeld_.fill(nullptr);
     sceneLighting_ = nullptr;
     SceneManager& scenes = SceneManager::Instance();
