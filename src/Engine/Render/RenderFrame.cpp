@@ -48,7 +48,8 @@ void RenderFrame::Walk()
         for (const SceneObject* root : scene->RootObjects())
             Visit(*root);
     walkedVersion_ = SceneObject::HierarchyVersion();
-    refreshedStamp_ = std::numeric_limits<std::uint64_t>::max();
+    // Reading a matrix makes no new stamp, so every kept one is current.
+    refreshedStamp_ = Transform::LatestStamp();
 }
 
 void RenderFrame::Visit(const SceneObject& object)
@@ -62,15 +63,17 @@ void RenderFrame::Visit(const SceneObject& object)
         if (const auto* filter = object.FindRole<MeshFilter>(); filter && filter->GetMesh())
         {
             // A mesh without vertices stays in the list: it is skipped per frame, since it may
-            // be filled in place.
+            // be filled in place. The matrix is read here, while the object is at hand, so the
+            // refresh of this frame skips the transforms.
             const auto& materials = renderer->SharedMaterials();
             const Mesh* mesh = filter->GetMesh().get();
+            const Transform& transform = object.GetTransform();
+            const Matrix4x4 world = transform.LocalToWorldMatrix();
             drawables_.push_back({renderer, mesh, static_cast<std::uint32_t>(materials_.size()),
-                                  static_cast<std::uint32_t>(materials.size()), object.Layer(), Bounds{}});
-            worlds_.emplace_back(1.0f);
-            // No transform has this stamp, so the first refresh works the box out.
-            placements_.push_back(
-                {&object.GetTransform(), mesh, std::numeric_limits<std::uint64_t>::max(), 0});
+                                  static_cast<std::uint32_t>(materials.size()), object.Layer(),
+                                  mesh->GetBounds().Transformed(world)});
+            worlds_.push_back(world);
+            placements_.push_back({&transform, mesh, transform.WorldStamp(), mesh->Version()});
             Hold(filter->GetMesh());
             for (const auto& material : materials)
             {

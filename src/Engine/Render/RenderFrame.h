@@ -131,7 +131,7 @@ private:
     std::size_t nextRecent_ = 0;
     const SceneLighting* sceneLighting_ = nullptr;
     std::uint64_t walkedVersion_ = 0; // the hierarchy version the drawables were walked at
-    // Transform::LatestStamp() at the last refresh; the largest value after a walk.
+    // Transform::LatestStamp() when the kept matrices were last brought up to date.
     std::uint64_t refreshedStamp_ = 0;
     // Kept between frames so that a steady scene allocates nothing.
     std::vector<DrawKey> keys_;
