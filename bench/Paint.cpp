@@ -54,6 +54,29 @@ void BM_BakeSurface(benchmark::State& state)
 }
 BENCHMARK(BM_BakeSurface)->Unit(benchmark::kMillisecond);
 
+// A layer made on a mesh whose earlier layers are all gone, as in a later spawn of the same
+// model: its first count, which takes up (or makes) its surface.
+void BM_LaterLayerOnABakedMesh(benchmark::State& state)
+{
+    Engine::Runtime runtime;
+    const auto mesh = BenchMesh();
+    const auto first = PaintScene::MakePaintable(mesh, TextureSize, TextureSize, {0, 0, 0, 0});
+    first.paint->Surface();
+    Engine::SceneObject::DestroyImmediate(first.object);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const auto later = PaintScene::MakePaintable(mesh, TextureSize, TextureSize, {0, 0, 0, 0});
+        state.ResumeTiming();
+        later.counter->Count();
+        benchmark::DoNotOptimize(later.counter->RedRatio());
+        state.PauseTiming();
+        Engine::SceneObject::DestroyImmediate(later.object);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LaterLayerOnABakedMesh)->Unit(benchmark::kMillisecond);
+
 // One frame of a moving brush: a soft dab swept from the last frame's centre, with the colour
 // alternating so that every frame really changes texels. Radius in hundredths of the sphere's.
 template <class PaintFrame> void StrokeFrames(benchmark::State& state, PaintFrame&& paintFrame)

@@ -1,6 +1,7 @@
 // The repair loop headless: one frame of spraying (touch input, tool, brush, counters, meters,
-// particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the first shoe,
-// the frames a colouring stage starts in, and the allocations of the touch input's tick.
+// particles, tweens, the level loop), the game's start (splash, loading, main screen) up to the
+// first shoe and the frames after its spawn, the frames a colouring stage starts in, and the
+// allocations of the touch input's tick.
 #include "Cobbler/FixStates/FixState.h"
 #include "Cobbler/Game/Input/GameInputController.h"
 #include "Cobbler/Game/Level/LevelController.h"
@@ -18,6 +19,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Main/GameBoot.h"
 
+#include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -132,6 +134,35 @@ void BM_GameStartToFirstShoe(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GameStartToFirstShoe)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The ten frames after the first shoe's spawn, in which its hidden bodies are made ready (bakes,
+// first counts, ray trees); "slowest_us" is the slowest of them, averaged over the iterations.
+// Iterations after the first spawn models an earlier one built, as a game's later spawns do.
+void BM_FramesAfterSpawn(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    double slowest = 0.0;
+    for (auto _ : state)
+    {
+        HeadlessGame repair;
+        while (!repair.Level())
+            repair.runtime.Step(Dt);
+        double total = 0.0;
+        double worst = 0.0;
+        for (int i = 0; i < 10; ++i)
+        {
+            const auto start = Clock::now();
+            repair.runtime.Step(Dt);
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            total += seconds;
+            worst = std::max(worst, seconds);
+        }
+        state.SetIterationTime(total);
+        slowest += worst;
+    }
+    state.counters["slowest_us"] = slowest * 1e6 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FramesAfterSpawn)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(10);
 
 // The start of a colouring stage (1 foam, 2 water, 3 paint): the completion of the stage before,
 // which runs the step's Init (data object, tools and the stage's body shown, the shoe restarted),

@@ -25,14 +25,15 @@ Engine::SceneObject* Part(const char* name, Engine::Transform& parent, std::shar
 } // namespace
 
 ShoeBody ShoeBody::Build(const ShoeModel& model, const std::string& name, Engine::Transform* parent,
-                         const Options& options)
+                         const Options& options, std::shared_ptr<Engine::Texture2D> upperTexture)
 {
     ShoeBody body;
     body.root = Engine::SceneObject::Create(name, parent);
     Engine::Transform& root = body.root->GetTransform();
     const ShoeLook look = options.look;
     body.sole = Part("Sole", root, model.sole, ShoeLooks::Sole(look), model.soleHinge.pivot);
-    auto upper = ShoeLooks::Upper(look, options.textureSize, options.paint);
+    auto upper = upperTexture ? ShoeLooks::Upper(std::move(upperTexture))
+                              : ShoeLooks::Upper(look, options.textureSize, options.paint);
     body.upper = Part("Upper", root, model.upper, upper);
     Part("Trim", root, model.trim, ShoeLooks::Trim(look));
     Part("Laces", root, model.laces, ShoeLooks::Laces(look));

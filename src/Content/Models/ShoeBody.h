@@ -4,6 +4,7 @@
 #include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModel.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine
@@ -37,8 +38,9 @@ struct ShoeBody
         Engine::Color paint = ShoeLooks::DefaultPaint;
     };
 
+    // Given `upperTexture`, the upper shows it instead of a new texture of the look (not made then).
     static ShoeBody Build(const ShoeModel& model, const std::string& name, Engine::Transform* parent,
-                          const Options& options);
+                          const Options& options, std::shared_ptr<Engine::Texture2D> upperTexture = nullptr);
 };
 
 } // namespace Content::Models

@@ -245,8 +245,13 @@ void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
 
 std::shared_ptr<Engine::Material> ShoeLooks::Upper(ShoeLook look, int textureSize, Color paint)
 {
+    return Upper(UpperTexture(textureSize, look, paint));
+}
+
+std::shared_ptr<Engine::Material> ShoeLooks::Upper(std::shared_ptr<Engine::Texture2D> texture)
+{
     auto material = Palette::Lit("Upper", Color::White());
-    material->mainTexture = UpperTexture(textureSize, look, paint);
+    material->mainTexture = std::move(texture);
     return material;
 }
 

@@ -37,6 +37,8 @@ public:
     // (a paintable texture replaces it in the renderer's copy).
     static std::shared_ptr<Engine::Material> Upper(ShoeLook look, int textureSize = 512,
                                                    Engine::Color paint = DefaultPaint);
+    // The same material showing a texture of the caller's.
+    static std::shared_ptr<Engine::Material> Upper(std::shared_ptr<Engine::Texture2D> texture);
     // Transparent material with a new wash-layer texture.
     static std::shared_ptr<Engine::Material> WashLayer(int textureSize = 512);
     // Vertex-coloured lit materials; worn ones are dulled and tinted with grime.

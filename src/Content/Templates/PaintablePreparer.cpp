@@ -13,8 +13,9 @@ void PaintablePreparer::Update()
 {
     if (!planned_)
         Plan();
-    if (next_ < pieces_.size())
-        pieces_[next_++]();
+    // A piece whose bake or tree a worker is still making is tried again next frame.
+    if (next_ < pieces_.size() && pieces_[next_]())
+        ++next_;
     if (IsDone())
         SetEnabled(false);
 }
@@ -30,8 +31,11 @@ void PaintablePreparer::Plan()
         pieces_.emplace_back(
             [layer = Engine::Ref<Engine::Paint::PaintableTexture>(paintable)]
             {
+                if (layer && layer->IsSurfaceBaking())
+                    return false;
                 if (layer)
                     layer->Surface();
+                return true;
             });
         for (Engine::Paint::ChannelCounter* counter : body.GetComponents<Engine::Paint::ChannelCounter>())
             pieces_.emplace_back(
@@ -39,13 +43,17 @@ void PaintablePreparer::Plan()
                 {
                     if (counter && !counter->HasCounted())
                         counter->Count();
+                    return true;
                 });
         for (Engine::MeshCollider* collider : body.GetComponents<Engine::MeshCollider>())
             pieces_.emplace_back(
                 [collider = Engine::Ref<Engine::MeshCollider>(collider)]
                 {
+                    if (collider && collider->IsTreeBuilding())
+                        return false;
                     if (collider)
                         collider->Bvh();
+                    return true;
                 });
     }
 }

@@ -10,11 +10,13 @@ namespace Content
 {
 
 // Finishes a shoe's paintable bodies in the frames after it spawns, one piece a frame: each
-// layer's bake, its counter's first count, the tools' ray tree. Done as the shoe spawns, this
-// work (tens of milliseconds) would stall the spawn frame, which for the first shoe is the frame
-// the Game and Ui scenes start in; left to the bodies, it would stall each colouring stage's
-// first frame. A stage that starts before its piece is done gets it from the engine's own
-// first-use path, so nothing depends on the order.
+// layer's surface, its counter's first count, the tools' ray tree. The bakes and trees of the
+// catalog's models are made on workers (ShoeBodies::PreparingJobs) and kept with their meshes, so
+// the surface and tree pieces only take them up, each waiting (a frame at a time, without
+// blocking) while its job has not finished; the first count, which reads the texture, is the only
+// work left here. Left to the bodies, it would land on each colouring stage's first frames. A
+// stage that starts before its piece is done gets it from the engine's own first-use path
+// (waiting for a job still at it), so nothing depends on the order.
 class PaintablePreparer : public Engine::Component
 {
 public:
@@ -26,7 +28,7 @@ public:
 private:
     void Plan();
 
-    std::vector<std::function<void()>> pieces_;
+    std::vector<std::function<bool()>> pieces_; // false: not yet, again next frame
     std::size_t next_ = 0;
     bool planned_ = false;
 };

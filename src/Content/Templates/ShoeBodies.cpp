@@ -31,7 +31,8 @@ constexpr float PaintGoal = 0.74f;
 constexpr float TouchWidth = 1.0f;
 
 ShoeBody Build(Engine::Transform& parent, const Models::ShoeModel& model, const char* name, ShoeLook look,
-               bool torn, bool washLayer, bool active)
+               bool torn, bool washLayer, bool active,
+               std::shared_ptr<Engine::Texture2D> upperTexture = nullptr)
 {
     ShoeBody::Options options;
     options.look = look;
@@ -39,7 +40,7 @@ ShoeBody Build(Engine::Transform& parent, const Models::ShoeModel& model, const 
     options.washLayer = washLayer;
     options.textureSize = ShoePalette::TextureSize;
     options.paint = ShoePalette::SprayColor;
-    ShoeBody body = ShoeBody::Build(model, name, &parent, options);
+    ShoeBody body = ShoeBody::Build(model, name, &parent, options, std::move(upperTexture));
     body.root->SetActive(active);
     return body;
 }
@@ -55,6 +56,17 @@ ShoeBodies::Body Paintable(const ShoeBody& built, Engine::SceneObject& surface, 
     return body;
 }
 } // namespace
+
+std::vector<std::function<void()>> ShoeBodies::PreparingJobs(const Models::ShoeModel& model)
+{
+    std::vector<std::function<void()>> jobs;
+    // Foam and paint are painted on the upper, the water body on the wash layer over it.
+    for (const auto& mesh : {model.upper, model.upperShell})
+        if (mesh)
+            for (auto& job : TemplateKit::PaintableJobs(*mesh, ShoePalette::TextureSize))
+                jobs.push_back(std::move(job));
+    return jobs;
+}
 
 ShoeBodies::Body ShoeBodies::Broken(Engine::Transform& parent, const Models::ShoeModel& model)
 {
@@ -99,10 +111,8 @@ ShoeBodies::Body ShoeBodies::Paint(Engine::Transform& parent, const Models::Shoe
 ShoeBodies::Body ShoeBodies::Clear(Engine::Transform& parent, const Models::ShoeModel& model, ShoeLook look,
                                    std::shared_ptr<Engine::Texture2D> paint)
 {
-    const ShoeBody built = Build(parent, model, "ClearBody", look, false, false, false);
+    const ShoeBody built = Build(parent, model, "ClearBody", look, false, false, false, std::move(paint));
     auto& material = built.upper->GetComponent<Engine::MeshRenderer>()->GetMaterial();
-    if (paint)
-        material.mainTexture = paint;
     material.floats["specular"] = 0.4f;
     Body body;
     body.object = built.root;

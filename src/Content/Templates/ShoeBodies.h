@@ -3,7 +3,9 @@
 #include "Content/Models/ShoeLook.h"
 #include "Content/Models/ShoeModel.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -29,6 +31,11 @@ struct ShoeBodies
         Game::Painting::SprayingProgressProvider* meter = nullptr;
         std::shared_ptr<Engine::Texture2D> texture;
     };
+
+    // The bakes and ray trees the paintable bodies of the model first use, marked as being made
+    // and kept with its meshes (so every spawn shares them): the jobs that make them, for worker
+    // threads (the catalog's meshes are never changed).
+    static std::vector<std::function<void()>> PreparingJobs(const Models::ShoeModel& model);
 
     // Worn and, where the model has a seam, torn open with its "Touchable" collider over the
     // tear. No tool paints it.

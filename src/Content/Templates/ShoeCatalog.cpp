@@ -2,6 +2,7 @@
 
 #include "Content/Models/ShoeLooks.h"
 #include "Content/Models/ShoeModels.h"
+#include "Content/Templates/ShoeBodies.h"
 #include "Content/Templates/ShoePalette.h"
 #include "Engine/Async/WorkerPool.h"
 
@@ -11,12 +12,24 @@ namespace Content
 {
 namespace
 {
-// A model, built on first use unless a prefetch started it on a worker meanwhile. Only the main
-// thread touches the handle; the worker only builds (the builders share no state).
+// The bakes and ray trees of the model's bodies, marked as being made (so that neither a spawn's
+// preparer nor a stage's first use starts one itself; they wait for the jobs instead) and queued
+// for the workers. The jobs run while the main thread may use the model: both only read its
+// meshes, which nobody changes.
+void QueuePreparation(const Models::ShoeModel& model)
+{
+    for (auto& job : ShoeBodies::PreparingJobs(model))
+        Engine::Async::WorkerPool::Shared().Run(std::move(job));
+}
+
+// A model, built on first use unless a prefetch started it on a worker meanwhile: whoever asks
+// for the deferred build first runs it, and anyone asking meanwhile waits for it, so a job never
+// waits for one still queued. Only the main thread touches the handles.
 struct Entry
 {
     Models::ShoeModel (*build)();
     std::shared_future<Models::ShoeModel> model;
+    bool started = false;
 
     const Models::ShoeModel& Get()
     {
@@ -27,20 +40,39 @@ struct Entry
 
     void Start()
     {
-        if (!model.valid())
-            model = Engine::Async::WorkerPool::Shared().Run(build);
+        if (started)
+            return;
+        started = true;
+        auto& workers = Engine::Async::WorkerPool::Shared();
+        if (model.valid())
+        {
+            // Built (or about to be) on first use: its bodies' jobs follow.
+            workers.Run([model = model] { QueuePreparation(model.get()); });
+            return;
+        }
+        // The bodies' jobs are queued before the model is handed over.
+        model = std::async(std::launch::deferred,
+                           [build = build]
+                           {
+                               Models::ShoeModel built = build();
+                               QueuePreparation(built);
+                               return built;
+                           })
+                    .share();
+        workers.Run([model = model] { (void)model.get(); });
     }
 };
 
-Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}};
-Entry runner{&Models::ShoeModels::LowRunner, {}};
-Entry highTop{&Models::ShoeModels::HighTop, {}};
+Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}, false};
+Entry runner{&Models::ShoeModels::LowRunner, {}, false};
+Entry highTop{&Models::ShoeModels::HighTop, {}, false};
 } // namespace
 
 void ShoeCatalog::Prefetch()
 {
     // In the order the first spawn needs them: the trainer, then the textures every body starts
-    // from (worn and clean uppers, the finished one and the suds), then the other models.
+    // from (worn and clean uppers, the finished one and the suds), then the other models. Each
+    // model's bodies' bakes and trees are queued as it is built.
     trainer.Start();
     Models::ShoeLooks::Prefetch(ShoePalette::TextureSize,
                                 {Models::ShoeLook::Worn, Models::ShoeLook::Clean, Models::ShoeLook::Painted},

@@ -14,8 +14,9 @@ struct ShoeCatalog
     static constexpr float FloorY = -0.6f;
 
     // Starts building the models on worker threads, so that the first spawns (the first one on
-    // the Game scene's first frame) find them built; call it as the game starts.
-    // Models already built or started are left alone.
+    // the Game scene's first frame) find them built, and then, on the workers, their paintable
+    // bodies' bakes and ray trees (ShoeBodies::PreparingJobs), so that no frame after a spawn
+    // makes them; call it as the game starts. A second call starts nothing.
     static void Prefetch();
 
     static const Models::ShoeModel& Trainer();

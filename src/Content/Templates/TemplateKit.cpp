@@ -80,6 +80,17 @@ TemplateKit::Paintable TemplateKit::MakePaintable(Engine::SceneObject& object, i
     return surface;
 }
 
+std::vector<std::function<void()>> TemplateKit::PaintableJobs(const Engine::Mesh& mesh, int textureSize)
+{
+    std::vector<std::function<void()>> jobs;
+    // Empty where the result is kept or being made already.
+    for (auto job : {Engine::Paint::TexelSurface::SharedLater(mesh, textureSize, textureSize),
+                     Engine::MeshCollider::SharedTreeLater(mesh)})
+        if (job)
+            jobs.push_back(std::move(job));
+    return jobs;
+}
+
 Game::Painting::SprayingProgressProvider& TemplateKit::Meter(Engine::SceneObject& body,
                                                              Game::Units::ShoeController::ShoeState state,
                                                              Game::Painting::PaintingTargetType type,

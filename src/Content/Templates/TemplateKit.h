@@ -6,6 +6,7 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,13 +50,17 @@ struct TemplateKit
     // Makes a mesh object paintable on its layer: its material's main texture becomes a paintable
     // texture (its pixels the starting state), with a channel counter and a mesh collider the
     // tools aim at. The bake, the first count and the collider's tree are left to the shoe's
-    // PaintablePreparer.
+    // PaintablePreparer; PaintableJobs makes the bake and tree ahead.
     struct Paintable
     {
         std::shared_ptr<Engine::Texture2D> texture;
         Engine::Paint::ChannelCounter* counter = nullptr;
     };
     static Paintable MakePaintable(Engine::SceneObject& object, int layer);
+    // What MakePaintable's components on this mesh first use with a square texture of
+    // `textureSize`, the bake and the collider's tree, marked as being made and kept with the mesh:
+    // the jobs that make them, for other threads to run while nobody changes the mesh.
+    static std::vector<std::function<void()>> PaintableJobs(const Engine::Mesh& mesh, int textureSize);
 
     // A coverage meter on `body` watching one counter.
     static Game::Painting::SprayingProgressProvider&

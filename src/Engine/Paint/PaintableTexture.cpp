@@ -25,33 +25,6 @@ std::vector<PaintableTexture*>& ActiveList()
     return list;
 }
 
-// Surfaces baked from the same mesh version at the same size are the same: layers painted on
-// one mesh (foam and paint on a shoe's upper, say) share one bake. Entries die with the last
-// texture using them.
-struct BakedSurface
-{
-    std::weak_ptr<const Mesh> mesh;
-    std::uint64_t meshVersion;
-    int width;
-    int height;
-    int uvChannel;
-    std::weak_ptr<const TexelSurface> surface;
-};
-
-std::shared_ptr<const TexelSurface> SharedBake(const std::shared_ptr<Mesh>& mesh, int width, int height,
-                                               int uvChannel)
-{
-    static std::vector<BakedSurface> baked;
-    std::erase_if(baked, [](const BakedSurface& b) { return b.surface.expired() || b.mesh.expired(); });
-    for (const BakedSurface& b : baked)
-        if (b.mesh.lock() == mesh && b.meshVersion == mesh->Version() && b.width == width &&
-            b.height == height && b.uvChannel == uvChannel)
-            return b.surface.lock();
-    auto surface = TexelSurface::Bake(*mesh, width, height, uvChannel);
-    baked.push_back({mesh, mesh->Version(), width, height, uvChannel, surface});
-    return surface;
-}
-
 bool Finite(Vector3 v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -128,10 +101,15 @@ void PaintableTexture::Release()
     counters_.clear();
 }
 
-const TexelSurface* PaintableTexture::Surface()
+std::shared_ptr<Mesh> PaintableTexture::PaintedMesh() const
 {
     const auto* filter = GetSceneObject().GetComponent<MeshFilter>();
-    const std::shared_ptr<Mesh> mesh = filter ? filter->GetMesh() : nullptr;
+    return filter ? filter->GetMesh() : nullptr;
+}
+
+const TexelSurface* PaintableTexture::Surface()
+{
+    const std::shared_ptr<Mesh> mesh = PaintedMesh();
     if (!mesh)
     {
         if (!missingMeshLogged_)
@@ -154,7 +132,7 @@ const TexelSurface* PaintableTexture::Surface()
     bakedUvChannel_ = uvChannel;
     try
     {
-        surface_ = SharedBake(mesh, texture_->Width(), texture_->Height(), uvChannel);
+        surface_ = TexelSurface::Shared(*mesh, texture_->Width(), texture_->Height(), uvChannel);
     }
     catch (const std::exception& e)
     {
@@ -163,6 +141,13 @@ const TexelSurface* PaintableTexture::Surface()
     }
     RecountAll();
     return surface_.get();
+}
+
+bool PaintableTexture::IsSurfaceBaking() const
+{
+    const std::shared_ptr<Mesh> mesh = PaintedMesh();
+    return mesh && TexelSurface::SharedState(*mesh, texture_->Width(), texture_->Height(), uvChannel) ==
+                       MeshDerivedCache::State::Making;
 }
 
 StrokeResult PaintableTexture::Paint(const BrushStroke& stroke)

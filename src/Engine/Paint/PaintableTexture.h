@@ -40,11 +40,16 @@ public:
     std::string textureProperty; // empty: the material's main texture
 
     const std::shared_ptr<Texture2D>& Texture() const { return texture_; }
-    // Baked on first use and again whenever the mesh changes (shared with other textures of the
-    // same size on the same mesh); null (with an error logged once) when the object has no mesh
-    // or the mesh has no usable UV channel. A bake takes tens of milliseconds at 1024 x 1024:
-    // call this where a hitch does not show (as the object spawns), not on a stage's first frame.
+    // Baked on first use and again whenever the mesh changes, and kept with the mesh
+    // (TexelSurface::Shared): every texture of the same size on it shares the bake, later ones
+    // included. Null (with an error logged once) when the object has no mesh or the mesh has no
+    // usable UV channel. A bake takes tens of milliseconds at 1024 x 1024: make it ahead on a
+    // worker (TexelSurface::SharedLater) or call this where a hitch does not show, not on a
+    // stage's first frame.
     const TexelSurface* Surface();
+    // Whether the surface is being baked elsewhere (or its job has yet to run): Surface() would
+    // wait for it.
+    bool IsSurfaceBaking() const;
 
     // Paints the stroke (world space) into the used texels it reaches.
     StrokeResult Paint(const BrushStroke& stroke);
@@ -62,6 +67,7 @@ public:
 private:
     friend class ChannelCounter;
 
+    std::shared_ptr<Mesh> PaintedMesh() const;
     void AddCounter(ChannelCounter& counter);
     void RemoveCounter(ChannelCounter& counter);
     // Answers an edit that bypassed Paint/Fill (the texture's version moved) with a recount.

@@ -235,7 +235,7 @@ struct TexelSurface::Entries
     }
 };
 
-std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int width, int height, int uvChannel)
+void TexelSurface::CheckBakeable(int width, int height, int uvChannel)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("TexelSurface: texture size must be positive, got " +
@@ -245,6 +245,48 @@ std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int wid
                                     " is too large to paint");
     if (uvChannel < 0 || uvChannel >= Mesh::UvChannels)
         throw std::invalid_argument("TexelSurface: no UV channel " + std::to_string(uvChannel));
+}
+
+std::uint64_t TexelSurface::SharedKey(int width, int height, int uvChannel)
+{
+    // Checked sizes are at most MaxTexels (27 bits) each and channels below 8 (3 bits).
+    static_assert(MaxTexels < (1ll << 28) && Mesh::UvChannels <= 8);
+    return static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint64_t>(height) << 3 |
+           static_cast<std::uint64_t>(uvChannel);
+}
+
+std::shared_ptr<const TexelSurface> TexelSurface::Shared(const Mesh& mesh, int width, int height,
+                                                         int uvChannel)
+{
+    CheckBakeable(width, height, uvChannel);
+    return mesh.Derive<TexelSurface>(SharedKey(width, height, uvChannel),
+                                     [&] { return Bake(mesh, width, height, uvChannel); });
+}
+
+std::function<void()> TexelSurface::SharedLater(const Mesh& mesh, int width, int height, int uvChannel)
+{
+    CheckBakeable(width, height, uvChannel);
+    return mesh.DeriveLater<TexelSurface>(SharedKey(width, height, uvChannel),
+                                          [&mesh, width, height, uvChannel]
+                                          { return Bake(mesh, width, height, uvChannel); });
+}
+
+MeshDerivedCache::State TexelSurface::SharedState(const Mesh& mesh, int width, int height, int uvChannel)
+{
+    try
+    {
+        CheckBakeable(width, height, uvChannel);
+    }
+    catch (const std::invalid_argument&)
+    {
+        return MeshDerivedCache::State::None; // never baked
+    }
+    return mesh.DerivedState<TexelSurface>(SharedKey(width, height, uvChannel));
+}
+
+std::shared_ptr<const TexelSurface> TexelSurface::Bake(const Mesh& mesh, int width, int height, int uvChannel)
+{
+    CheckBakeable(width, height, uvChannel);
     const auto& uv = mesh.uv[static_cast<std::size_t>(uvChannel)];
     if (uv.size() != mesh.vertices.size() || uv.empty())
         throw std::invalid_argument("TexelSurface: mesh '" + mesh.name + "' has " +

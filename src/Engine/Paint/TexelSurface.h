@@ -2,11 +2,13 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Render/Bounds.h"
+#include "Engine/Render/MeshDerivedCache.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -53,6 +55,17 @@ public:
     // past the vertices.
     static std::shared_ptr<const TexelSurface> Bake(const Mesh& mesh, int width, int height,
                                                     int uvChannel = 0);
+    // The bake kept with the mesh (Mesh::Derive): baked on the first call for the mesh's version,
+    // the size and the channel, on the calling thread, and the same surface for every later call
+    // (a call meanwhile on another thread waits for it). Throws like Bake, every time.
+    static std::shared_ptr<const TexelSurface> Shared(const Mesh& mesh, int width, int height,
+                                                      int uvChannel = 0);
+    // Marks that bake as being made and returns the job that makes it, for another thread to run
+    // while nobody changes the mesh (see Mesh::DeriveLater); Shared meanwhile waits for it. Throws
+    // like Bake for a size or channel it cannot take.
+    static std::function<void()> SharedLater(const Mesh& mesh, int width, int height, int uvChannel = 0);
+    // Whether that bake is kept, being made (Shared would wait for it) or not started.
+    static MeshDerivedCache::State SharedState(const Mesh& mesh, int width, int height, int uvChannel = 0);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -211,6 +224,11 @@ public:
 
 private:
     TexelSurface() = default;
+
+    // Throws std::invalid_argument for a size or channel Bake cannot take.
+    static void CheckBakeable(int width, int height, int uvChannel);
+    // One key per size and channel that CheckBakeable lets through.
+    static std::uint64_t SharedKey(int width, int height, int uvChannel);
 
     glm::ivec3 CellOf(Vector3 p) const
     {

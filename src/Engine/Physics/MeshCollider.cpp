@@ -7,6 +7,13 @@
 
 namespace Engine
 {
+namespace
+{
+std::shared_ptr<const TriangleBvh> BuildTree(const Mesh& mesh)
+{
+    return std::make_shared<const TriangleBvh>(mesh.vertices, mesh.Triangles());
+}
+} // namespace
 
 void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh)
 {
@@ -29,12 +36,31 @@ const TriangleBvh* MeshCollider::Bvh() const
         return nullptr;
     if (!bvh_ || builtFor_ != mesh_.get() || builtVersion_ != mesh_->Version())
     {
-        indices_ = mesh_->Triangles();
-        bvh_ = std::make_unique<TriangleBvh>(mesh_->vertices, indices_);
+        bvh_ = SharedTree(*mesh_);
         builtFor_ = mesh_.get();
         builtVersion_ = mesh_->Version();
     }
     return bvh_.get();
+}
+
+bool MeshCollider::IsTreeBuilding() const
+{
+    return mesh_ && SharedTreeState(*mesh_) == MeshDerivedCache::State::Making;
+}
+
+std::shared_ptr<const TriangleBvh> MeshCollider::SharedTree(const Mesh& mesh)
+{
+    return mesh.Derive<TriangleBvh>(0, [&mesh] { return BuildTree(mesh); });
+}
+
+std::function<void()> MeshCollider::SharedTreeLater(const Mesh& mesh)
+{
+    return mesh.DeriveLater<TriangleBvh>(0, [&mesh] { return BuildTree(mesh); });
+}
+
+MeshDerivedCache::State MeshCollider::SharedTreeState(const Mesh& mesh)
+{
+    return mesh.DerivedState<TriangleBvh>(0);
 }
 
 Bounds MeshCollider::LocalBounds() const
@@ -57,10 +83,15 @@ std::optional<Collider::LocalHit> MeshCollider::RaycastLocal(Vector3 origin, Vec
     hit.normal = found->normal;
     hit.triangleIndex = found->triangle;
     hit.barycentric = {1.0f - found->u - found->v, found->u, found->v};
-    const auto base = static_cast<std::size_t>(found->triangle) * 3;
-    const std::uint32_t ia = indices_[base];
-    const std::uint32_t ib = indices_[base + 1];
-    const std::uint32_t ic = indices_[base + 2];
+    // The tree numbers the triangles through the sub-meshes in turn.
+    std::size_t base = static_cast<std::size_t>(found->triangle) * 3;
+    int subMesh = 0;
+    for (; base >= mesh_->GetTriangles(subMesh).size(); ++subMesh)
+        base -= mesh_->GetTriangles(subMesh).size();
+    const std::vector<std::uint32_t>& indices = mesh_->GetTriangles(subMesh);
+    const std::uint32_t ia = indices[base];
+    const std::uint32_t ib = indices[base + 1];
+    const std::uint32_t ic = indices[base + 2];
     const auto& uv0 = mesh_->uv[0];
     if (std::max({ia, ib, ic}) < uv0.size())
         hit.textureCoord = Vector2(uv0[ia]) * hit.barycentric.x + Vector2(uv0[ib]) * hit.barycentric.y +

@@ -5,8 +5,8 @@
 #include "Engine/Render/Mesh.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Engine
 {
@@ -28,9 +28,20 @@ public:
 
     void Awake() override;
 
-    // The ray structure, built on the first call and again after the mesh changed. A collider on
+    // The ray structure, built on the first call and again after the mesh changed, and kept with
+    // the mesh (SharedTree): colliders on one mesh share it, later ones included. A collider on
     // an object that wakes late can be built ahead, while the object is set up.
     const TriangleBvh* Bvh() const;
+    // Whether the tree is being built elsewhere (or its job has yet to run): Bvh() would wait for it.
+    bool IsTreeBuilding() const;
+
+    // The tree of all the mesh's sub-meshes, kept with the mesh (Mesh::Derive): built on the first
+    // call for its version, on the calling thread, and shared by every later call.
+    static std::shared_ptr<const TriangleBvh> SharedTree(const Mesh& mesh);
+    // Marks that tree as being built and returns the job that builds it, for another thread to run
+    // while nobody changes the mesh (see Mesh::DeriveLater); SharedTree meanwhile waits for it.
+    static std::function<void()> SharedTreeLater(const Mesh& mesh);
+    static MeshDerivedCache::State SharedTreeState(const Mesh& mesh);
 
 protected:
     std::optional<LocalHit> RaycastLocal(Vector3 origin, Vector3 direction, float maxDistance) const override;
@@ -38,8 +49,7 @@ protected:
 
 private:
     std::shared_ptr<Mesh> mesh_;
-    mutable std::unique_ptr<TriangleBvh> bvh_;
-    mutable std::vector<std::uint32_t> indices_; // all sub-meshes, as the tree was built from
+    mutable std::shared_ptr<const TriangleBvh> bvh_;
     mutable const Mesh* builtFor_ = nullptr;
     mutable std::uint64_t builtVersion_ = 0;
 };

@@ -1,9 +1,17 @@
 #include "Engine/Render/Mesh.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace Engine
 {
+
+std::uint64_t Mesh::NextVersion()
+{
+    // Meshes are built on workers too.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 void Mesh::SetSubMeshCount(int count)
 {

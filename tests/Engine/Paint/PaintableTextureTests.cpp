@@ -198,3 +198,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"Grown", {1, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {2.5f, 2.5f, 2.5f}},
                       Placement{"Squashed", {1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {0, 20, 0}, {3, 1, 0.4f}},
                       Placement{"Sheared", {4, 1, 1}, {0, 0, 10}, {0.5f, 0, 0}, {0, 0, 45}, {1, 0.5f, 1}}));
+
+// The foam and paint layers of a shoe share one mesh, and every spawn of the shoe uses it again.
+TEST_F(PaintableTextureTest, LayersOnOneMeshShareTheBakeKeptWithTheMeshUntilItChanges)
+{
+    auto mesh = PaintMeshes::Quad({4, 4});
+    auto foam = PaintScene::MakePaintable(mesh, 4, 4, Clear, "foam");
+    auto paint = PaintScene::MakePaintable(mesh, 4, 4, Clear, "paint");
+    const Engine::Paint::TexelSurface* shared = foam.paint->Surface();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(paint.paint->Surface(), shared);
+    EXPECT_NE(PaintScene::MakePaintable(mesh, 8, 8, Clear, "finer").paint->Surface(), shared);
+
+    Engine::SceneObject::DestroyImmediate(foam.object);
+    Engine::SceneObject::DestroyImmediate(paint.object);
+    EXPECT_EQ(Engine::Paint::TexelSurface::SharedState(*mesh, 4, 4), Engine::MeshDerivedCache::State::Made);
+    auto respawned = PaintScene::MakePaintable(mesh, 4, 4, Clear, "respawned");
+    EXPECT_EQ(respawned.paint->Surface(), shared);
+    respawned.counter->Count();
+    const float left = shared->PositionBounds().Min().x;
+
+    // Moved 10 to the right and marked: a new bake at the new place, and a recount.
+    for (auto& v : mesh->vertices)
+        v.x += 10.0f;
+    mesh->MarkModified();
+    EXPECT_EQ(respawned.paint->Paint(Dab({1.5f, 1.5f, 0}, 0.6f, {1, 0, 0, 1})).touched, 0u);
+    EXPECT_EQ(respawned.paint->Paint(Dab({11.5f, 1.5f, 0}, 0.6f, {1, 0, 0, 1})).touched, 1u);
+    EXPECT_EQ(respawned.paint->Texture()->GetPixel(1, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(respawned.paint->Surface()->PositionBounds().Min().x, left + 10.0f);
+    EXPECT_FLOAT_EQ(respawned.counter->RedRatio(), 1.0f / 16.0f);
+}

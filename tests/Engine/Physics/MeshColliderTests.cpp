@@ -251,3 +251,32 @@ TEST_F(MeshColliderTest, BackFacesOnlyWhenDoubleSidedAndTheMeshIsFollowed)
     collider.SetMesh(nullptr);
     EXPECT_FALSE(Physics::Raycast({{0, 0, -10}, {0, 0, 1}}));
 }
+
+TEST_F(MeshColliderTest, CollidersOnOneMeshShareTheTreeKeptWithTheMesh)
+{
+    const auto mesh = Cube();
+    SceneObject* first = SceneObject::Create("first");
+    const TriangleBvh* tree = first->AddComponent<MeshCollider>(mesh).Bvh();
+    ASSERT_NE(tree, nullptr);
+    SceneObject* second = SceneObject::Create("second");
+    EXPECT_EQ(second->AddComponent<MeshCollider>(mesh).Bvh(), tree);
+    SceneObject::DestroyImmediate(first);
+    SceneObject::DestroyImmediate(second);
+    EXPECT_EQ(MeshCollider::SharedTreeState(*mesh), Engine::MeshDerivedCache::State::Made);
+    EXPECT_EQ(MeshCollider::SharedTree(*mesh).get(), tree);
+
+    // Given another mesh's contents: not the old tree, whatever the versions.
+    auto& later = SceneObject::Create("later")->AddComponent<MeshCollider>(mesh);
+    later.doubleSided = true; // the sphere winds the other way
+    later.Bvh();
+    const auto small = LumpySphere(8, 8);
+    for (auto& v : small->vertices)
+        v *= 0.5f;
+    small->MarkModified();
+    *mesh = *small;
+    EXPECT_NE(later.Bvh(), tree);
+    EXPECT_EQ(later.Bvh()->TriangleCount(), 128);
+    const auto hit = Physics::Raycast({{0, 0, -5}, {0, 0, 1}});
+    ASSERT_TRUE(hit);
+    EXPECT_GT(hit->distance, 4.4f); // the half-size sphere's front, not the cube's at 4
+}

@@ -1,0 +1,59 @@
+#include "Content/Painting/GameLayers.h"
+#include "Content/Templates/ShoeBodies.h"
+#include "Content/Templates/ShoeCatalog.h"
+#include "Content/Templates/ShoePalette.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Paint/PaintableTexture.h"
+#include "Engine/Paint/TexelSurface.h"
+#include "Engine/Physics/MeshCollider.h"
+#include "Engine/Render/MeshFilter.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+using Content::ShoeCatalog;
+using Engine::MeshCollider;
+using Engine::Paint::TexelSurface;
+using State = Engine::MeshDerivedCache::State;
+
+TEST(ShoeCatalog, PrefetchMakesTheBodiesBakesAndTreesOnItsWorkers)
+{
+    ShoeCatalog::Prefetch();
+    constexpr int Size = Content::ShoePalette::TextureSize;
+    for (const Content::Models::ShoeModel* model :
+         {&ShoeCatalog::Trainer(), &ShoeCatalog::Runner(), &ShoeCatalog::HighTop()})
+        for (const auto& mesh : {model->upper, model->upperShell})
+        {
+            // Nothing here makes them: the workers finish on their own.
+            const auto ready = [&]
+            {
+                return TexelSurface::SharedState(*mesh, Size, Size) == State::Made &&
+                       MeshCollider::SharedTreeState(*mesh) == State::Made;
+            };
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!ready() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            EXPECT_TRUE(ready()) << mesh->name;
+        }
+
+    // What the bodies of a spawn ask for is what was made: nothing is baked or built again.
+    Engine::Runtime runtime;
+    Content::GameLayers::Register();
+    auto* shoe = Engine::SceneObject::Create("Shoe");
+    const Content::Models::ShoeModel& trainer = ShoeCatalog::Trainer();
+    for (const auto& body : {Content::ShoeBodies::Foam(shoe->GetTransform(), trainer),
+                             Content::ShoeBodies::Water(shoe->GetTransform(), trainer),
+                             Content::ShoeBodies::Paint(shoe->GetTransform(), trainer)})
+    {
+        auto* paintable = body.object->GetComponentInChildren<Engine::Paint::PaintableTexture>(true);
+        ASSERT_NE(paintable, nullptr);
+        const auto& mesh = *paintable->GetSceneObject().GetComponent<Engine::MeshFilter>()->GetMesh();
+        EXPECT_EQ(TexelSurface::SharedState(mesh, paintable->Texture()->Width(),
+                                            paintable->Texture()->Height(), paintable->uvChannel),
+                  State::Made)
+            << body.object->Name();
+        EXPECT_EQ(MeshCollider::SharedTreeState(mesh), State::Made);
+    }
+}
