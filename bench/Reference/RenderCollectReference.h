@@ -61,7 +61,7 @@ inline CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& c
                 c.mesh->GetTriangles(sub).empty())
                 continue;
             const auto& material = materials[static_cast<std::size_t>(sub)];
-            DrawItem item{c.renderer, c.mesh, sub, material, c.localToWorld, depth};
+            DrawItem item{c.renderer, c.mesh.get(), sub, material.get(), &c.localToWorld, depth};
             (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
         }
     }
@@ -78,10 +78,18 @@ inline CameraPass MakePass(const Camera& camera, const std::vector<Candidate>& c
     return pass;
 }
 
-// Every enabled camera's pass, in depth order (the UI left out).
-inline std::vector<CameraPass> Collect()
+// The passes' items point to the candidates' matrices.
+struct Frame
 {
     std::vector<Candidate> candidates;
+    std::vector<CameraPass> passes;
+};
+
+// Every enabled camera's pass, in depth order (the UI left out).
+inline Frame Collect()
+{
+    Frame frame;
+    std::vector<Candidate>& candidates = frame.candidates;
     SceneManager& scenes = SceneManager::Instance();
     std::vector<Scene*> all = scenes.LoadedScenes();
     all.push_back(&scenes.PersistentScene());
@@ -91,10 +99,9 @@ inline std::vector<CameraPass> Collect()
     std::vector<const Camera*> order(Camera::AllCameras().begin(), Camera::AllCameras().end());
     std::stable_sort(order.begin(), order.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::vector<CameraPass> passes;
     for (const Camera* camera : order)
-        passes.push_back(MakePass(*camera, candidates));
-    return passes;
+        frame.passes.push_back(MakePass(*camera, candidates));
+    return frame;
 }
 
 } // namespace RenderCollectReference

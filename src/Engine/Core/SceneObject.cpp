@@ -25,6 +25,7 @@ SceneObject::SceneObject(std::string name, bool rect) : name_(std::move(name))
 
 SceneObject::~SceneObject()
 {
+    NoteHierarchyChange();
     // Children first, so that no child outlives the transform it hangs from.
     children_.clear();
     roles_.Clear();
@@ -45,6 +46,7 @@ SceneObject* SceneObject::CreateUi(std::string name, Transform* parent)
 
 SceneObject* SceneObject::CreateWith(std::string name, Transform* parent, bool rect)
 {
+    NoteHierarchyChange();
     std::unique_ptr<SceneObject> object(new SceneObject(std::move(name), rect));
     SceneObject* raw = object.get();
     if (parent)
@@ -91,12 +93,14 @@ void SceneObject::SetActive(bool active)
     // A dying tree only goes down; its teardown switches it off.
     if (activeSelf_ == active || dying_)
         return;
+    NoteHierarchyChange();
     activeSelf_ = active;
     Runtime::Current().RefreshSubtree(*this);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component)
 {
+    NoteHierarchyChange();
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
@@ -110,6 +114,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 
 void SceneObject::RemoveComponent(const Component& component)
 {
+    NoteHierarchyChange();
     roles_.Removed(component);
     std::erase_if(components_, [&component](const auto& c) { return c.get() == &component; });
 }
@@ -121,6 +126,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::OwnerList()
 
 std::unique_ptr<SceneObject> SceneObject::Detach()
 {
+    NoteHierarchyChange();
     auto& list = OwnerList();
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
@@ -202,6 +208,8 @@ void SceneObject::MoveToSiblingIndex(int index)
         std::rotate(at(current), at(current + 1), at(target + 1));
     else if (target < current)
         std::rotate(at(target), at(current), at(current + 1));
+    if (target != current)
+        NoteHierarchyChange();
 }
 
 SceneObject* SceneObject::Find(const std::string& path) const

@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/RoleSlots.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,7 +41,12 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer)
+    {
+        if (layer_ != layer)
+            NoteHierarchyChange();
+        layer_ = layer;
+    }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -126,6 +132,14 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     SceneObject* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+    // Counts the changes that decide what the frame's walks find, so that a walk's result can be
+    // kept while it stays the same: objects made, freed, re-parented, reordered among siblings,
+    // moved between scenes, (de)activated or re-layered, and components added or removed.
+    // Components whose settings a walk keeps (renderers, filters, lightings) count their own
+    // changes. Main thread only, like the scenes.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void NoteHierarchyChange() { ++hierarchyVersion_; }
+
     // A direct child by name, or a slash-separated path of names.
     SceneObject* Find(const std::string& path) const;
     // Moves this root object to another scene.
@@ -180,6 +194,8 @@ private:
                 return false;
         return true;
     }
+
+    static inline std::uint64_t hierarchyVersion_ = 1;
 
     std::string name_;
     std::string tag_;

@@ -97,9 +97,11 @@ Matrix4x4 Transform::LocalToWorldMatrix() const
 
 void Transform::InvalidateWorld()
 {
+    // An invalid matrix was bumped when it went invalid and has not been read since.
     if (!worldValid_)
         return;
     worldValid_ = false;
+    worldStamp_ = ++latestStamp_;
     for (const auto& child : GetSceneObject().Children())
         if (child)
             child->GetTransform().InvalidateWorld();

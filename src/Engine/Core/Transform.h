@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
+#include <cstdint>
+
 namespace Engine
 {
 
@@ -80,6 +82,13 @@ public:
     // Drops the cached world matrices of this transform and its descendants; the scene object
     // calls it when its parent changes.
     void InvalidateWorld();
+    // Changes whenever the world matrix may have changed since it was last read, so that what
+    // is worked out from it (a renderer's world box) can be kept while the stamp stays the same.
+    // Stamps are never reused, by this or any other transform. A reference, so that a walk over
+    // many transforms can prefetch it.
+    const std::uint64_t& WorldStamp() const { return worldStamp_; }
+    // The newest stamp of any transform: while it stays, no world matrix has changed.
+    static std::uint64_t LatestStamp() { return latestStamp_; }
 
     static Quaternion EulerToQuaternion(Vector3 degrees);
     static Vector3 QuaternionToEuler(Quaternion rotation);
@@ -91,6 +100,9 @@ private:
     Vector3 localScale_{1.0f};
     mutable Matrix4x4 world_{1.0f};
     mutable bool worldValid_ = false;
+    // Main thread only, like the scenes.
+    static inline std::uint64_t latestStamp_ = 0;
+    std::uint64_t worldStamp_ = ++latestStamp_;
 };
 
 } // namespace Engine

@@ -31,15 +31,15 @@ GlMeshCache::~GlMeshCache()
         Release(entry.gpu);
 }
 
-const GlMeshCache::GpuMesh& GlMeshCache::Bind(const std::shared_ptr<Mesh>& mesh)
+const GlMeshCache::GpuMesh& GlMeshCache::Bind(const Mesh& mesh)
 {
-    auto [it, added] = entries_.try_emplace(mesh.get());
+    auto [it, added] = entries_.try_emplace(&mesh);
     Entry& entry = it->second;
-    if (added || entry.source.lock() != mesh || entry.version != mesh->Version())
+    if (added || entry.source.lock().get() != &mesh || entry.version != mesh.Version())
     {
-        entry.source = mesh;
-        entry.version = mesh->Version();
-        Upload(*mesh, entry.gpu);
+        entry.source = mesh.weak_from_this();
+        entry.version = mesh.Version();
+        Upload(mesh, entry.gpu);
     }
     glBindVertexArray(entry.gpu.vao);
     return entry.gpu;

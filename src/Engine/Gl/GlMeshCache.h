@@ -37,13 +37,13 @@ public:
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
     // Uploads as needed and returns the GPU copy with its vertex array bound.
-    const GpuMesh& Bind(const std::shared_ptr<Mesh>& mesh);
+    const GpuMesh& Bind(const Mesh& mesh);
     void Collect();
 
 private:
     struct Entry
     {
-        std::weak_ptr<Mesh> source;
+        std::weak_ptr<const Mesh> source;
         std::uint64_t version = 0;
         GpuMesh gpu;
     };

@@ -232,7 +232,7 @@ bool GlRenderer::DrawShadows(const CameraPass& pass)
     glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, &shadowMap_.LightViewProjection()[0][0]);
     for (const DrawItem& item : pass.shadowCasters)
     {
-        glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &item.localToWorld[0][0]);
+        glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, &(*item.localToWorld)[0][0]);
         DrawSubMesh(item);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -308,7 +308,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
     for (const DrawItem& item : items)
     {
         const Material& material = *item.material;
-        const glm::mat3 linear(item.localToWorld);
+        const glm::mat3 linear(*item.localToWorld);
         const float determinant = glm::determinant(linear);
         // Front faces are clockwise; a mirroring transform turns them around.
         glFrontFace(determinant < 0.0f ? GL_CCW : GL_CW);
@@ -318,7 +318,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
             glEnable(GL_CULL_FACE);
         const glm::mat3 normalMatrix =
             std::abs(determinant) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
-        glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, &item.localToWorld[0][0]);
+        glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, &(*item.localToWorld)[0][0]);
         glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, &normalMatrix[0][0]);
         glUniform4f(meshUniforms_.color, material.color.r, material.color.g, material.color.b,
                     material.color.a);
@@ -333,7 +333,7 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, bool transparent)
 
 void GlRenderer::DrawSubMesh(const DrawItem& item)
 {
-    const auto& gpu = meshes_.Bind(item.mesh);
+    const auto& gpu = meshes_.Bind(*item.mesh);
     const auto& sub = gpu.subMeshes[static_cast<std::size_t>(item.subMesh)];
     if (sub.indexCount == 0)
         return;

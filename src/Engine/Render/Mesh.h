@@ -15,8 +15,10 @@
 namespace Engine
 {
 
-// Geometry on the CPU; renderers upload it again whenever Version() changes.
-class Mesh
+// Geometry on the CPU; renderers upload it again whenever Version() changes. Draw lists point
+// to meshes; the GPU cache tells a freed mesh from a new one at the same address by its weak
+// reference.
+class Mesh : public std::enable_shared_from_this<Mesh>
 {
 public:
     static constexpr int UvChannels = 8;

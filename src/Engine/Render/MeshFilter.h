@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Mesh.h"
 
 #include <memory>
@@ -16,7 +17,11 @@ public:
     explicit MeshFilter(std::shared_ptr<Mesh> mesh) : mesh_(std::move(mesh)) {}
 
     const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+    void SetMesh(std::shared_ptr<Mesh> mesh)
+    {
+        mesh_ = std::move(mesh);
+        SceneObject::NoteHierarchyChange();
+    }
 
 private:
     std::shared_ptr<Mesh> mesh_;

@@ -9,6 +9,7 @@ void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> mat
 {
     materials_ = std::move(materials);
     owned_.assign(materials_.size(), false);
+    SceneObject::NoteHierarchyChange();
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material)
@@ -27,6 +28,7 @@ Material& MeshRenderer::GetMaterial(int index)
     {
         materials_[i] = materials_[i]->Clone();
         owned_[i] = true;
+        SceneObject::NoteHierarchyChange();
     }
     return *materials_[i];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
 #include "Engine/Render/Material.h"
 
 #include <memory>
@@ -10,8 +11,9 @@ namespace Engine
 {
 
 // Draws the object's MeshFilter mesh, one material per sub-mesh. Shared materials may be
-// used by many renderers; GetMaterial gives this renderer its own copy on first use.
-class MeshRenderer : public Component
+// used by many renderers; GetMaterial gives this renderer its own copy on first use. Final: the
+// frame's collection keeps its list of live renderers by these OnEnable/OnDisable.
+class MeshRenderer final : public Component
 {
 public:
     MeshRenderer() = default;
@@ -31,6 +33,9 @@ public:
 
     // This renderer's own copy of material `index` (made once, then reused).
     Material& GetMaterial(int index = 0);
+
+    void OnEnable() override { SceneObject::NoteHierarchyChange(); }
+    void OnDisable() override { SceneObject::NoteHierarchyChange(); }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;

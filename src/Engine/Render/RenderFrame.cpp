@@ -12,6 +12,8 @@
 #include "Engine/Render/SceneLighting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Engine
 {
@@ -30,80 +32,163 @@ std::vector<DrawItem> Reuse(std::vector<DrawItem>& items)
 }
 } // namespace
 
-void RenderFrame::Visit(const SceneObject& object, const SceneLighting*& sceneLighting)
+void RenderFrame::Walk()
+{
+    drawables_.clear();
+    worlds_.clear();
+    placements_.clear();
+    materials_.clear();
+    held_.clear();
+    recentlyHeld_.fill(nullptr);
+    sceneLighting_ = nullptr;
+    SceneManager& scenes = SceneManager::Instance();
+    std::vector<Scene*> all = scenes.LoadedScenes();
+    all.push_back(&scenes.PersistentScene());
+    for (const Scene* scene : all)
+        for (const SceneObject* root : scene->RootObjects())
+            Visit(*root);
+    walkedVersion_ = SceneObject::HierarchyVersion();
+    // Reading a matrix makes no new stamp, so every kept one is current.
+    refreshedStamp_ = Transform::LatestStamp();
+}
+
+void RenderFrame::Visit(const SceneObject& object)
 {
     if (!object.IsActiveSelf())
         return;
-    if (!sceneLighting)
+    if (!sceneLighting_)
         if (const auto* found = object.FindRole<SceneLighting>(); found && found->IsActiveAndEnabled())
-            sceneLighting = found;
+            sceneLighting_ = found;
     if (const auto* renderer = object.FindRole<MeshRenderer>(); renderer && renderer->IsActiveAndEnabled())
-        if (const auto* filter = object.FindRole<MeshFilter>();
-            filter && filter->GetMesh() && !filter->GetMesh()->vertices.empty())
+        if (const auto* filter = object.FindRole<MeshFilter>(); filter && filter->GetMesh())
         {
-            const Matrix4x4 world = object.GetTransform().LocalToWorldMatrix();
-            candidates_.push_back({renderer, &filter->GetMesh(), world,
-                                   filter->GetMesh()->GetBounds().Transformed(world), object.Layer()});
+            // A mesh without vertices stays in the list: it is skipped per frame, since it may
+            // be filled in place. The matrix is read here, while the object is at hand, so the
+            // refresh of this frame skips the transforms.
+            const auto& materials = renderer->SharedMaterials();
+            const Mesh* mesh = filter->GetMesh().get();
+            const Transform& transform = object.GetTransform();
+            const Matrix4x4 world = transform.LocalToWorldMatrix();
+            drawables_.push_back({renderer, mesh, static_cast<std::uint32_t>(materials_.size()),
+                                  static_cast<std::uint32_t>(materials.size()), object.Layer(),
+                                  mesh->GetBounds().Transformed(world)});
+            worlds_.push_back(world);
+            placements_.push_back({&transform, mesh, transform.WorldStamp(), mesh->Version()});
+            Hold(filter->GetMesh());
+            for (const auto& material : materials)
+            {
+                Hold(material);
+                materials_.push_back(material.get());
+            }
         }
     for (const auto& child : object.Children())
-        Visit(*child, sceneLighting);
+        Visit(*child);
 }
 
-void RenderFrame::Fill(CameraPass& pass) const
+template <class T> void RenderFrame::Hold(const std::shared_ptr<T>& owner)
+{
+    if (!owner || std::find(recentlyHeld_.begin(), recentlyHeld_.end(), owner.get()) != recentlyHeld_.end())
+        return;
+    held_.push_back(owner);
+    recentlyHeld_[nextRecent_++ % recentlyHeld_.size()] = owner.get();
+}
+
+void RenderFrame::RefreshBounds()
+{
+    // While no transform anywhere has changed, only the meshes can have: the transforms, all
+    // over the heap, are left alone.
+    const bool moved = Transform::LatestStamp() != refreshedStamp_;
+    refreshedStamp_ = Transform::LatestStamp();
+    // Else asking for the stamps a few drawables ahead lets the misses overlap.
+    constexpr std::size_t ahead = 32;
+    for (std::size_t i = 0; i < placements_.size(); ++i)
+    {
+        if (moved && i + ahead < placements_.size())
+            __builtin_prefetch(&placements_[i + ahead].transform->WorldStamp());
+        Placement& p = placements_[i];
+        if ((!moved || p.transform->WorldStamp() == p.worldStamp) && p.mesh->Version() == p.meshVersion)
+            continue;
+        // Reading the matrix validates it; the stamp stays until the next change.
+        worlds_[i] = p.transform->LocalToWorldMatrix();
+        drawables_[i].worldBounds = p.mesh->GetBounds().Transformed(worlds_[i]);
+        p.worldStamp = p.transform->WorldStamp();
+        p.meshVersion = p.mesh->Version();
+    }
+}
+
+void RenderFrame::Fill(CameraPass& pass)
 {
     const Camera& camera = *pass.camera;
     const Frustum frustum(pass.projection * pass.view);
     const bool shadows = lighting.shadowStrength > 0.0f;
-    for (const Candidate& c : candidates_)
+    for (std::size_t i = 0; i < drawables_.size(); ++i)
     {
-        if (!camera.cullingMask.Contains(c.layer))
+        const Drawable& d = drawables_[i];
+        if (!camera.cullingMask.Contains(d.layer))
             continue;
-        const Mesh& mesh = **c.mesh;
-        const bool seen = frustum.Intersects(c.worldBounds);
-        const bool casts = shadows && c.renderer->castShadows;
+        const Mesh& mesh = *d.mesh;
+        if (mesh.vertices.empty())
+            continue;
+        const bool seen = frustum.Intersects(d.worldBounds);
+        const bool casts = shadows && d.renderer->castShadows;
         if (!seen && !casts)
             continue;
-        const float depth = (pass.view * Vector4(c.worldBounds.center, 1.0f)).z;
-        const auto& materials = c.renderer->SharedMaterials();
-        for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
+        const float depth = (pass.view * Vector4(d.worldBounds.center, 1.0f)).z;
+        const int count = std::min(mesh.SubMeshCount(), static_cast<int>(d.materialCount));
+        for (int sub = 0; sub < count; ++sub)
         {
-            if (sub >= static_cast<int>(materials.size()) || !materials[static_cast<std::size_t>(sub)] ||
-                mesh.GetTriangles(sub).empty())
+            const Material* material = materials_[d.firstMaterial + static_cast<std::uint32_t>(sub)];
+            if (!material || mesh.GetTriangles(sub).empty())
                 continue;
-            const auto& material = materials[static_cast<std::size_t>(sub)];
-            DrawItem item{c.renderer, *c.mesh, sub, material, c.localToWorld, depth};
+            const DrawItem item{d.renderer, &mesh, sub, material, &worlds_[i], depth};
             if (casts && !material->transparent)
                 pass.shadowCasters.push_back(item);
             if (seen)
-                (material->transparent ? pass.transparent : pass.opaque).push_back(std::move(item));
+                (material->transparent ? pass.transparent : pass.opaque).push_back(item);
         }
     }
+    Order(pass.opaque, false);
+    Order(pass.shadowCasters, false);
+    Order(pass.transparent, true);
+}
+
+void RenderFrame::Order(std::vector<DrawItem>& items, bool byDepth)
+{
     // Most scenes draw everything in one queue: then the walk's order already is the order.
-    for (auto* list : {&pass.opaque, &pass.shadowCasters})
-        if (!std::is_sorted(list->begin(), list->end(), ByQueue))
-            std::stable_sort(list->begin(), list->end(), ByQueue);
-    std::stable_sort(pass.transparent.begin(), pass.transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b)
-                     {
-                         if (a.material->renderQueue != b.material->renderQueue)
-                             return a.material->renderQueue < b.material->renderQueue;
-                         return a.viewDepth > b.viewDepth;
-                     });
+    if (byDepth ? items.size() < 2 : std::is_sorted(items.begin(), items.end(), ByQueue))
+        return;
+    keys_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        const float farFirst = byDepth ? -items[i].viewDepth : 0.0f;
+        // A total order even for a broken matrix: such items go last.
+        keys_.push_back({items[i].material->renderQueue,
+                         std::isnan(farFirst) ? std::numeric_limits<float>::infinity() : farFirst,
+                         static_cast<std::uint32_t>(i)});
+    }
+    std::sort(keys_.begin(), keys_.end(),
+              [](const DrawKey& a, const DrawKey& b)
+              {
+                  if (a.queue != b.queue)
+                      return a.queue < b.queue;
+                  if (a.farFirst != b.farFirst)
+                      return a.farFirst < b.farFirst;
+                  return a.index < b.index;
+              });
+    sorted_.clear();
+    for (const DrawKey& key : keys_)
+        sorted_.push_back(items[key.index]);
+    items.swap(sorted_);
 }
 
 void RenderFrame::Collect()
 {
     screenSize = {Screen::Width(), Screen::Height()};
 
-    candidates_.clear();
-    const SceneLighting* sceneLighting = nullptr;
-    SceneManager& scenes = SceneManager::Instance();
-    std::vector<Scene*> all = scenes.LoadedScenes();
-    all.push_back(&scenes.PersistentScene());
-    for (const Scene* scene : all)
-        for (const SceneObject* root : scene->RootObjects())
-            Visit(*root, sceneLighting);
-    lighting = sceneLighting ? sceneLighting->lighting : Lighting{};
+    if (walkedVersion_ != SceneObject::HierarchyVersion())
+        Walk();
+    RefreshBounds();
+    lighting = sceneLighting_ ? sceneLighting_->lighting : Lighting{};
 
     std::vector<const Camera*> order(Camera::AllCameras().begin(), Camera::AllCameras().end());
     std::stable_sort(order.begin(), order.end(),
@@ -129,9 +214,8 @@ void RenderFrame::Collect()
                           Reuse(pass.shadowCasters)};
         Fill(pass);
     }
-    // The candidates point into the scenes, which the UI's layout callbacks below may change.
-    candidates_.clear();
-
+    // The UI's layout callbacks below may change the scenes: the next Collect sees it in the
+    // hierarchy version before it follows any drawable.
     UiDrawList::Collect(ui);
     CheckUi();
 }

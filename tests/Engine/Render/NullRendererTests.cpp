@@ -1,4 +1,6 @@
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -10,6 +12,7 @@
 #include "Engine/Render/SceneLighting.h"
 #include "Support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -145,7 +148,7 @@ TEST_F(NullRendererTest, CamerasDrawInDepthOrderWithTheirCullingMasksAndSubMeshM
     const CameraPass& main = renderer_.LastFrame().cameras[1];
     ASSERT_EQ(main.transparent.size(), 1u);
     EXPECT_EQ(main.transparent[0].subMesh, 1);
-    EXPECT_EQ(main.transparent[0].material, glass);
+    EXPECT_EQ(main.transparent[0].material, glass.get());
     EXPECT_TRUE(renderer_.LastFrame().cameras[0].opaque.empty());
     multi.GetComponent<MeshRenderer>()->SetSharedMaterials({Opaque()});
     runtime_.Step(1.0f / 60.0f);
@@ -256,3 +259,137 @@ TEST_F(NullRendererTest, UiCommandsThatReachPastTheirListsAreDroppedWithAnError)
 }
 
 } // namespace
+
+// The collection keeps its list of renderers and their world boxes between frames; every change
+// that decides what is drawn must reach it. Each case changes a primed scene and compares the
+// next frame with the expected names and with a collection made from scratch.
+TEST_F(NullRendererTest, KeptRendererListFollowsEveryChangeToTheScene)
+{
+    struct Scene
+    {
+        SceneObject* a;
+        SceneObject* b;
+        SceneObject* c;          // b's child
+        SceneObject* d;          // its renderer disabled
+        SceneObject* e;          // its mesh without vertices
+        SceneObject* f;          // inactive
+        SceneLighting* lighting; // disabled
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        std::vector<std::string> opaque;
+        std::vector<std::string> transparent = {};
+    };
+    const std::vector<Case> cases = {
+        {"renderer disabled",
+         [](Scene& s) { s.a->GetComponent<MeshRenderer>()->SetEnabled(false); },
+         {"b", "c"}},
+        {"renderer enabled",
+         [](Scene& s) { s.d->GetComponent<MeshRenderer>()->SetEnabled(true); },
+         {"a", "b", "c", "d"}},
+        {"object destroyed", [](Scene& s) { Object::Destroy(s.b); }, {"a"}},
+        {"renderer destroyed",
+         [](Scene& s) { Object::Destroy(s.c->GetComponent<MeshRenderer>()); },
+         {"a", "b"}},
+        {"filter destroyed",
+         [](Scene& s) { Object::DestroyImmediate(s.a->GetComponent<MeshFilter>()); },
+         {"b", "c"}},
+        {"parent deactivated", [](Scene& s) { s.b->SetActive(false); }, {"a"}},
+        {"object activated", [](Scene& s) { s.f->SetActive(true); }, {"a", "b", "c", "f"}},
+        {"re-parented",
+         [](Scene& s) { s.a->GetTransform().SetParent(&s.c->GetTransform()); },
+         {"b", "c", "a"}},
+        {"moved to the last sibling",
+         [](Scene& s) { s.a->GetTransform().SetAsLastSibling(); },
+         {"b", "c", "a"}},
+        {"object added", [this](Scene&) { Add("g", 5, Opaque()); }, {"a", "b", "c", "g"}},
+        {"moved out of view",
+         [](Scene& s) {
+             s.a->GetTransform().SetPosition({50, 0, 5});
+         },
+         {"b", "c"}},
+        {"parent moved out of view",
+         [](Scene& s) {
+             s.b->GetTransform().SetPosition({0, 0, -50});
+         },
+         {"a"}},
+        {"mesh taken away", [](Scene& s) { s.a->GetComponent<MeshFilter>()->SetMesh(nullptr); }, {"b", "c"}},
+        {"mesh swapped for one out of view",
+         [](Scene& s)
+         {
+             auto aside = std::make_shared<Mesh>(*Primitives::Cube());
+             for (Vector3& v : aside->vertices)
+                 v.x += 50.0f;
+             aside->MarkModified();
+             s.a->GetComponent<MeshFilter>()->SetMesh(aside);
+         },
+         {"b", "c"}},
+        {"mesh filled in place",
+         [](Scene& s)
+         {
+             Mesh& mesh = *s.e->GetComponent<MeshFilter>()->GetMesh();
+             const auto cube = Primitives::Cube();
+             mesh.vertices = cube->vertices;
+             mesh.SetTriangles(cube->GetTriangles());
+             mesh.MarkModified();
+         },
+         {"a", "b", "c", "e"}},
+        {"material swapped",
+         [this](Scene& s) { s.a->GetComponent<MeshRenderer>()->SetSharedMaterial(Transparent()); },
+         {"b", "c"},
+         {"a"}},
+        {"own material copy made transparent",
+         [](Scene& s) { s.c->GetComponent<MeshRenderer>()->GetMaterial().transparent = true; },
+         {"a", "b"},
+         {"c"}},
+        {"layer left the camera's mask", [](Scene& s) { s.b->SetLayer(3); }, {"a", "c"}},
+        {"lighting enabled", [](Scene& s) { s.lighting->SetEnabled(true); }, {"a", "b", "c"}},
+        {"lighting's object destroyed",
+         [](Scene& s)
+         {
+             s.lighting->SetEnabled(true);
+             Object::DestroyImmediate(&s.lighting->GetSceneObject());
+         },
+         {"a", "b", "c"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.change);
+        for (SceneObject* root : SceneManager::Instance().GetActiveScene()->RootObjects())
+            Object::DestroyImmediate(root);
+        camera_ = &SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera_->cullingMask = LayerMask::Of(0);
+        auto empty = std::make_shared<Mesh>();
+        Scene s{&Add("a", 5, Opaque()), &Add("b", 5, Opaque()), nullptr, &Add("d", 5, Opaque()),
+                &Add("e", 5, Opaque()), &Add("f", 5, Opaque()), nullptr};
+        s.c = &Add("c", 0, Opaque(), &s.b->GetTransform());
+        s.c->GetTransform().SetLocalPosition({0, 0, 0});
+        s.d->GetComponent<MeshRenderer>()->SetEnabled(false);
+        s.e->GetComponent<MeshFilter>()->SetMesh(empty);
+        s.f->SetActive(false);
+        Lighting bright;
+        bright.keyIntensity = 3.0f;
+        s.lighting = &SceneObject::Create("Light")->AddComponent<SceneLighting>(bright);
+        s.lighting->SetEnabled(false);
+        ASSERT_EQ(Names(Frame().opaque), (std::vector<std::string>{"a", "b", "c"}));
+
+        test.apply(s);
+        const CameraPass& kept = Frame();
+        EXPECT_EQ(Names(kept.opaque), test.opaque);
+        EXPECT_EQ(Names(kept.transparent), test.transparent);
+        RenderFrame fresh;
+        fresh.Collect();
+        const CameraPass& scratch = fresh.cameras.at(0);
+        EXPECT_EQ(Names(kept.opaque), Names(scratch.opaque));
+        EXPECT_EQ(Names(kept.transparent), Names(scratch.transparent));
+        for (std::size_t i = 0; i < std::min(kept.opaque.size(), scratch.opaque.size()); ++i)
+        {
+            EXPECT_EQ(kept.opaque[i].material, scratch.opaque[i].material);
+            EXPECT_EQ(kept.opaque[i].mesh, scratch.opaque[i].mesh);
+            EXPECT_EQ(*kept.opaque[i].localToWorld, *scratch.opaque[i].localToWorld);
+        }
+        EXPECT_EQ(renderer_.LastFrame().lighting.keyIntensity, fresh.lighting.keyIntensity);
+    }
+}
