@@ -120,14 +120,14 @@ constexpr int WashKind = -1;
 
 using Fill = std::function<void(Engine::Texture2D&)>;
 
-// One list for every caller: the prefetch and the bodies pass different fill functions for the
-// same texels, so the list must not live in a template of the fill's type.
 enum class When
 {
     OnAWorker, // a prefetch
     OnFirstGet // a texture made now, unless a prefetch got there first
 };
 
+// One list for every caller: the prefetch and the bodies pass different fill functions for the
+// same texels, so the list must not live in a template of the fill's type.
 std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, When when, Fill fill)
 {
     static std::mutex mutex;
