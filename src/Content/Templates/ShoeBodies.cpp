@@ -57,11 +57,11 @@ ShoeBodies::Body Paintable(const ShoeBody& built, Engine::SceneObject& surface, 
 }
 } // namespace
 
-std::vector<std::function<void()>> ShoeBodies::PreparingJobs(const Models::ShoeModel& model)
+std::vector<std::function<void()>> ShoeBodies::PreparingJobs(const Models::ShoeModel& model, bool washed)
 {
     std::vector<std::function<void()>> jobs;
     // Foam and paint are painted on the upper, the water body on the wash layer over it.
-    for (const auto& mesh : {model.upper, model.upperShell})
+    for (const auto& mesh : {model.upper, washed ? model.upperShell : nullptr})
         if (mesh)
             for (auto& job : TemplateKit::PaintableJobs(*mesh, ShoePalette::TextureSize))
                 jobs.push_back(std::move(job));

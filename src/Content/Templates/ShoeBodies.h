@@ -34,8 +34,9 @@ struct ShoeBodies
 
     // The bakes and ray trees the paintable bodies of the model first use, marked as being made
     // and kept with its meshes (so every spawn shares them): the jobs that make them, for worker
-    // threads (the catalog's meshes are never changed).
-    static std::vector<std::function<void()>> PreparingJobs(const Models::ShoeModel& model);
+    // threads (the catalog's meshes are never changed). The wash layer is left out unless the
+    // model's shoe is `washed` (has a Water body).
+    static std::vector<std::function<void()>> PreparingJobs(const Models::ShoeModel& model, bool washed);
 
     // Worn and, where the model has a seam, torn open with its "Touchable" collider over the
     // tear. No tool paints it.

@@ -16,9 +16,9 @@ namespace
 // preparer nor a stage's first use starts one itself; they wait for the jobs instead) and queued
 // for the workers. The jobs run while the main thread may use the model: both only read its
 // meshes, which nobody changes.
-void QueuePreparation(const Models::ShoeModel& model)
+void QueuePreparation(const Models::ShoeModel& model, bool washed)
 {
-    for (auto& job : ShoeBodies::PreparingJobs(model))
+    for (auto& job : ShoeBodies::PreparingJobs(model, washed))
         Engine::Async::WorkerPool::Shared().Run(std::move(job));
 }
 
@@ -28,6 +28,7 @@ void QueuePreparation(const Models::ShoeModel& model)
 struct Entry
 {
     Models::ShoeModel (*build)();
+    bool washed; // its template has a Water body, painted on the wash layer
     std::shared_future<Models::ShoeModel> model;
     bool started = false;
 
@@ -47,15 +48,15 @@ struct Entry
         if (model.valid())
         {
             // Built (or about to be) on first use: its bodies' jobs follow.
-            workers.Run([model = model] { QueuePreparation(model.get()); });
+            workers.Run([model = model, washed = washed] { QueuePreparation(model.get(), washed); });
             return;
         }
         // The bodies' jobs are queued before the model is handed over.
         model = std::async(std::launch::deferred,
-                           [build = build]
+                           [build = build, washed = washed]
                            {
                                Models::ShoeModel built = build();
-                               QueuePreparation(built);
+                               QueuePreparation(built, washed);
                                return built;
                            })
                     .share();
@@ -63,9 +64,10 @@ struct Entry
     }
 };
 
-Entry trainer{&Models::ShoeModels::ChunkyTrainer, {}, false};
-Entry runner{&Models::ShoeModels::LowRunner, {}, false};
-Entry highTop{&Models::ShoeModels::HighTop, {}, false};
+// The runner is glued and painted, never washed.
+Entry trainer{&Models::ShoeModels::ChunkyTrainer, true, {}, false};
+Entry runner{&Models::ShoeModels::LowRunner, false, {}, false};
+Entry highTop{&Models::ShoeModels::HighTop, true, {}, false};
 } // namespace
 
 void ShoeCatalog::Prefetch()

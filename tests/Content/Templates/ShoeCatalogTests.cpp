@@ -22,21 +22,24 @@ TEST(ShoeCatalog, PrefetchMakesTheBodiesBakesAndTreesOnItsWorkers)
 {
     ShoeCatalog::Prefetch();
     constexpr int Size = Content::ShoePalette::TextureSize;
-    for (const Content::Models::ShoeModel* model :
-         {&ShoeCatalog::Trainer(), &ShoeCatalog::Runner(), &ShoeCatalog::HighTop()})
-        for (const auto& mesh : {model->upper, model->upperShell})
+    const Content::Models::ShoeModel& runner = ShoeCatalog::Runner();
+    for (const auto& mesh : {ShoeCatalog::Trainer().upper, ShoeCatalog::Trainer().upperShell, runner.upper,
+                             ShoeCatalog::HighTop().upper, ShoeCatalog::HighTop().upperShell})
+    {
+        // Nothing here makes them: the workers finish on their own.
+        const auto ready = [&]
         {
-            // Nothing here makes them: the workers finish on their own.
-            const auto ready = [&]
-            {
-                return TexelSurface::SharedState(*mesh, Size, Size) == State::Made &&
-                       MeshCollider::SharedTreeState(*mesh) == State::Made;
-            };
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!ready() && std::chrono::steady_clock::now() < giveUp)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            EXPECT_TRUE(ready()) << mesh->name;
-        }
+            return TexelSurface::SharedState(*mesh, Size, Size) == State::Made &&
+                   MeshCollider::SharedTreeState(*mesh) == State::Made;
+        };
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!ready() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(ready()) << mesh->name;
+    }
+    // The runner is never washed: its wash layer is left alone.
+    EXPECT_EQ(TexelSurface::SharedState(*runner.upperShell, Size, Size), State::None);
+    EXPECT_EQ(MeshCollider::SharedTreeState(*runner.upperShell), State::None);
 
     // What the bodies of a spawn ask for is what was made: nothing is baked or built again.
     Engine::Runtime runtime;
