@@ -213,9 +213,12 @@ void SceneManager::UnloadAll()
 void SceneManager::DestroyRoots(Scene& scene)
 {
     // One at a time from the live list, not a snapshot: a teardown hook may destroy another
-    // root or leave a new one in the scene, which must not outlive it untorn.
+    // root or leave a new one in the scene, which must not outlive it untorn. First root first,
+    // taken from the back of the reversed list: erasing the front of n roots each time made the
+    // unload quadratic.
+    std::reverse(scene.roots_.begin(), scene.roots_.end());
     while (!scene.roots_.empty())
-        Runtime::Current().DestroyNow(*scene.roots_.front());
+        Runtime::Current().DestroyNow(*scene.roots_.back());
 }
 
 } // namespace Engine

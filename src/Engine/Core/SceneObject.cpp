@@ -128,9 +128,12 @@ std::unique_ptr<SceneObject> SceneObject::Detach()
 {
     NoteHierarchyChange();
     auto& list = OwnerList();
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    // From the back: that is where a scene's teardown takes its roots, and where the objects
+    // made last (the ones most often destroyed) are.
+    const auto it =
+        std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return self;
 }
 

@@ -7,15 +7,17 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace
 {
-int destroyedCount = 0;
+std::vector<std::string> destroyedNames;
 
 class Counted : public Engine::Component
 {
 public:
-    void OnDestroy() override { ++destroyedCount; }
+    void OnDestroy() override { destroyedNames.push_back(GetSceneObject().Name()); }
 };
 
 // On its way out destroys another root at once and leaves a new one in the dying scene.
@@ -110,12 +112,29 @@ TEST_F(SceneManagerTest, UnloadTearsDownRootsThatTeardownHooksRemoveOrLeave)
                            });
     scenes().LoadScene("D");
     Frames(5);
-    destroyedCount = 0;
+    destroyedNames.clear();
     scenes().UnloadSceneAsync("D");
     Frames(2);
     EXPECT_EQ(scenes().GetSceneByName("D"), nullptr);
-    EXPECT_EQ(destroyedCount, 3); // victim, other and the object left behind
+    // The one left behind goes right after the hook that left it.
+    EXPECT_EQ(destroyedNames, (std::vector<std::string>{"victim", "left", "other"}));
     EXPECT_EQ(runtime.LiveComponentCount(), 0u);
+}
+
+TEST_F(SceneManagerTest, UnloadTearsDownRootsInTheirOrder)
+{
+    scenes().RegisterScene("E",
+                           [](Engine::Scene&)
+                           {
+                               for (const char* name : {"first", "second", "third", "fourth"})
+                                   Engine::SceneObject::Create(name)->AddComponent<Counted>();
+                           });
+    scenes().LoadScene("E");
+    Frames(2);
+    destroyedNames.clear();
+    scenes().UnloadSceneAsync("E");
+    Frames(1);
+    EXPECT_EQ(destroyedNames, (std::vector<std::string>{"first", "second", "third", "fourth"}));
 }
 
 TEST_F(SceneManagerTest, ALoadedHandlerThatThrowsIsLoggedAndEveryPendingLoadGoesOn)
