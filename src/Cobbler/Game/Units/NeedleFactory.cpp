@@ -10,7 +10,8 @@
 namespace Game::Units
 {
 
-NeedleFactory::NeedleFactory(Engine::Di::DiContainer& container, Settings::NeedleSkinConfiguration& configuration)
+NeedleFactory::NeedleFactory(Engine::Di::DiContainer& container,
+                             Settings::NeedleSkinConfiguration& configuration)
     : container_(container), configuration_(configuration)
 {
 }

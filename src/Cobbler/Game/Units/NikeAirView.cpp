@@ -5,11 +5,7 @@ namespace Game::Units
 
 void NikeAirView::ShowByState(ShoeController::ShoeState state)
 {
-    using State = ShoeController::ShoeState;
-    if (state == State::Paint)
-        ShowOnly({paintBody, clearBody}, paintBody);
-    else if (state == State::Clear)
-        ShowOnly({paintBody, clearBody}, clearBody);
+    ShowBodyOf(state, {.paint = paintBody, .clear = clearBody});
 }
 
 } // namespace Game::Units

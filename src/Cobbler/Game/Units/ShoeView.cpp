@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/SceneObject.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -65,9 +66,31 @@ Painting::SprayingProgressProvider& ShoeView::GetSprayProgress(ShoeController::S
                             std::to_string(static_cast<int>(state)));
 }
 
-void ShoeView::ShowOnly(std::initializer_list<Engine::SceneObject*> bodies, const Engine::SceneObject* shown)
+void ShoeView::ShowBodyOf(ShoeController::ShoeState state, const Bodies& bodies)
 {
-    for (Engine::SceneObject* body : bodies)
+    using State = ShoeController::ShoeState;
+    Engine::SceneObject* shown = nullptr;
+    switch (state)
+    {
+    case State::Broken:
+        shown = bodies.broken;
+        break;
+    case State::Foam:
+        shown = bodies.foam;
+        break;
+    case State::Water:
+        shown = bodies.water;
+        break;
+    case State::Paint:
+        shown = bodies.paint;
+        break;
+    case State::Clear:
+        shown = bodies.clear;
+        break;
+    }
+    if (!shown)
+        return;
+    for (Engine::SceneObject* body : {bodies.broken, bodies.foam, bodies.water, bodies.paint, bodies.clear})
         if (body)
             body->SetActive(body == shown);
 }

@@ -4,7 +4,6 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
-#include <initializer_list>
 #include <vector>
 
 namespace Engine
@@ -56,8 +55,18 @@ public:
     Painting::SprayingProgressProvider& GetSprayProgress(ShoeController::ShoeState state) const;
 
 protected:
-    // Shows `shown` and hides every other body of the list; null bodies are left alone.
-    static void ShowOnly(std::initializer_list<Engine::SceneObject*> bodies, const Engine::SceneObject* shown);
+    // A model's bodies by the state that shows them; null where the model has none.
+    struct Bodies
+    {
+        Engine::SceneObject* broken = nullptr;
+        Engine::SceneObject* foam = nullptr;
+        Engine::SceneObject* water = nullptr;
+        Engine::SceneObject* paint = nullptr;
+        Engine::SceneObject* clear = nullptr;
+    };
+    // Shows the state's body and hides the others; a state the model has no body for leaves
+    // every body as it is.
+    static void ShowBodyOf(ShoeController::ShoeState state, const Bodies& bodies);
 
 private:
     void SetTrigger(int id);
