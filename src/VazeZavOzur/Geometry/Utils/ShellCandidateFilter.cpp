@@ -25,8 +25,6 @@ ShellCandidateFilter::ShellCandidateFilter(const std::vector<Vector3>& points) :
     const int n = static_cast<int>(points.size());
     depth_.assign(points.size(), 0.0f);
     directions_.resize(points.size());
-    bucketStart_.assign(points.size() + 1, 0);
-    bucketItems_.resize(points.size());
     if (n == 0)
         return;
 
@@ -133,12 +131,6 @@ ShellCandidateFilter::InnerHullPlanes(const std::vector<int>& extremes) const
     return planes;
 }
 
-int ShellCandidateFilter::Bucket(float z) const
-{
-    const int buckets = static_cast<int>(points_.size());
-    return std::clamp(static_cast<int>((z + 1.0f) * 0.5f * static_cast<float>(buckets)), 0, buckets - 1);
-}
-
 void ShellCandidateFilter::Collect(int a, int b, int c, float depthAB, const std::vector<bool>& complete,
                                    std::vector<int>& out) const
 {
@@ -157,22 +149,13 @@ void ShellCandidateFilter::Candidates(int a, const std::vector<bool>& complete,
     const Vector3 origin = points_[a];
     const Vector3 zero(0.0f);
     zeroDirections_.clear();
-    std::fill(bucketStart_.begin(), bucketStart_.end(), 0);
     for (int j = 0; j < n; ++j)
     {
         directions_[j] = j == a ? zero : Extensions::Math::VectorMath::Normalize(points_[j] - origin);
         if (j != a && directions_[j] == zero)
             zeroDirections_.push_back(j);
-        ++bucketStart_[Bucket(directions_[j].z) + 1];
     }
-    for (int k = 0; k < n; ++k)
-        bucketStart_[k + 1] += bucketStart_[k];
-    {
-        std::vector<int>& cursor = scratch_;
-        cursor.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-        for (int j = 0; j < n; ++j)
-            bucketItems_[cursor[Bucket(directions_[j].z)]++] = j;
-    }
+    buckets_.Build(directions_, [](int) { return true; });
 
     std::vector<int> found;
     for (int b = 0; b < n; ++b)
@@ -190,32 +173,8 @@ void ShellCandidateFilter::Candidates(int a, const std::vector<bool>& complete,
         }
         else
         {
-            // |u_b x u_c| <= limit puts u_c within asin(limit) of u_b or of -u_b, hence its z within that of
-            // theirs; the small extra covers directions that are not exactly unit.
-            const float window = std::asin(sineLimit) + 1e-4f;
-            int from1 = Bucket(direction.z - window);
-            int to1 = Bucket(direction.z + window);
-            int from2 = Bucket(-direction.z - window);
-            int to2 = Bucket(-direction.z + window);
-            if (from2 < from1)
-            {
-                std::swap(from1, from2);
-                std::swap(to1, to2);
-            }
-            if (from2 <= to1 + 1)
-            {
-                to1 = std::max(to1, to2);
-                from2 = 1;
-                to2 = 0;
-            }
-            auto scan = [&](int from, int to)
-            {
-                for (int k = bucketStart_[from]; k < bucketStart_[to + 1]; ++k)
-                    Collect(a, b, bucketItems_[k], depthAB, complete, found);
-            };
-            scan(from1, to1);
-            if (from2 <= to2)
-                scan(from2, to2);
+            buckets_.ForNearlyParallel(direction, sineLimit,
+                                       [&](int c) { Collect(a, b, c, depthAB, complete, found); });
             for (int c : zeroDirections_)
                 Collect(a, b, c, depthAB, complete, found);
             std::sort(found.begin(), found.end());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "VazeZavOzur/Geometry/Utils/DirectionBuckets.h"
 
 #include <utility>
 #include <vector>
@@ -40,7 +41,6 @@ private:
 
     void ComputeDepths();
     std::vector<Plane> InnerHullPlanes(const std::vector<int>& extremes) const;
-    int Bucket(float z) const;
     void Collect(int a, int b, int c, float depthAB, const std::vector<bool>& complete,
                  std::vector<int>& out) const;
 
@@ -51,10 +51,8 @@ private:
     float bound_ = 0.0f;
 
     std::vector<Engine::Vector3> directions_;
-    std::vector<int> bucketStart_;
-    std::vector<int> bucketItems_;
+    DirectionBuckets buckets_;
     std::vector<int> zeroDirections_;
-    std::vector<int> scratch_;
 };
 
 } // namespace VazeZavOzur::Geometry::Utils

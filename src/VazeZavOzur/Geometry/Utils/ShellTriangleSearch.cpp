@@ -66,11 +66,6 @@ ShellTriangleSearch::ShellTriangleSearch(const std::vector<Vector3>& points, con
 
     directions_.resize(points.size());
     cornerDepth_.resize(points.size());
-    for (Buckets* buckets : {&shallow_, &deep_})
-    {
-        buckets->start.assign(points.size() + 1, 0);
-        buckets->items.resize(points.size());
-    }
     isLocal_.assign(points.size(), 0);
 }
 
@@ -152,19 +147,9 @@ void ShellTriangleSearch::PrepareCorner(int a)
         cornerDepth_[j] = PairDepth(j);
     }
     for (const bool deep : {false, true})
-    {
-        Buckets& buckets = deep ? deep_ : shallow_;
-        std::fill(buckets.start.begin(), buckets.start.end(), 0);
-        for (int j = 0; j < n_; ++j)
-            if ((cornerDepth_[j] >= kDeepPair * bound_) == deep)
-                ++buckets.start[Bucket(directions_[j].z) + 1];
-        for (int k = 0; k < n_; ++k)
-            buckets.start[k + 1] += buckets.start[k];
-        cursor_.assign(buckets.start.begin(), buckets.start.end() - 1);
-        for (int j = 0; j < n_; ++j)
-            if ((cornerDepth_[j] >= kDeepPair * bound_) == deep)
-                buckets.items[cursor_[Bucket(directions_[j].z)]++] = j;
-    }
+        (deep ? deep_ : shallow_)
+            .Build(directions_,
+                   [this, deep](int j) { return (cornerDepth_[j] >= kDeepPair * bound_) == deep; });
 
     const double reach = glm::length(glm::dvec3(origin) - centre_) + radius_;
     reach2_ = reach * reach;
@@ -213,11 +198,6 @@ double ShellTriangleSearch::PairDepth(int j) const
     return std::max(pairDepth_[j], (depth_[pairA_] + depth_[j]) / 3.0) - outside_ / 3.0;
 }
 
-int ShellTriangleSearch::Bucket(float z) const
-{
-    return std::clamp(static_cast<int>((z + 1.0f) * 0.5f * static_cast<float>(n_)), 0, n_ - 1);
-}
-
 void ShellTriangleSearch::ThinCandidates(int b)
 {
     const Vector3 zero(0.0f);
@@ -231,46 +211,25 @@ void ShellTriangleSearch::ThinCandidates(int b)
     }
     const double depthB = cornerDepth_[b];
     const double window = depthB > 0.0 ? std::min(kWellShaped, bound_ / depthB) : kWellShaped;
-    auto scan = [&](const Buckets& buckets, double limit)
+    auto scan = [&](const DirectionBuckets& buckets, double limit)
     {
         const float sineLimit = static_cast<float>(limit * (1.0 + 1e-5) + 1e-6);
         const float sineLimit2 = sineLimit * sineLimit;
-        auto consider = [&](int c)
-        {
-            if (Marked(c))
-                return;
-            const Vector3 normal = glm::cross(direction, directions_[c]);
-            const float sine2 = glm::dot(normal, normal);
-            if (sine2 > sineLimit2)
-                return;
-            const double depthC = cornerDepth_[c];
-            if (depthC > 0.0 && std::sqrt(double(sine2)) * depthC > bound_ * (1.0 + 1e-5))
-                return;
-            Add(c);
-        };
-        // |u_b x u_c| <= limit puts u_c within asin(limit) of u_b or -u_b, hence its z within that of
-        // theirs; the small extra covers directions that are not exactly unit.
-        const float reach = std::asin(std::min(sineLimit, 1.0f)) + 1e-4f;
-        int from1 = Bucket(direction.z - reach);
-        int to1 = Bucket(direction.z + reach);
-        int from2 = Bucket(-direction.z - reach);
-        int to2 = Bucket(-direction.z + reach);
-        if (from2 < from1)
-        {
-            std::swap(from1, from2);
-            std::swap(to1, to2);
-        }
-        if (from2 <= to1 + 1)
-        {
-            to1 = std::max(to1, to2);
-            from2 = 1;
-            to2 = 0;
-        }
-        for (int k = buckets.start[from1]; k < buckets.start[to1 + 1]; ++k)
-            consider(buckets.items[k]);
-        if (from2 <= to2)
-            for (int k = buckets.start[from2]; k < buckets.start[to2 + 1]; ++k)
-                consider(buckets.items[k]);
+        buckets.ForNearlyParallel(direction, sineLimit,
+                                  [&](int c)
+                                  {
+                                      if (Marked(c))
+                                          return;
+                                      const Vector3 normal = glm::cross(direction, directions_[c]);
+                                      const float sine2 = glm::dot(normal, normal);
+                                      if (sine2 > sineLimit2)
+                                          return;
+                                      const double depthC = cornerDepth_[c];
+                                      if (depthC > 0.0 &&
+                                          std::sqrt(double(sine2)) * depthC > bound_ * (1.0 + 1e-5))
+                                          return;
+                                      Add(c);
+                                  });
     };
     scan(shallow_, window);
     scan(deep_, std::min(window, 1.0 / kDeepPair));

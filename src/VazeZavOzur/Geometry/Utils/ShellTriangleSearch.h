@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "VazeZavOzur/Geometry/Utils/Convexer.h"
+#include "VazeZavOzur/Geometry/Utils/DirectionBuckets.h"
 #include "VazeZavOzur/Geometry/Utils/ShellHull.h"
 
 #include <cstdint>
@@ -66,7 +67,6 @@ private:
     void PrepareCorner(int a);
     double PairDepth(int j) const;
     void ThinCandidates(int b);
-    int Bucket(float z) const;
     void Add(int c)
     {
         const std::size_t word = static_cast<std::size_t>(c) >> 6;
@@ -103,15 +103,9 @@ private:
 
     // Per corner a.
     std::vector<Engine::Vector3> directions_;
-    // Points by the z of their direction from the corner, as runs per bucket.
-    struct Buckets
-    {
-        std::vector<int> start;
-        std::vector<int> items;
-    };
-    Buckets shallow_;
-    Buckets deep_;
-    std::vector<int> cursor_;
+    // Points by the z of their direction from the corner, those of deep pairs apart.
+    DirectionBuckets shallow_;
+    DirectionBuckets deep_;
     std::vector<double> cornerDepth_; // PairDepth of every point with the current corner
     std::vector<int> zeroDirections_;
     std::vector<double> pairDepth_;
