@@ -218,6 +218,24 @@ std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook lo
                          [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
 }
 
+std::shared_ptr<Engine::Texture2D> ShoeLooks::SharedUpperTexture(int size, ShoeLook look, Color paint)
+{
+    struct Shared
+    {
+        ShoeLook look;
+        int size;
+        Color paint;
+        std::shared_ptr<Engine::Texture2D> texture;
+    };
+    static std::vector<Shared> shared;
+    const Color key = UpperKey(look, paint);
+    const auto same = [&](const Shared& s)
+    { return s.look == look && s.size == size && std::memcmp(&s.paint, &key, sizeof key) == 0; };
+    if (const auto it = std::find_if(shared.begin(), shared.end(), same); it != shared.end())
+        return it->texture;
+    return shared.emplace_back(Shared{look, size, key, UpperTexture(size, look, paint)}).texture;
+}
+
 void ShoeLooks::Prefetch(int size, std::initializer_list<ShoeLook> looks, Color paint)
 {
     for (const ShoeLook look : looks)

@@ -26,6 +26,11 @@ public:
     static void FillUpper(Engine::Texture2D& texture, ShoeLook look, Engine::Color paint = DefaultPaint);
     static std::shared_ptr<Engine::Texture2D> UpperTexture(int size, ShoeLook look,
                                                            Engine::Color paint = DefaultPaint);
+    // The look's texture for uppers that are never painted (a body that only shows the look): one
+    // texture per look and size, made on first use and shared by every caller, so such bodies copy
+    // and upload nothing. Main thread only; nothing may paint it.
+    static std::shared_ptr<Engine::Texture2D> SharedUpperTexture(int size, ShoeLook look,
+                                                                 Engine::Color paint = DefaultPaint);
     // Starts filling, on worker threads, the upper looks and the wash layer of `size` that
     // textures made later will copy; looks already filled or started are left alone.
     static void Prefetch(int size, std::initializer_list<ShoeLook> looks, Engine::Color paint = DefaultPaint);

@@ -2,6 +2,7 @@
 
 #include "Cobbler/Game/Painting/SprayingProgressProvider.h"
 #include "Content/Models/ShoeBody.h"
+#include "Content/Models/ShoeLooks.h"
 #include "Content/Painting/GameLayers.h"
 #include "Content/Templates/ShoePalette.h"
 #include "Content/Templates/TemplateKit.h"
@@ -70,7 +71,9 @@ std::vector<std::function<void()>> ShoeBodies::PreparingJobs(const Models::ShoeM
 
 ShoeBodies::Body ShoeBodies::Broken(Engine::Transform& parent, const Models::ShoeModel& model)
 {
-    const ShoeBody built = Build(parent, model, "BrokenBody", ShoeLook::Worn, true, false, true);
+    const ShoeBody built =
+        Build(parent, model, "BrokenBody", ShoeLook::Worn, true, false, true,
+              Models::ShoeLooks::SharedUpperTexture(ShoePalette::TextureSize, ShoeLook::Worn));
     Body body;
     body.object = built.root;
     body.texture = built.upper->GetComponent<Engine::MeshRenderer>()->SharedMaterial()->mainTexture;
@@ -96,7 +99,10 @@ ShoeBodies::Body ShoeBodies::Foam(Engine::Transform& parent, const Models::ShoeM
 
 ShoeBodies::Body ShoeBodies::Water(Engine::Transform& parent, const Models::ShoeModel& model)
 {
-    const ShoeBody built = Build(parent, model, "WaterBody", ShoeLook::Clean, false, true, false);
+    // Washing paints the wash layer; the upper under it only shows the clean look.
+    const ShoeBody built =
+        Build(parent, model, "WaterBody", ShoeLook::Clean, false, true, false,
+              Models::ShoeLooks::SharedUpperTexture(ShoePalette::TextureSize, ShoeLook::Clean));
     return Paintable(built, *built.washLayer, GameLayers::WaterBody, State::Water,
                      PaintingTargetType::Decrease, WaterGoal);
 }

@@ -8,6 +8,7 @@
 #include "Engine/Paint/TexelSurface.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -59,4 +60,43 @@ TEST(ShoeCatalog, PrefetchMakesTheBodiesBakesAndTreesOnItsWorkers)
             << body.object->Name();
         EXPECT_EQ(MeshCollider::SharedTreeState(mesh), State::Made);
     }
+}
+
+// Bodies that only show a look share its texture across spawns; a body that is painted owns
+// its texture, or painting one shoe would paint the next.
+TEST(ShoeBodies, OnlyBodiesThatAreNeverPaintedShareTheirUpperTexture)
+{
+    Engine::Runtime runtime;
+    Content::GameLayers::Register();
+    const Content::Models::ShoeModel& trainer = ShoeCatalog::Trainer();
+    const auto upperTexture = [](const Content::ShoeBodies::Body& body) {
+        return body.object->Find("Upper")
+            ->GetComponent<Engine::MeshRenderer>()
+            ->SharedMaterial()
+            ->mainTexture;
+    };
+    struct Spawn
+    {
+        std::shared_ptr<Engine::Texture2D> broken, water, foam, paint;
+    };
+    const auto spawn = [&]
+    {
+        auto& at = Engine::SceneObject::Create("Shoe")->GetTransform();
+        return Spawn{upperTexture(Content::ShoeBodies::Broken(at, trainer)),
+                     upperTexture(Content::ShoeBodies::Water(at, trainer)),
+                     upperTexture(Content::ShoeBodies::Foam(at, trainer)),
+                     upperTexture(Content::ShoeBodies::Paint(at, trainer))};
+    };
+    const Spawn first = spawn();
+    const Spawn second = spawn();
+    EXPECT_EQ(first.broken, second.broken);
+    EXPECT_EQ(first.water, second.water);
+    EXPECT_NE(first.broken, first.water); // worn and clean
+    for (const auto& painted : {first.foam, first.paint, second.foam, second.paint})
+        for (const auto& other : {first.broken, first.water})
+            EXPECT_NE(painted, other);
+    EXPECT_NE(first.foam, second.foam);
+    EXPECT_NE(first.paint, second.paint);
+    EXPECT_EQ(first.foam->Pixels(), first.broken->Pixels()); // the foam body starts worn
+    EXPECT_EQ(first.paint->Pixels(), first.water->Pixels()); // the paint body starts clean
 }
