@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -107,14 +108,16 @@ template <class Fn> void FillWith(Engine::Texture2D& texture, float weave, Fn co
 
 // A look's texels depend on its kind, size and paint only, and every body of every spawn asks
 // for them: each is filled once (on a worker when prefetched) and later textures start as a
-// copy. Few kinds are ever asked for, so a short list serves. Only the main thread reads the
-// pixels; workers only fill their own.
+// copy, or show the look's one shared texture. Few kinds are ever asked for, so a short list
+// serves. Only the main thread reads the pixels and touches the shared texture; workers only
+// fill their own.
 struct Filled
 {
     int kind; // a ShoeLook, or WashKind
     int size;
     Color paint;
     std::shared_future<std::vector<Color32>> pixels;
+    std::shared_ptr<Engine::Texture2D> shared; // made on the first ask for it
 };
 constexpr int WashKind = -1;
 
@@ -127,16 +130,18 @@ enum class When
 };
 
 // One list for every caller: the prefetch and the bodies pass different fill functions for the
-// same texels, so the list must not live in a template of the fill's type.
-std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color paint, When when, Fill fill)
+// same texels, so the list must not live in a template of the fill's type. Entries never move
+// (a deque grown at its end), so a caller keeps its entry after the lock.
+Filled& Entry(int kind, int size, Color paint, When when, Fill fill)
 {
     static std::mutex mutex;
-    static std::vector<Filled> filled;
+    static std::deque<Filled> filled;
     const std::lock_guard lock(mutex);
+    // The paint's bits: a cache key, not a colour comparison.
     const auto same = [&](const Filled& f)
     { return f.kind == kind && f.size == size && std::memcmp(&f.paint, &paint, sizeof paint) == 0; };
     if (const auto it = std::find_if(filled.begin(), filled.end(), same); it != filled.end())
-        return it->pixels;
+        return *it;
     auto job = [size, fill = std::move(fill)]
     {
         Engine::Texture2D texture(size, size);
@@ -145,15 +150,14 @@ std::shared_future<std::vector<Color32>> FilledPixels(int kind, int size, Color 
     };
     auto pixels = when == When::OnAWorker ? Engine::Async::WorkerPool::Shared().Run(std::move(job))
                                           : std::async(std::launch::deferred, std::move(job)).share();
-    filled.push_back({kind, size, paint, pixels});
-    return pixels;
+    return filled.emplace_back(Filled{kind, size, paint, std::move(pixels), nullptr});
 }
 
-std::shared_ptr<Engine::Texture2D> FilledTexture(int kind, int size, Color paint, const char* name, Fill fill)
+std::shared_ptr<Engine::Texture2D> FilledTexture(const Filled& entry, const char* name)
 {
-    auto texture = std::make_shared<Engine::Texture2D>(size, size);
+    auto texture = std::make_shared<Engine::Texture2D>(entry.size, entry.size);
     texture->name = name;
-    texture->MutablePixels() = FilledPixels(kind, size, paint, When::OnFirstGet, fill).get();
+    texture->MutablePixels() = entry.pixels.get();
     texture->MarkAllDirty();
     return texture;
 }
@@ -212,36 +216,33 @@ void ShoeLooks::FillUpper(Engine::Texture2D& texture, ShoeLook look, Color paint
     }
 }
 
+namespace
+{
+Filled& UpperEntry(int size, ShoeLook look, Color paint, When when)
+{
+    return Entry(static_cast<int>(look), size, UpperKey(look, paint), when,
+                 [look, paint](Engine::Texture2D& texture) { ShoeLooks::FillUpper(texture, look, paint); });
+}
+} // namespace
+
 std::shared_ptr<Engine::Texture2D> ShoeLooks::UpperTexture(int size, ShoeLook look, Color paint)
 {
-    return FilledTexture(static_cast<int>(look), size, UpperKey(look, paint), "upper",
-                         [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
+    return FilledTexture(UpperEntry(size, look, paint, When::OnFirstGet), "upper");
 }
 
 std::shared_ptr<Engine::Texture2D> ShoeLooks::SharedUpperTexture(int size, ShoeLook look, Color paint)
 {
-    struct Shared
-    {
-        ShoeLook look;
-        int size;
-        Color paint;
-        std::shared_ptr<Engine::Texture2D> texture;
-    };
-    static std::vector<Shared> shared;
-    const Color key = UpperKey(look, paint);
-    const auto same = [&](const Shared& s)
-    { return s.look == look && s.size == size && std::memcmp(&s.paint, &key, sizeof key) == 0; };
-    if (const auto it = std::find_if(shared.begin(), shared.end(), same); it != shared.end())
-        return it->texture;
-    return shared.emplace_back(Shared{look, size, key, UpperTexture(size, look, paint)}).texture;
+    Filled& entry = UpperEntry(size, look, paint, When::OnFirstGet);
+    if (!entry.shared)
+        entry.shared = FilledTexture(entry, "upper");
+    return entry.shared;
 }
 
 void ShoeLooks::Prefetch(int size, std::initializer_list<ShoeLook> looks, Color paint)
 {
     for (const ShoeLook look : looks)
-        (void)FilledPixels(static_cast<int>(look), size, UpperKey(look, paint), When::OnAWorker,
-                           [look, paint](Engine::Texture2D& texture) { FillUpper(texture, look, paint); });
-    (void)FilledPixels(WashKind, size, Color{}, When::OnAWorker, FillWashLayer);
+        (void)UpperEntry(size, look, paint, When::OnAWorker);
+    (void)Entry(WashKind, size, Color{}, When::OnAWorker, FillWashLayer);
 }
 
 void ShoeLooks::FillWashLayer(Engine::Texture2D& texture)
@@ -277,7 +278,8 @@ std::shared_ptr<Engine::Material> ShoeLooks::WashLayer(int textureSize)
 {
     auto material = Palette::Lit("WashLayer", Color::White());
     material->transparent = true;
-    material->mainTexture = FilledTexture(WashKind, textureSize, Color{}, "wash layer", FillWashLayer);
+    material->mainTexture =
+        FilledTexture(Entry(WashKind, textureSize, Color{}, When::OnFirstGet, FillWashLayer), "wash layer");
     return material;
 }
 
