@@ -383,13 +383,6 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize)
     return static_cast<float>(delta.x) / 64.0f;
 }
 
-void Font::Prewarm(std::string_view characters, int pixelSize)
-{
-    GetMetrics(pixelSize);
-    for (const char32_t codepoint : Utf8::Decode(characters))
-        GetGlyph(codepoint, pixelSize);
-}
-
 void Font::RasteriseAhead(std::string_view characters, int pixelSize)
 {
     const bool cached = glyphsGeneration_ == atlas_.Generation();

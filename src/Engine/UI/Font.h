@@ -55,9 +55,6 @@ public:
     float Kerning(char32_t left, char32_t right, int pixelSize);
     Metrics GetMetrics(int pixelSize);
     bool HasCharacter(char32_t codepoint) const;
-    // Rasterises the characters (UTF-8) at the size ahead of their first use, so text that shows
-    // them later (a counter's digits) does not rasterise in that frame.
-    void Prewarm(std::string_view characters, int pixelSize);
     // Starts rasterising the characters (UTF-8) at the size on the font's own worker thread,
     // which reads the font file with a FreeType face of its own. A bitmap joins the atlas only
     // when GetGlyph first asks for it (one not started by then is rasterised there), so the

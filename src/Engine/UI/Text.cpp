@@ -43,18 +43,16 @@ float Text::CanvasPixelsPerUnit() const
     return canvas ? canvas->ScaleFactor() : 1.0f;
 }
 
-void Text::PrewarmGlyphs(std::string_view characters) const
-{
-    if (const auto resolved = ResolvedFont())
-        resolved->Prewarm(characters, PixelSize(fontSize, CanvasPixelsPerUnit()));
-}
-
 void Text::RasteriseAhead() const
 {
-    if (resizeTextForBestFit)
-        return;
+    if (!resizeTextForBestFit)
+        RasteriseAhead(text_);
+}
+
+void Text::RasteriseAhead(std::string_view characters) const
+{
     if (const auto resolved = ResolvedFont())
-        resolved->RasteriseAhead(text_, PixelSize(fontSize, CanvasPixelsPerUnit()));
+        resolved->RasteriseAhead(characters, PixelSize(fontSize, CanvasPixelsPerUnit()));
 }
 
 const TextLayout& Text::CurrentLayout()

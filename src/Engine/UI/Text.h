@@ -37,13 +37,13 @@ public:
     int CachedFontSize() const { return cachedFontSize_; }
     // The layout for the rectangle as it is now, in pixels at the canvas's density.
     const TextLayout& CurrentLayout();
-    // Rasterises characters (UTF-8) at the size this label draws at, so neither its first showing
-    // nor a new digit later costs a frame; call it once the label sits in its canvas.
-    void PrewarmGlyphs(std::string_view characters) const;
     // Starts rasterising this label's text at its size on the font's worker (Font::RasteriseAhead),
     // for a label that first draws a little later; best-fit labels are left to their layout.
     // Call it once the label sits in its canvas.
     void RasteriseAhead() const;
+    // The same for characters (UTF-8) the label will show later (a counter's digits), so neither
+    // its first showing nor a new digit rasterises in that frame.
+    void RasteriseAhead(std::string_view characters) const;
 
     std::shared_ptr<Texture2D> MainTexture() const override;
     void PopulateMesh(UiMesh& mesh, const Rect& rect) override;

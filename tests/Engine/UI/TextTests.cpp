@@ -342,25 +342,6 @@ TEST(FontFile, TheDefaultFontErrorNamesWhereThePathCameFrom)
     Font::SetDefaultPath({});
 }
 
-TEST(FontFile, PrewarmRasterisesEachCharacterAtItsSizeAheadOfUse)
-{
-    // Two fresh fonts: one warmed, one that rasterises on first use in the same order. The atlas
-    // packs in order, so the glyphs land in the same places only if the warm-up rasterised them
-    // all, at that size, before the glyph asked for first.
-    const auto warmed = Font::Load(Font::DefaultPath());
-    const auto cold = Font::Load(Font::DefaultPath());
-    warmed->Prewarm("0%\u00e9", 29);
-    const Font::Glyph first = warmed->GetGlyph(U'X', 29);
-    for (const char32_t c : {U'0', U'%', U'\u00e9', U'X'})
-    {
-        const PixelRect place = cold->GetGlyph(c, 29).place;
-        const PixelRect warm = c == U'X' ? first.place : warmed->GetGlyph(c, 29).place;
-        EXPECT_EQ(std::tie(warm.x, warm.y, warm.width, warm.height),
-                  std::tie(place.x, place.y, place.width, place.height))
-            << static_cast<int>(c);
-    }
-}
-
 TEST(FontFile, GlyphsRasterisedAheadJoinTheAtlasInTheOrderAskedWithTheSameBytes)
 {
     // The worker renders with a face of its own; the atlas must come out as in a font that

@@ -53,9 +53,10 @@ void GameScreenWindowView::Awake()
 
 void GameScreenWindowView::Start()
 {
-    // Placed in its canvas by now, so the density is known.
+    // Placed in its canvas by now, so the density is known. The meter shows from the first
+    // stroke on: its digits are rasterised on the font's worker meanwhile.
     if (coverageLabel)
-        coverageLabel->PrewarmGlyphs("0123456789%");
+        coverageLabel->RasteriseAhead("0123456789%");
 }
 
 void GameScreenWindowView::Update()
