@@ -12,12 +12,14 @@
 namespace Content::Models
 {
 
-// Values that depend on nothing but code, built ahead on the shared worker pool from the game's
-// start and each handed to the first caller that takes it; later callers, and callers when
-// nothing was started, build their own, so every caller gets a value of its own as before.
-// Start and Take run on the main thread. Whoever claims a value first builds it: a Take that
-// comes before its job started builds it on the spot (the job then does nothing), one that comes
-// later waits for the job. The job owns what it builds until its future hands it over.
+// Values that depend on nothing but code, each built once: ahead on the shared worker pool from
+// the game's start (or on the first Take when nothing was started), handed to the first caller
+// that takes it, and kept, so that later callers get `Copy()` of it (T's copy for another
+// caller: what is never changed shared, what a caller may change its own) instead of building it
+// again on the main thread. Start and Take run on the main thread. Whoever claims a value first
+// builds it: a Take that comes before its job started builds it on the spot (the job then does
+// nothing), one that comes later waits for the job. The job owns what it builds until its future
+// hands it over.
 template <class T, std::size_t N> class Prefetched
 {
 public:
@@ -46,11 +48,13 @@ public:
 
     T Take(std::size_t index)
     {
+        if (const std::optional<T>& kept = kept_[index])
+            return kept->Copy();
         Job job = std::move(jobs_[index]);
         jobs_[index] = {};
-        if (job.claimed && job.claimed->exchange(true))
-            return *job.result.get();
-        return builds_[index]();
+        T value = job.claimed && job.claimed->exchange(true) ? *job.result.get() : builds_[index]();
+        kept_[index] = value.Copy();
+        return value;
     }
 
 private:
@@ -62,6 +66,7 @@ private:
 
     std::array<Build, N> builds_;
     std::array<Job, N> jobs_;
+    std::array<std::optional<T>, N> kept_;
 };
 
 } // namespace Content::Models

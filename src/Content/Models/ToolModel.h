@@ -22,6 +22,17 @@ struct ToolModel
     // The unit direction the tool works in (what comes out of the tip goes this way).
     Engine::Vector3 aim{0.0f, -1.0f, 0.0f};
     int colourMaterial = -1;
+
+    // The same tool for another caller: the mesh is shared (it is never changed), the materials
+    // its own (a game tints one).
+    ToolModel Copy() const
+    {
+        ToolModel copy = *this;
+        for (auto& material : copy.materials)
+            if (material)
+                material = material->Clone();
+        return copy;
+    }
 };
 
 } // namespace Content::Models

@@ -11,7 +11,7 @@ class ToolModels
 {
 public:
     // Starts building the tools on a worker; the first call of each builder takes its tool from
-    // there (see Prefetched).
+    // there, later calls a copy sharing its mesh (see Prefetched).
     static void Prefetch();
     // A curved upholstery needle with a length of thread hanging from its eye.
     static ToolModel Needle();

@@ -27,6 +27,13 @@ struct SetPiece
     std::shared_ptr<Engine::Material> material;
     Engine::Vector3 position{0.0f};
     bool castsShadows = true;
+
+    // The same piece for another caller: the mesh is shared (it is never changed), the material
+    // its own.
+    SetPiece Copy() const
+    {
+        return {name, mesh, material ? material->Clone() : nullptr, position, castsShadows};
+    }
 };
 
 // The workshop the shoe is repaired in. World layout: the shoe stands at the origin on the
@@ -37,7 +44,7 @@ class Workshop
 public:
     static constexpr float WorkbenchTop = -0.62f;
     // Starts building the set pieces on a worker; the first call of each builder takes its
-    // piece from there (see Prefetched).
+    // piece from there, later calls a copy sharing its mesh (see Prefetched).
     static void Prefetch();
 
     // The round pedestal under the turntable.

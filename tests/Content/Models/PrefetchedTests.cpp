@@ -15,16 +15,25 @@ namespace
 std::atomic<int> firstBuilds{0};
 std::atomic<int> secondBuilds{0};
 
-std::shared_ptr<int> First()
+// Like a model: a part that is never changed (shared by copies) and one a caller may change.
+struct Value
+{
+    std::shared_ptr<const int> shared;
+    std::shared_ptr<int> own;
+
+    Value Copy() const { return {shared, std::make_shared<int>(*own)}; }
+};
+
+Value First()
 {
     ++firstBuilds;
-    return std::make_shared<int>(1);
+    return {std::make_shared<const int>(1), std::make_shared<int>(1)};
 }
 
-std::shared_ptr<int> Second()
+Value Second()
 {
     ++secondBuilds;
-    return std::make_shared<int>(2);
+    return {std::make_shared<const int>(2), std::make_shared<int>(2)};
 }
 
 // Returns once every job queued on the pool before it has finished: the pool's threads all meet
@@ -51,21 +60,23 @@ struct PrefetchedTest : testing::Test
 };
 } // namespace
 
-TEST_F(PrefetchedTest, EachValueGoesToItsFirstTakerAndLaterTakersBuildTheirOwn)
+TEST_F(PrefetchedTest, EachValueIsBuiltOnceAndLaterTakersGetACopyOfIt)
 {
-    Prefetched<std::shared_ptr<int>, 2> values({&First, &Second});
+    Prefetched<Value, 2> values({&First, &Second});
     values.Start();
     values.Start(); // queued already: nothing more
     Drain();
     EXPECT_EQ(firstBuilds.load(), 1);
     EXPECT_EQ(secondBuilds.load(), 1);
-    const auto handed = values.Take(1);
-    EXPECT_EQ(*handed, 2);
-    EXPECT_EQ(secondBuilds.load(), 1) << "handed over, not built again";
-    const auto again = values.Take(1);
-    EXPECT_EQ(secondBuilds.load(), 2) << "a later taker builds its own";
-    EXPECT_NE(again, handed);
-    EXPECT_EQ(*values.Take(0), 1);
+    const Value handed = values.Take(1);
+    EXPECT_EQ(*handed.shared, 2);
+    *handed.own = 20; // the first taker changes what is its own
+    const Value again = values.Take(1);
+    EXPECT_EQ(secondBuilds.load(), 1) << "copied, not built again";
+    EXPECT_EQ(again.shared, handed.shared);
+    EXPECT_NE(again.own, handed.own);
+    EXPECT_EQ(*again.own, 2) << "a copy of the value as built, not as the first taker left it";
+    EXPECT_EQ(*values.Take(0).shared, 1);
     EXPECT_EQ(firstBuilds.load(), 1);
 }
 
@@ -84,9 +95,9 @@ TEST_F(PrefetchedTest, ATakeBeforeItsJobStartedBuildsOnTheSpotAndTheJobThenDoesN
                 release.wait();
             }));
     holding.wait();
-    Prefetched<std::shared_ptr<int>, 1> values({&First});
+    Prefetched<Value, 1> values({&First});
     values.Start();
-    EXPECT_EQ(*values.Take(0), 1);
+    EXPECT_EQ(*values.Take(0).shared, 1);
     EXPECT_EQ(firstBuilds.load(), 1);
     release.count_down();
     for (auto& h : held)
@@ -95,10 +106,12 @@ TEST_F(PrefetchedTest, ATakeBeforeItsJobStartedBuildsOnTheSpotAndTheJobThenDoesN
     EXPECT_EQ(firstBuilds.load(), 1) << "the job found its value taken";
 }
 
-TEST_F(PrefetchedTest, WithoutAStartEveryTakeBuilds)
+TEST_F(PrefetchedTest, WithoutAStartTheFirstTakeBuilds)
 {
-    Prefetched<std::shared_ptr<int>, 1> values({&First});
-    EXPECT_EQ(*values.Take(0), 1);
-    EXPECT_EQ(*values.Take(0), 1);
-    EXPECT_EQ(firstBuilds.load(), 2);
+    Prefetched<Value, 1> values({&First});
+    const Value first = values.Take(0);
+    const Value second = values.Take(0);
+    EXPECT_EQ(firstBuilds.load(), 1);
+    EXPECT_EQ(first.shared, second.shared);
+    EXPECT_NE(first.own, second.own);
 }
