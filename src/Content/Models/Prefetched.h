@@ -27,13 +27,13 @@ public:
 
     explicit Prefetched(std::array<Build, N> builds) : builds_(builds) {}
 
-    // Queues one job per value not queued yet, in order.
+    // Queues one job per value neither queued nor built yet, in order.
     void Start()
     {
         for (std::size_t i = 0; i < N; ++i)
         {
             Job& job = jobs_[i];
-            if (job.claimed)
+            if (job.claimed || kept_[i])
                 continue;
             job.claimed = std::make_shared<std::atomic<bool>>(false);
             job.result = Engine::Async::WorkerPool::Shared().Run(
