@@ -1,9 +1,10 @@
 #include "Sdk/Analytics/FirebaseApp.h"
 
+#include "Engine/Async/Delay.h"
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <utility>
 
 namespace Sdk::Analytics
@@ -43,22 +44,28 @@ FirebaseApp::FirebaseApp(const AnalyticsServicesSettings& settings) : settings_(
 
 FirebaseApp::~FirebaseApp()
 {
+    alive_.Cancel();
     if (worker_.joinable())
         worker_.join();
 }
 
 void FirebaseApp::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone)
 {
-    if (worker_.joinable())
-        worker_.join();
     const DependencyStatus status = FromName(settings_.firebaseDependencyStatus);
-    const auto wait = std::chrono::milliseconds(std::max(0, settings_.firebaseStartupMs));
-    worker_ = std::thread(
-        [onDone = std::move(onDone), status, wait]
-        {
-            std::this_thread::sleep_for(wait);
-            onDone(status);
-        });
+    const float seconds = static_cast<float>(std::max(0, settings_.firebaseStartupMs)) / 1000.0f;
+    Report(this, std::move(onDone), status, seconds, alive_.Token()).Forget();
+}
+
+Engine::Async::Task<void> FirebaseApp::Report(FirebaseApp* self, std::function<void(DependencyStatus)> onDone,
+                                              DependencyStatus status, float seconds,
+                                              Engine::Async::CancellationToken token)
+{
+    // The check's time passes on the engine's real-time clock, which headless runs advance with
+    // the frame step: a sleep on the worker let a fast headless run race thousands of frames past it.
+    co_await Engine::Async::Delay(seconds, token);
+    if (self->worker_.joinable())
+        self->worker_.join();
+    self->worker_ = std::thread([onDone = std::move(onDone), status] { onDone(status); });
 }
 
 } // namespace Sdk::Analytics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Async/CancellationSource.h"
+#include "Engine/Async/Task.h"
 #include "Engine/Di/Ctor.h"
 #include "Sdk/Analytics/AnalyticsServicesSettings.h"
 
@@ -24,8 +26,9 @@ enum class DependencyStatus
 
 std::string ToString(DependencyStatus status);
 
-// Stand-in of the Firebase platform's start-up: the dependency check runs on a worker thread and
-// reports its outcome there, as the real one does; callers bring it to the main thread.
+// Stand-in of the Firebase platform's start-up: the dependency check takes its configured time of
+// the engine's real-time clock, then reports its outcome on a worker thread, as the real one does;
+// callers bring it to the main thread.
 class FirebaseApp
 {
 public:
@@ -35,11 +38,16 @@ public:
     FirebaseApp(const FirebaseApp&) = delete;
     FirebaseApp& operator=(const FirebaseApp&) = delete;
 
-    // One check at a time; `onDone` runs on the worker thread.
+    // One check at a time; `onDone` runs on the worker thread. Needs the engine's scheduler.
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone);
 
 private:
+    static Engine::Async::Task<void> Report(FirebaseApp* self, std::function<void(DependencyStatus)> onDone,
+                                            DependencyStatus status, float seconds,
+                                            Engine::Async::CancellationToken token);
+
     AnalyticsServicesSettings settings_;
+    Engine::Async::CancellationSource alive_;
     std::thread worker_;
 };
 
