@@ -15,15 +15,15 @@
 
 namespace Content
 {
-// The workshop: the camera over the bench with the podium under the studio light; the turntable
-// (the podium the shoe turns on), the shoes and the tools are spawned by the level loop. The set
-// stands at the shoes' floor.
 void GameScene::Prefetch()
 {
     Models::Workshop::Prefetch();
     Models::ToolModels::Prefetch();
 }
 
+// The workshop: the camera over the bench with the podium under the studio light; the turntable
+// (the podium the shoe turns on), the shoes and the tools are spawned by the level loop. The set
+// stands at the shoes' floor.
 void GameScene::Build(Engine::Scene&)
 {
     Engine::SceneObject* context = Engine::SceneObject::Create("SceneContext");

@@ -7,8 +7,9 @@ namespace Engine::Async
 
 WorkerPool::WorkerPool(int threads)
 {
-    threads_.reserve(static_cast<std::size_t>(std::max(threads, 1)));
-    for (int i = 0; i < std::max(threads, 1); ++i)
+    threads = std::max(threads, 1);
+    threads_.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] { Work(); });
 }
 

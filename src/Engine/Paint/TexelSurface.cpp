@@ -235,16 +235,23 @@ struct TexelSurface::Entries
     }
 };
 
-void TexelSurface::CheckBakeable(int width, int height, int uvChannel)
+std::string TexelSurface::BakeProblem(int width, int height, int uvChannel)
 {
     if (width <= 0 || height <= 0)
-        throw std::invalid_argument("TexelSurface: texture size must be positive, got " +
-                                    std::to_string(width) + "x" + std::to_string(height));
+        return "TexelSurface: texture size must be positive, got " + std::to_string(width) + "x" +
+               std::to_string(height);
     if (static_cast<long long>(width) * height > MaxTexels)
-        throw std::invalid_argument("TexelSurface: " + std::to_string(width) + "x" + std::to_string(height) +
-                                    " is too large to paint");
+        return "TexelSurface: " + std::to_string(width) + "x" + std::to_string(height) +
+               " is too large to paint";
     if (uvChannel < 0 || uvChannel >= Mesh::UvChannels)
-        throw std::invalid_argument("TexelSurface: no UV channel " + std::to_string(uvChannel));
+        return "TexelSurface: no UV channel " + std::to_string(uvChannel);
+    return {};
+}
+
+void TexelSurface::CheckBakeable(int width, int height, int uvChannel)
+{
+    if (std::string problem = BakeProblem(width, height, uvChannel); !problem.empty())
+        throw std::invalid_argument(problem);
 }
 
 std::uint64_t TexelSurface::SharedKey(int width, int height, int uvChannel)
@@ -273,14 +280,8 @@ std::function<void()> TexelSurface::SharedLater(const Mesh& mesh, int width, int
 
 MeshDerivedCache::State TexelSurface::SharedState(const Mesh& mesh, int width, int height, int uvChannel)
 {
-    try
-    {
-        CheckBakeable(width, height, uvChannel);
-    }
-    catch (const std::invalid_argument&)
-    {
+    if (!BakeProblem(width, height, uvChannel).empty())
         return MeshDerivedCache::State::None; // never baked
-    }
     return mesh.DerivedState<TexelSurface>(SharedKey(width, height, uvChannel));
 }
 

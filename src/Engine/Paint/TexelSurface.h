@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -225,7 +226,9 @@ public:
 private:
     TexelSurface() = default;
 
-    // Throws std::invalid_argument for a size or channel Bake cannot take.
+    // Why Bake cannot take the size or channel; empty when it can.
+    static std::string BakeProblem(int width, int height, int uvChannel);
+    // Throws std::invalid_argument with BakeProblem's reason.
     static void CheckBakeable(int width, int height, int uvChannel);
     // One key per size and channel that CheckBakeable lets through.
     static std::uint64_t SharedKey(int width, int height, int uvChannel);
